@@ -1,0 +1,15 @@
+#pragma once
+// The text viewer: the introduction and the help, read-only.
+
+#include <QWidget>
+
+class TextBox;
+
+class frmAide : public QWidget {
+    Q_OBJECT
+public:
+    frmAide();
+    ~frmAide() override;
+
+    TextBox* Text1;
+};

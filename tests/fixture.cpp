@@ -1,0 +1,126 @@
+#include "tests/fixture.h"
+
+#include "texts/ligneTexte.h"
+#include "tools/gifWriter.h"
+#include "ui/avertissement.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QPointer>
+#include <QStringEncoder>
+#include <QTest>
+#include <QWidget>
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+QByteArray baseDe(std::initializer_list<Enregistrement> enregistrements)
+{
+    QByteArray base;
+    qint32 precedente = 0;
+    float numero = 0;
+    for (const Enregistrement& e : enregistrements) {
+        numero = (numero > 0 && e.cle == precedente) ? numero + 1 : 1;
+        precedente = e.cle;
+        QStringEncoder versCp1252("windows-1252");
+        ajouteLigneTexte(base, {e.cle, numero, versCp1252.encode(e.texte)});
+    }
+    return base;
+}
+
+QByteArray enregistrementBrut(qint32 cle, float numLigne, const QByteArray& texte)
+{
+    QByteArray base;
+    ajouteLigneTexte(base, {cle, numLigne, texte});
+    return base;
+}
+
+DossierDeTest::DossierDeTest() : precedent(QDir::currentPath())
+{
+    QDir::setCurrent(dossier.path());
+}
+
+DossierDeTest::~DossierDeTest()
+{
+    QDir::setCurrent(precedent);
+}
+
+void DossierDeTest::ecrisFichier(const QString& nom, const QByteArray& contenu) const
+{
+    QFile fichier(QDir(dossier.path()).filePath(nom));
+    QVERIFY(fichier.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    fichier.write(contenu);
+}
+
+QByteArray DossierDeTest::lisFichier(const QString& nom) const
+{
+    QFile fichier(QDir(dossier.path()).filePath(nom));
+    return fichier.open(QIODevice::ReadOnly) ? fichier.readAll() : QByteArray();
+}
+
+unsigned couleurDeCarte(int carte)
+{
+    return qRgb(carte * 4, 255 - carte * 4, (carte * 37) % 256);
+}
+
+void DossierDeTest::ecrisImages(const QList<int>& cartes) const
+{
+    for (int carte : cartes) {
+        QImage image(201, 349, QImage::Format_RGB32);
+        image.fill(couleurDeCarte(carte));
+        const QString nom = QStringLiteral("velmira%1.gif").arg(carte, 2, 10, QLatin1Char('0'));
+        QVERIFY(ecritGif(image, QDir(dossier.path()).filePath(nom)));
+    }
+}
+
+QStringList DossierDeTest::fichiers() const
+{
+    return QDir(dossier.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System, QDir::Name);
+}
+
+namespace {
+bool changeDroits(bool avecPasseDroit)
+{
+    __user_cap_header_struct entete{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct donnees[2]{};
+    if (syscall(SYS_capget, &entete, donnees) != 0)
+        return false;
+    const unsigned masque = (1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH);
+    if (!(donnees[0].permitted & masque))
+        return false;
+    donnees[0].effective = avecPasseDroit ? donnees[0].effective | masque : donnees[0].effective & ~masque;
+    return syscall(SYS_capset, &entete, donnees) == 0;
+}
+}  // namespace
+
+SansPasseDroit::SansPasseDroit() : retire(changeDroits(false)) {}
+
+SansPasseDroit::~SansPasseDroit()
+{
+    if (retire)
+        changeDroits(true);
+}
+
+QWidget* fenetre(const QString& nom)
+{
+    const auto fenetres = QApplication::topLevelWidgets();
+    for (QWidget* f : fenetres)
+        if (f->objectName() == nom)
+            return f;
+    return nullptr;
+}
+
+void fermeToutesLesFenetres()
+{
+    QList<QPointer<QWidget>> fenetres;
+    for (QWidget* f : QApplication::topLevelWidgets())
+        fenetres.append(f);
+    for (const QPointer<QWidget>& f : fenetres) {
+        if (f)
+            f->close();
+        delete f.data();
+    }
+    oublieAvertissements();
+}

@@ -1,0 +1,63 @@
+#pragma once
+// What the tests share: a temporary current directory holding a small
+// database written from a table of records and small generated card pictures,
+// and the clean-up of every window between tests.
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QTemporaryDir>
+#include <initializer_list>
+
+class QWidget;
+
+struct Enregistrement {
+    qint32 cle;
+    QString texte;  // encoded to Windows-1252, padded with spaces
+};
+
+// A well-formed database: records in the order given, line numbers counted
+// within each key's run.
+QByteArray baseDe(std::initializer_list<Enregistrement> enregistrements);
+
+// One record as it stands in the file, for damaged databases.
+QByteArray enregistrementBrut(qint32 cle, float numLigne, const QByteArray& texte = "texte");
+
+// A temporary folder that is the current directory while the object lives.
+class DossierDeTest {
+public:
+    DossierDeTest();
+    ~DossierDeTest();
+
+    QString chemin() const { return dossier.path(); }
+    void ecrisFichier(const QString& nom, const QByteArray& contenu) const;
+    QByteArray lisFichier(const QString& nom) const;
+    void ecrisBase(const QByteArray& base) const { ecrisFichier(QStringLiteral("velmira1.dir"), base); }
+    // velmiraNN.gif for each card, 201 x 349, each a different flat colour.
+    void ecrisImages(const QList<int>& cartes) const;
+    QStringList fichiers() const;
+
+private:
+    QTemporaryDir dossier;
+    QString precedent;
+};
+
+// Root ignores permission bits; this drops that privilege while it lives, so
+// that a read-only folder is read-only for the test too.
+class SansPasseDroit {
+public:
+    SansPasseDroit();
+    ~SansPasseDroit();
+
+private:
+    bool retire = false;
+};
+
+// The one top-level window with this object name, or null.
+QWidget* fenetre(const QString& nom);
+
+// Closes and deletes every window and forgets the messages already given.
+void fermeToutesLesFenetres();
+
+// The colour of card pictures written by ecrisImages, to tell them apart.
+unsigned couleurDeCarte(int carte);

@@ -1,0 +1,239 @@
+// The text database lookup: binary search in the file, the two layouts, and
+// damaged files.
+
+#include "tests/fixture.h"
+#include "texts/baseTextes.h"
+#include "texts/cles.h"
+#include "texts/ligneTexte.h"
+#include "texts/rapport.h"
+#include "ui/TextBox.h"
+
+#include <QBuffer>
+#include <QTest>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+// What a report shows once through its text box.
+QString rapport(const QString& nom, const QStringList& cles)
+{
+    TextBox boite(nullptr);
+    enregistreBoite(nom, &boite);
+    ouvreRapport(nom);
+    for (const QString& cle : cles)
+        chercheTexte(QStringLiteral("velmira1"), cle);
+    afficheRapport(nom);
+    retireBoite(&boite);
+    return boite.text();
+}
+
+// A database device that remembers which bytes were read from it.
+class BaseEspion : public QBuffer {
+public:
+    explicit BaseEspion(const QByteArray& octets)
+    {
+        setData(octets);
+        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    }
+    qint64 premierOctet = std::numeric_limits<qint64>::max();
+    qint64 dernierOctet = -1;
+    int lectures = 0;
+
+protected:
+    qint64 readData(char* donnees, qint64 taille) override
+    {
+        const qint64 debut = pos();
+        const qint64 lus = QBuffer::readData(donnees, taille);
+        if (lus > 0) {
+            premierOctet = qMin(premierOctet, debut);
+            dernierOctet = qMax(dernierOctet, debut + lus - 1);
+        }
+        ++lectures;
+        return lus;
+    }
+};
+
+const QByteArray espaces79(79, ' ');
+
+}  // namespace
+
+class TestBaseTextes : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleDeCarte()
+    {
+        QCOMPARE(cleCarte(1, QStringLiteral("05"), 0), QStringLiteral("1050"));
+        QCOMPARE(cleCarte(2, QStringLiteral("57"), 4), QStringLiteral("2574"));
+        QCOMPARE(valeurCle(QStringLiteral("807")), 807);
+        QCOMPARE(valeurCle(QStringLiteral("0807")), 807);
+        QCOMPARE(valeurCle(QStringLiteral("0000")), 0);
+    }
+
+    void recherche_data()
+    {
+        QTest::addColumn<QString>("cle");
+        QTest::addColumn<QString>("attendu");
+        QTest::newRow("first record of the file") << "0000" << "zéro \r\n";
+        QTest::newRow("landing on the third record of a run") << "7" << "a b c d \r\n";
+        QTest::newRow("run ending at the last record") << "0900" << "y z \r\n";
+        QTest::newRow("three-digit key 807") << "807" << "huit-cent-sept \r\n";
+        QTest::newRow("same key with a leading zero") << "0807" << "huit-cent-sept \r\n";
+        QTest::newRow("absent key") << "8" << "";
+        QTest::newRow("below every key") << "0001" << "";
+        QTest::newRow("above every key") << "9999" << "";
+    }
+    void recherche()
+    {
+        QFETCH(QString, cle);
+        QFETCH(QString, attendu);
+        DossierDeTest dossier;
+        // Eight records: the first probe, record 4, is the third of key 7's run.
+        dossier.ecrisBase(baseDe({{0, "zéro"}, {7, "a"}, {7, "b"}, {7, "c"}, {7, "d"}, {807, "huit-cent-sept"},
+                                   {900, "y"}, {900, "z"}}));
+        const QString texte = rapport(QStringLiteral("signif.txt"), {cle});
+        QCOMPARE(texte, attendu);
+    }
+
+    void lectureDesSeulesSondes()
+    {
+        // Seven records, key 7 run = records 2..5; the first probe (record 4)
+        // finds it: one probe, then the run read in one go.
+        BaseEspion base(baseDe({{0, "z"}, {7, "a"}, {7, "b"}, {7, "c"}, {7, "d"}, {9, "y"}, {9, "z"}}));
+        TextBox boite(nullptr);
+        enregistreBoite(QStringLiteral("signif.txt"), &boite);
+        ouvreRapport(QStringLiteral("signif.txt"));
+        ecritCle(base, 7, false);
+        afficheRapport(QStringLiteral("signif.txt"));
+        retireBoite(&boite);
+        QCOMPARE(boite.text(), QStringLiteral("a b c d \r\n"));
+        QCOMPARE(base.lectures, 2);
+        QCOMPARE(base.premierOctet, tailleLigne);
+        QCOMPARE(base.dernierOctet, 7 * tailleLigne - 1);
+    }
+
+    void dispositions_data()
+    {
+        QTest::addColumn<QString>("nomRapport");
+        QTest::addColumn<QString>("attendu");
+        // A plain record, one with spaces around it, one beginning with "µ",
+        // one of 79 spaces, then inner spaces kept and trailing ones dropped.
+        QTest::newRow("running layout") << "signif.txt"
+                                        << "A \r\nB \r\n\r\nC \r\n x  y \r\n";
+        QTest::newRow("running layout, spread report") << "triangl.txt"
+                                                       << "A \r\nB \r\n\r\nC \r\n x  y \r\n";
+        QTest::newRow("line layout, help") << "aide.txt"
+                                           << "A\r\n\r\nB\r\n\r\n\r\nC\r\n\r\n\r\nx  y\r\n";
+        QTest::newRow("line layout, introduction") << "intro.txt"
+                                                   << "A\r\n\r\nB\r\n\r\n\r\nC\r\n\r\n\r\nx  y\r\n";
+    }
+    void dispositions()
+    {
+        QFETCH(QString, nomRapport);
+        QFETCH(QString, attendu);
+        DossierDeTest dossier;
+        dossier.ecrisBase(baseDe({{5, "A"}, {5, "  B  "}, {5, "µC"}, {5, QString(79, u' ')}, {5, "x  y   "}}));
+        QCOMPARE(rapport(nomRapport, {QStringLiteral("5")}), attendu);
+    }
+
+    void paragrapheEnTete()
+    {
+        DossierDeTest dossier;
+        dossier.ecrisBase(baseDe({{3, "µPremier"}, {3, "suite"}}));
+        QCOMPARE(rapport(QStringLiteral("signif.txt"), {QStringLiteral("3")}),
+                 QStringLiteral("\r\n\r\nPremier suite \r\n"));
+        QCOMPARE(rapport(QStringLiteral("aide.txt"), {QStringLiteral("3")}),
+                 QStringLiteral("\r\n\r\nPremier\r\nsuite\r\n"));
+    }
+
+    void cp1252()
+    {
+        DossierDeTest dossier;
+        dossier.ecrisBase(baseDe({{4, "Lame vôtre : événement « Œuvre » — 5 €"}}));
+        QCOMPARE(rapport(QStringLiteral("aide.txt"), {QStringLiteral("4")}),
+                 QStringLiteral("Lame vôtre : événement « Œuvre » — 5 €\r\n"));
+    }
+
+    // Damaged files: whatever the records hold, the lookup stays within
+    // records 1..N, ends, and writes what it can.
+    void baseAbimee_data()
+    {
+        const float nan = std::numeric_limits<float>::quiet_NaN();
+        const float infini = std::numeric_limits<float>::infinity();
+        const QByteArray avant = enregistrementBrut(1, 1, "un");
+        const QByteArray apres = enregistrementBrut(9, 1, "neuf");
+        QTest::addColumn<QByteArray>("base");
+        QTest::addColumn<qint64>("cle");
+        QTest::addColumn<QString>("attendu");
+        QTest::newRow("NaN line number") << avant + enregistrementBrut(5, nan, "a") + apres << qint64(5) << "a \r\n";
+        QTest::newRow("zero line number") << avant + enregistrementBrut(5, 0, "a") + apres << qint64(5) << "a \r\n";
+        QTest::newRow("negative line number")
+            << avant + enregistrementBrut(5, -3, "a") + apres << qint64(5) << "a \r\n";
+        QTest::newRow("huge line number") << avant + enregistrementBrut(5, 1e30f, "a") + apres << qint64(5) << "";
+        QTest::newRow("infinite line number")
+            << avant + enregistrementBrut(5, infini, "a") + apres << qint64(5) << "";
+        QTest::newRow("fractional line number")
+            << avant + enregistrementBrut(5, 1, "a") + enregistrementBrut(5, 2.5f, "b") + apres +
+                   enregistrementBrut(10, 1, "dix")
+            << qint64(5)
+            << "a b \r\n";
+        QTest::newRow("line number past the start of the file")
+            << enregistrementBrut(5, 1, "a") + enregistrementBrut(5, 40, "b") + apres << qint64(5) << "a b \r\n";
+        QTest::newRow("unsorted keys") << enregistrementBrut(9, 1, "neuf") + enregistrementBrut(1, 1, "un") +
+                                              enregistrementBrut(5, 1, "cinq")
+                                       << qint64(9) << "";
+        QTest::newRow("short tail ignored") << avant + enregistrementBrut(5, 1, "a") + QByteArray("\x05\0\0\0", 4)
+                                            << qint64(5) << "a \r\n";
+        QTest::newRow("run reaching the end of the file")
+            << avant + enregistrementBrut(5, 1, "a") + enregistrementBrut(5, 2, "b") << qint64(5) << "a b \r\n";
+        QTest::newRow("no whole record") << QByteArray(86, 'x') << qint64(5) << "";
+        QTest::newRow("empty file") << QByteArray() << qint64(0) << "";
+        QTest::newRow("extreme keys")
+            << enregistrementBrut(std::numeric_limits<qint32>::min(), 1, "min") + enregistrementBrut(5, 1, "a") +
+                   enregistrementBrut(std::numeric_limits<qint32>::max(), 1, "max")
+            << qint64(std::numeric_limits<qint32>::max()) << "max \r\n";
+        QTest::newRow("key beyond 32 bits") << avant + apres << qint64(1) + std::numeric_limits<quint32>::max()
+                                            << "";
+    }
+    void baseAbimee()
+    {
+        QFETCH(QByteArray, base);
+        QFETCH(qint64, cle);
+        QFETCH(QString, attendu);
+        BaseEspion espion(base);
+        TextBox boite(nullptr);
+        enregistreBoite(QStringLiteral("signif.txt"), &boite);
+        ouvreRapport(QStringLiteral("signif.txt"));
+        ecritCle(espion, cle, false);
+        afficheRapport(QStringLiteral("signif.txt"));
+        retireBoite(&boite);
+        QCOMPARE(boite.text(), attendu);
+        const qint64 n = base.size() / tailleLigne;
+        if (espion.dernierOctet >= 0) {
+            QVERIFY(espion.premierOctet >= 0);
+            QVERIFY2(espion.dernierOctet < n * tailleLigne, "read beyond the last whole record");
+        }
+    }
+
+    void baseAbsente()
+    {
+        DossierDeTest dossier;
+        QCOMPARE(rapport(QStringLiteral("signif.txt"), {QStringLiteral("0")}), QString());
+        auto* message = qobject_cast<QWidget*>(fenetre(QStringLiteral("avertissement")));
+        QVERIFY(message && message->isVisible());
+        const QString texte = message->property("text").toString();
+        QVERIFY2(texte.contains(QStringLiteral("« velmira1.dir » est introuvable")), qPrintable(texte));
+        QVERIFY2(texte.contains(QDir::toNativeSeparators(dossier.chemin())), qPrintable(texte));
+        // Told once per run, not once per lookup.
+        rapport(QStringLiteral("signif.txt"), {QStringLiteral("0"), QStringLiteral("2")});
+        int messages = 0;
+        for (QWidget* f : QApplication::topLevelWidgets())
+            messages += f->objectName() == QLatin1String("avertissement");
+        QCOMPARE(messages, 1);
+        fermeToutesLesFenetres();
+    }
+};
+
+QTEST_MAIN(TestBaseTextes)
+#include "tst_baseTextes.moc"

@@ -1,0 +1,200 @@
+// The main menu and the text viewer, driven as a user would.
+
+#include "app/mainVelmira.h"
+#include "tests/fixture.h"
+#include "ui/TextBox.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+const QString titreIntro = QStringLiteral("\r\nIntroduction à l'Oracle de la Velmira.\r\n\r\n");
+const QString titreAide = QStringLiteral("\r\nAides pour l'Oracle de la Velmira.\r\n\r\n");
+
+QWidget* menu()
+{
+    return fenetre(QStringLiteral("frmTirage"));
+}
+
+void choisis(const char* option)
+{
+    auto* bouton = menu()->findChild<QRadioButton*>(QLatin1String(option));
+    QVERIFY(bouton);
+    QTest::mouseClick(bouton, Qt::LeftButton);
+}
+
+TextBox* visionneuse()
+{
+    QWidget* aide = fenetre(QStringLiteral("frmAide"));
+    return aide ? aide->findChild<TextBox*>(QStringLiteral("Text1")) : nullptr;
+}
+
+}  // namespace
+
+class TestMenu : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<DossierDeTest> dossier;
+
+private slots:
+    void init()
+    {
+        dossier = std::make_unique<DossierDeTest>();
+        dossier->ecrisBase(baseDe({{0, "Bienvenue."}, {0, " Deuxième ligne."}, {2, "Aide, première ligne."},
+                                   {2, "µNouveau paragraphe."}}));
+        Main();
+        QVERIFY(QTest::qWaitForWindowExposed(menu()));
+    }
+    void cleanup()
+    {
+        fermeToutesLesFenetres();
+        dossier.reset();
+    }
+
+    void ouverture()
+    {
+        QWidget* m = menu();
+        QCOMPARE(m->windowTitle(), QStringLiteral("L'Oracle de la Velmira - V.1.0a "));
+        QVERIFY(m->isVisible());
+        const QList<std::pair<const char*, QString>> choix = {
+            {"Option1", "Tirage en Triangle"}, {"Option2", "Tirage en Croix"},
+            {"Option3", "Tirage de la Velmira"}, {"Option5", "Introduction"},
+            {"Option6", "Aide"}, {"Option4", "Les Lames"}};
+        for (const auto& [nom, texte] : choix) {
+            auto* option = m->findChild<QRadioButton*>(QLatin1String(nom));
+            QVERIFY2(option, nom);
+            QCOMPARE(option->text(), texte);
+            QVERIFY(option->isVisible() && option->isEnabled() && !option->isChecked());
+        }
+        QCOMPARE(m->findChild<QPushButton*>(QStringLiteral("Command1"))->text(), QStringLiteral("Fin"));
+        QCOMPARE(m->findChild<QGroupBox*>(QStringLiteral("Frame1"))->title(), QStringLiteral("Votre choix"));
+        // Placed in twips: "Tirage en Triangle" at 450, 810, 1830 x 330.
+        QCOMPARE(m->findChild<QWidget*>(QStringLiteral("Option1"))->geometry(), QRect(30, 54, 122, 22));
+        QCOMPARE(m->findChild<QWidget*>(QStringLiteral("Image1"))->geometry(), QRect(183, 27, 261, 264));
+    }
+
+    void introductionDeuxFois()
+    {
+        choisis("Option5");
+        choisis("Option5");
+        QVERIFY(visionneuse());
+        QCOMPARE(visionneuse()->text(), titreIntro + "Bienvenue.\r\n\r\nDeuxième ligne.\r\n");
+        QVERIFY(visionneuse()->isReadOnly());
+        QVERIFY(fenetre(QStringLiteral("frmAide"))->isVisible());
+        QVERIFY(!menu()->findChild<QRadioButton*>(QStringLiteral("Option5"))->isChecked());
+        QCOMPARE(dossier->fichiers(), QStringList{"velmira1.dir"});
+    }
+
+    void aideRemplaceIntroduction()
+    {
+        choisis("Option5");
+        choisis("Option6");
+        QCOMPARE(visionneuse()->text(), titreAide + "Aide, première ligne.\r\n\r\n\r\nNouveau paragraphe.\r\n");
+        QVERIFY(!menu()->findChild<QRadioButton*>(QStringLiteral("Option6"))->isChecked());
+        QCOMPARE(dossier->fichiers(), QStringList{"velmira1.dir"});
+    }
+
+    void visionneuseFermeePuisAide()
+    {
+        choisis("Option5");
+        QPointer<QWidget> premiere = fenetre(QStringLiteral("frmAide"));
+        premiere->close();
+        QTRY_VERIFY(premiere.isNull());
+        QVERIFY(menu()->isVisible());
+        choisis("Option6");
+        QVERIFY(visionneuse());
+        QVERIFY(fenetre(QStringLiteral("frmAide"))->isVisible());
+        QCOMPARE(visionneuse()->text(), titreAide + "Aide, première ligne.\r\n\r\n\r\nNouveau paragraphe.\r\n");
+    }
+
+    void aideDeLUtilisateurPreservee()
+    {
+        const QByteArray sienne("Mon aide à moi\r\n", 16);
+        dossier->ecrisFichier(QStringLiteral("aide.txt"), sienne);
+        choisis("Option6");
+        QCOMPARE(visionneuse()->text(), titreAide + "Aide, première ligne.\r\n\r\n\r\nNouveau paragraphe.\r\n");
+        QCOMPARE(dossier->lisFichier(QStringLiteral("aide.txt")), sienne);
+        QCOMPARE(dossier->fichiers(), (QStringList{"aide.txt", "velmira1.dir"}));
+    }
+
+    void aideDepuisUnDossierSansEcriture()
+    {
+        QVERIFY(QFile::setPermissions(dossier->chemin(), QFile::ReadOwner | QFile::ExeOwner));
+        {
+            SansPasseDroit sansPasseDroit;
+            choisis("Option6");
+        }
+        QVERIFY(QFile::setPermissions(dossier->chemin(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        QCOMPARE(visionneuse()->text(), titreAide + "Aide, première ligne.\r\n\r\n\r\nNouveau paragraphe.\r\n");
+        QCOMPARE(dossier->fichiers(), QStringList{"velmira1.dir"});
+    }
+
+    void baseSansIntroduction()
+    {
+        dossier->ecrisBase(baseDe({{2, "Aide."}}));
+        choisis("Option5");
+        QCOMPARE(visionneuse()->text(), titreIntro);
+        QVERIFY(!fenetre(QStringLiteral("avertissement")));
+    }
+
+    void baseAbsente()
+    {
+        QFile::remove(QStringLiteral("velmira1.dir"));
+        choisis("Option5");
+        QCOMPARE(visionneuse()->text(), titreIntro);
+        QWidget* message = fenetre(QStringLiteral("avertissement"));
+        QVERIFY(message && message->isVisible());
+        QVERIFY(message->property("text").toString().contains(QStringLiteral("velmira1.dir")));
+        // The message does not block: the menu still answers.
+        choisis("Option6");
+        QCOMPARE(visionneuse()->text(), titreAide);
+    }
+
+    void entreeTermineLeProgramme_data()
+    {
+        QTest::addColumn<int>("touche");
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
+    }
+    void entreeTermineLeProgramme()
+    {
+        QFETCH(int, touche);
+        choisis("Option5");
+        menu()->activateWindow();
+        QTRY_VERIFY(menu()->isActiveWindow());
+        bool delaiEcoule = false;
+        QTimer::singleShot(0, [&] { QTest::keyClick(menu(), Qt::Key(touche)); });
+        QTimer::singleShot(5000, [&] {
+            delaiEcoule = true;
+            QCoreApplication::exit(1);
+        });
+        QCOMPARE(QCoreApplication::exec(), 0);
+        QVERIFY(!delaiEcoule);
+        QApplication::processEvents();
+        for (QWidget* f : QApplication::topLevelWidgets())
+            QVERIFY2(!f->isVisible(), qPrintable(f->objectName()));
+    }
+
+    void finFermeTout()
+    {
+        choisis("Option6");
+        bool delaiEcoule = false;
+        QTimer::singleShot(0, [&] { QTest::mouseClick(menu()->findChild<QPushButton*>("Command1"), Qt::LeftButton); });
+        QTimer::singleShot(5000, [&] {
+            delaiEcoule = true;
+            QCoreApplication::exit(1);
+        });
+        QCOMPARE(QCoreApplication::exec(), 0);
+        QVERIFY(!delaiEcoule);
+        for (QWidget* f : QApplication::topLevelWidgets())
+            QVERIFY2(!f->isVisible(), qPrintable(f->objectName()));
+    }
+};
+
+QTEST_MAIN(TestMenu)
+#include "tst_menu.moc"

@@ -1,0 +1,153 @@
+// Report files: what reaches the text box, and the files left behind (none,
+// and never one that the program did not create).
+
+#include "tests/fixture.h"
+#include "texts/rapport.h"
+#include "ui/TextBox.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+class TestRapport : public QObject {
+    Q_OBJECT
+
+private slots:
+    void contenu_data()
+    {
+        QTest::addColumn<QStringList>("ecritures");  // "L:text" line, "T:text" no break, "S" break
+        QTest::addColumn<QString>("attendu");
+        QTest::newRow("lines") << QStringList{"L:un", "S", "L:deux "} << "un\r\n\r\ndeux \r\n";
+        QTest::newRow("last write without line break") << QStringList{"L:un", "T:deux"} << "un\r\ndeux\r\n";
+        QTest::newRow("empty report") << QStringList{} << "";
+        QTest::newRow("only a line break") << QStringList{"S"} << "\r\n";
+        QTest::newRow("Windows-1252 text") << QStringList{"T:Ultime précision. « µ » 5 €"}
+                                           << "Ultime précision. « µ » 5 €\r\n";
+    }
+    void contenu()
+    {
+        QFETCH(QStringList, ecritures);
+        QFETCH(QString, attendu);
+        DossierDeTest dossier;
+        TextBox boite(nullptr);
+        boite.setText(QStringLiteral("avant\r\n"));
+        enregistreBoite(QStringLiteral("triangl.txt"), &boite);
+        ouvreRapport(QStringLiteral("triangl.txt"));
+        QCOMPARE(cheminRapport, QStringLiteral("triangl.txt"));
+        QVERIFY(QFile::exists(QStringLiteral("triangl.txt")));
+        for (const QString& e : ecritures) {
+            if (e.startsWith(QLatin1String("L:")))
+                ecrireLigne(e.mid(2));
+            else if (e.startsWith(QLatin1String("T:")))
+                ecrireTexte(e.mid(2));
+            else
+                sautLigne();
+        }
+        afficheRapport(QStringLiteral("triangl.txt"));
+        retireBoite(&boite);
+        QCOMPARE(boite.text(), QStringLiteral("avant\r\n") + attendu);
+        QCOMPARE(dossier.fichiers(), QStringList());
+    }
+
+    void fichierEnCoursEnCp1252()
+    {
+        DossierDeTest dossier;
+        ouvreRapport(QStringLiteral("croixl.txt"));
+        ecrireLigne(QStringLiteral("é"));
+        ecrireTexte(QStringLiteral("€"));
+        auto* fichier = qobject_cast<QFileDevice*>(numRapport.get());
+        QVERIFY(fichier);
+        fichier->flush();
+        QCOMPARE(dossier.lisFichier(QStringLiteral("croixl.txt")), QByteArray("\xE9\r\n\x80"));
+        afficheRapport(QStringLiteral("croixl.txt"));
+        QCOMPARE(dossier.fichiers(), QStringList());
+    }
+
+    void nomInconnuOuSansBoite()
+    {
+        DossierDeTest dossier;
+        TextBox boite(nullptr);
+        enregistreBoite(QStringLiteral("signif.txt"), &boite);
+        ouvreRapport(QStringLiteral("autre.txt"));
+        ecrireLigne(QStringLiteral("perdu"));
+        afficheRapport(QStringLiteral("autre.txt"));
+        retireBoite(&boite);
+        QCOMPARE(boite.text(), QString());
+        QCOMPARE(dossier.fichiers(), QStringList());
+        // A box that was destroyed is simply no longer there.
+        {
+            TextBox passagere(nullptr);
+            enregistreBoite(QStringLiteral("signif.txt"), &passagere);
+        }
+        ouvreRapport(QStringLiteral("signif.txt"));
+        ecrireLigne(QStringLiteral("perdu"));
+        afficheRapport(QStringLiteral("signif.txt"));
+        QCOMPARE(dossier.fichiers(), QStringList());
+    }
+
+    // Whatever stands under a report's name is left exactly as it was, and
+    // the report still reaches its box.
+    void nomDejaPris_data()
+    {
+        QTest::addColumn<QString>("genre");
+        QTest::newRow("user's file") << "fichier";
+        QTest::newRow("directory") << "dossier";
+        QTest::newRow("link to another file") << "lien";
+        QTest::newRow("dangling link") << "lienMort";
+    }
+    void nomDejaPris()
+    {
+        QFETCH(QString, genre);
+        DossierDeTest dossier;
+        const QByteArray precieux("mes notes\r\nà garder\x01\xFF", 21);
+        dossier.ecrisFichier(QStringLiteral("cible.dat"), precieux);
+        const QString nom = QStringLiteral("velmiral.txt");
+        if (genre == QLatin1String("fichier"))
+            dossier.ecrisFichier(nom, precieux);
+        else if (genre == QLatin1String("dossier"))
+            QVERIFY(QDir(dossier.chemin()).mkdir(nom));
+        else if (genre == QLatin1String("lien"))
+            QVERIFY(QFile::link(QStringLiteral("cible.dat"), nom));
+        else
+            QVERIFY(QFile::link(QStringLiteral("absente.dat"), nom));
+        const QStringList avant = dossier.fichiers();
+
+        TextBox boite(nullptr);
+        enregistreBoite(nom, &boite);
+        ouvreRapport(nom);
+        ecrireLigne(QStringLiteral("Le rapport passe."));
+        afficheRapport(nom);
+        retireBoite(&boite);
+
+        QCOMPARE(boite.text(), QStringLiteral("Le rapport passe.\r\n"));
+        QCOMPARE(dossier.fichiers(), avant);
+        QCOMPARE(dossier.lisFichier(QStringLiteral("cible.dat")), precieux);
+        if (genre == QLatin1String("fichier"))
+            QCOMPARE(dossier.lisFichier(nom), precieux);
+        if (genre == QLatin1String("lienMort"))
+            QVERIFY(!QFile::exists(QStringLiteral("absente.dat")));
+    }
+
+    void dossierSansEcriture()
+    {
+        DossierDeTest dossier;
+        QVERIFY(QFile::setPermissions(dossier.chemin(), QFile::ReadOwner | QFile::ExeOwner));
+        {
+            SansPasseDroit sansPasseDroit;
+            QFile essai(QStringLiteral("essai"));
+            QVERIFY2(!essai.open(QIODevice::WriteOnly), "the folder should refuse new files for this test");
+            TextBox boite(nullptr);
+            enregistreBoite(QStringLiteral("signif.txt"), &boite);
+            ouvreRapport(QStringLiteral("signif.txt"));
+            ecrireLigne(QStringLiteral("Sens général de la lame :"));
+            afficheRapport(QStringLiteral("signif.txt"));
+            retireBoite(&boite);
+            QCOMPARE(boite.text(), QStringLiteral("Sens général de la lame :\r\n"));
+        }
+        QVERIFY(QFile::setPermissions(dossier.chemin(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        QCOMPARE(dossier.fichiers(), QStringList());
+    }
+};
+
+QTEST_MAIN(TestRapport)
+#include "tst_rapport.moc"

@@ -1,0 +1,160 @@
+// The widgets every window shares: options used as commands, pictures with
+// their placeholder, shapes, and the twips grid.
+
+#include "tests/fixture.h"
+#include "ui/OptionButton.h"
+#include "ui/Picture.h"
+#include "ui/Shape.h"
+#include "ui/geometrie.h"
+
+#include <QImage>
+#include <QLabel>
+#include <QSet>
+#include <QSignalSpy>
+#include <QTest>
+
+class TestWidgets : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup() { fermeToutesLesFenetres(); }
+
+    void optionsCommeCommandes()
+    {
+        QWidget hote;
+        auto* a = new OptionButton(QStringLiteral("A"), &hote);
+        auto* b = new OptionButton(QStringLiteral("B"), &hote);
+        a->move(0, 0);
+        b->move(0, 30);
+        QSignalSpy actionA(a, &OptionButton::selectionne);
+        QSignalSpy actionB(b, &OptionButton::selectionne);
+        hote.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&hote));
+
+        QTest::mouseClick(a, Qt::LeftButton);
+        QCOMPARE(actionA.count(), 1);
+        QVERIFY(a->isChecked());
+        // A click on the selected option leaves it selected and runs nothing.
+        QTest::mouseClick(a, Qt::LeftButton);
+        QVERIFY(a->isChecked());
+        QCOMPARE(actionA.count(), 1);
+        // Selecting in code runs the action, even disabled and hidden, and
+        // clears the rest of the group.
+        b->setEnabled(false);
+        b->hide();
+        b->setChecked(true);
+        QCOMPARE(actionB.count(), 1);
+        QVERIFY(!a->isChecked());
+        // Clearing in code runs nothing.
+        b->setChecked(false);
+        QVERIFY(!a->isChecked() && !b->isChecked());
+        QCOMPARE(actionA.count(), 1);
+        QCOMPARE(actionB.count(), 1);
+        // The focus alone selects nothing, nor do arrow keys.
+        b->setEnabled(true);
+        b->show();
+        a->setFocus();
+        QTest::keyClick(a, Qt::Key_Down);
+        QVERIFY(!a->isChecked() && !b->isChecked());
+        QCOMPARE(actionA.count() + actionB.count(), 2);
+        // The space bar picks the focused option.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QCOMPARE(actionA.count() + actionB.count(), 3);
+    }
+
+    void twipsEnPixels()
+    {
+        QCOMPARE(twips(15), 1);
+        QCOMPARE(twips(4050), 270);
+        QCOMPARE(twips(375), 25);
+        QCOMPARE(twips(7), 0);
+        QCOMPARE(twips(8), 1);
+    }
+
+    void empilement()
+    {
+        QWidget hote;
+        auto* image = new Picture(&hote);
+        auto* bouton = new OptionButton(QStringLiteral("x"), &hote);
+        auto* etiquette = new QLabel(&hote);
+        // Listed front to back with the picture first: the option still
+        // comes before it, and the label after it.
+        empile({image, etiquette, bouton});
+        const QObjectList ordre = hote.children();  // back to front
+        QCOMPARE(ordre.indexOf(bouton), ordre.size() - 1);
+        QVERIFY(ordre.indexOf(image) > ordre.indexOf(etiquette));
+    }
+
+    void imageEtRemplacant()
+    {
+        DossierDeTest dossier;
+        dossier.ecrisImages({7});
+        QWidget hote;
+        hote.resize(250, 400);
+        auto* image = new Picture(&hote);
+        image->setGeometry(0, 0, 205, 353);
+        image->setBorder(true);
+        image->chargeImage(QStringLiteral("velmira07.gif"), QStringLiteral("07"));
+        QVERIFY(!image->montreRemplacant());
+        QCOMPARE(image->grab().toImage().pixel(100, 100), couleurDeCarte(7));
+        QVERIFY(!fenetre(QStringLiteral("avertissement")));
+
+        image->chargeImage(QStringLiteral("velmira08.gif"), QStringLiteral("08"));
+        QVERIFY(image->montreRemplacant());
+        QCOMPARE(image->fileName(), QStringLiteral("velmira08.gif"));
+        QWidget* message = fenetre(QStringLiteral("avertissement"));
+        QVERIFY(message && message->isVisible());
+        const QString texte = message->property("text").toString();
+        QVERIFY2(texte.contains(QStringLiteral("velmira08.gif")) && texte.contains(dossier.chemin()),
+                 qPrintable(texte));
+        // The placeholder is drawn, not left blank: a frame and the code.
+        const QImage dessin = image->grab().toImage();
+        QSet<QRgb> couleurs;
+        for (int y = 0; y < dessin.height(); y += 2)
+            for (int x = 0; x < dessin.width(); x += 2)
+                couleurs.insert(dessin.pixel(x, y));
+        QVERIFY(couleurs.size() > 3);
+
+        // Told once per run: another missing file adds no second message.
+        dossier.ecrisFichier(QStringLiteral("velmira09.gif"), QByteArray("GIF89a tronqué"));
+        image->chargeImage(QStringLiteral("velmira09.gif"), QStringLiteral("09"));
+        QVERIFY(image->montreRemplacant());
+        int messages = 0;
+        for (QWidget* f : QApplication::topLevelWidgets())
+            messages += f->objectName() == QLatin1String("avertissement");
+        QCOMPARE(messages, 1);
+    }
+
+    void formes_data()
+    {
+        QTest::addColumn<int>("forme");
+        QTest::addColumn<bool>("coinPeint");
+        QTest::newRow("rectangle") << int(Shape::Rectangle) << true;
+        QTest::newRow("rounded rectangle") << int(Shape::RectangleArrondi) << false;
+        QTest::newRow("circle") << int(Shape::Cercle) << false;
+    }
+    void formes()
+    {
+        QFETCH(int, forme);
+        QFETCH(bool, coinPeint);
+        QWidget hote;
+        hote.resize(200, 100);
+        fond(&hote, Qt::white);
+        auto* shape = new Shape(Shape::Forme(forme), &hote);
+        shape->setGeometry(0, 0, 200, 100);
+        shape->setBordure(QColor(0xFF, 0, 0), 5);
+        shape->setRemplissage(QColor(0, 0, 0xFF));
+        const QImage dessin = hote.grab().toImage();
+        QCOMPARE(dessin.pixel(100, 50), qRgb(0, 0, 0xFF));          // filled
+        QCOMPARE(dessin.pixel(coinPeint ? 1 : 100, coinPeint ? 1 : 2), qRgb(0xFF, 0, 0));  // border
+        QCOMPARE(dessin.pixel(1, 1) == qRgb(0xFF, 0xFF, 0xFF), !coinPeint);
+        // A circle is the largest that fits, centred: nothing at the sides.
+        if (forme == Shape::Cercle) {
+            QCOMPARE(dessin.pixel(20, 50), qRgb(0xFF, 0xFF, 0xFF));
+            QCOMPARE(dessin.pixel(53, 50), qRgb(0xFF, 0, 0));
+        }
+    }
+};
+
+QTEST_MAIN(TestWidgets)
+#include "tst_widgets.moc"

@@ -1,0 +1,137 @@
+#include "texts/baseTextes.h"
+
+#include "texts/cles.h"
+#include "texts/ligneTexte.h"
+#include "texts/rapport.h"
+#include "ui/avertissement.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringDecoder>
+#include <cmath>
+
+namespace {
+
+constexpr char marqueParagraphe = char(0xB5);  // "µ" in Windows-1252
+constexpr qint64 enregistrementsParLecture = 64;
+
+bool lisEnregistrement(QIODevice& base, qint64 r, ligneTexte& ligne)
+{
+    char octets[tailleLigne];
+    if (!base.seek((r - 1) * tailleLigne) || base.read(octets, tailleLigne) != tailleLigne)
+        return false;
+    ligne = lisLigneTexte(octets);
+    return true;
+}
+
+// First record of the run, from the line number of the record the search
+// landed on. A damaged line number (NaN, below 1, fractional, beyond the start
+// of the file) still gives a start within 1..mid.
+qint64 debutDeSuite(qint64 mid, float numLigne)
+{
+    if (!(numLigne >= 1.0f))
+        return mid;
+    const double recul = std::floor(double(numLigne)) - 1.0;
+    return recul >= double(mid - 1) ? 1 : mid - qint64(recul);
+}
+
+void imprimeEnregistrement(QByteArray texte, bool uneLigneParEnregistrement)
+{
+    if (texte.startsWith(' ')) {
+        sautLigne();
+    } else if (texte.startsWith(marqueParagraphe)) {
+        sautLigne();
+        sautLigne();
+        texte.remove(0, 1);
+    }
+    qsizetype debut = 0, fin = texte.size();
+    while (debut < fin && texte[debut] == ' ')
+        ++debut;
+    while (fin > debut && texte[fin - 1] == ' ')
+        --fin;
+    static QStringDecoder depuisCp1252("windows-1252");
+    ecrireTexte(depuisCp1252.decode(QByteArrayView(texte).sliced(debut, fin - debut)));
+    if (uneLigneParEnregistrement)
+        sautLigne();
+    else
+        ecrireTexte(QStringLiteral(" "));
+}
+
+void signaleBaseIllisible(const QString& nomFichier, const QString& probleme)
+{
+    const QString dossier = QDir::toNativeSeparators(QDir::currentPath());
+    avertirUneFois(QStringLiteral("base"),
+                   QStringLiteral("Le fichier de textes « %1 » %2 dans le dossier « %3 ».\n"
+                                  "Les textes de l'Oracle ne pourront pas être affichés.")
+                       .arg(nomFichier, probleme, dossier));
+}
+
+}  // namespace
+
+void ecritCle(QIODevice& base, qint64 cle, bool uneLigneParEnregistrement)
+{
+    const qint64 n = base.size() / tailleLigne;
+    qint64 lo = 1, hi = n, debut = 0;
+    ligneTexte ligne;
+    while (lo <= hi) {
+        const qint64 mid = (lo + hi) / 2;
+        if (!lisEnregistrement(base, mid, ligne))
+            return;
+        if (ligne.cle < cle) {
+            lo = mid + 1;
+        } else if (ligne.cle > cle) {
+            hi = mid - 1;
+        } else {
+            debut = debutDeSuite(mid, ligne.numLigne);
+            break;
+        }
+    }
+    if (debut == 0)
+        return;
+
+    // The run is read in a few large reads rather than one read per record.
+    if (!base.seek((debut - 1) * tailleLigne))
+        return;
+    for (qint64 r = debut; r <= n;) {
+        const qint64 nombre = qMin(enregistrementsParLecture, n - r + 1);
+        const QByteArray bloc = base.read(nombre * tailleLigne);
+        const qint64 lus = bloc.size() / tailleLigne;
+        for (qint64 i = 0; i < lus; ++i, ++r) {
+            ligne = lisLigneTexte(bloc.constData() + i * tailleLigne);
+            if (ligne.cle != cle)
+                return;
+            imprimeEnregistrement(ligne.texte, uneLigneParEnregistrement);
+        }
+        if (lus < nombre)
+            return;
+    }
+}
+
+void chercheTexte(const QString& base, const QString& cleTexte)
+{
+    QString nom = base;
+    while (nom.endsWith(u' '))
+        nom.chop(1);
+    nom += QStringLiteral(".dir");
+
+    bool valide = false;
+    const qint64 cle = valeurCle(cleTexte, &valide);
+    if (!valide)
+        return;
+
+    // Unbuffered: each probe reads its one record, and nothing more.
+    QFile fichier(nom);
+    if (!fichier.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+        signaleBaseIllisible(nom, QFileInfo::exists(nom) ? QStringLiteral("ne peut pas être lu")
+                                                         : QStringLiteral("est introuvable"));
+        return;
+    }
+    if (fichier.size() < tailleLigne) {
+        signaleBaseIllisible(nom, QStringLiteral("ne contient aucun texte"));
+        return;
+    }
+    const bool uneLigneParEnregistrement =
+        cheminRapport == QLatin1String("aide.txt") || cheminRapport == QLatin1String("intro.txt");
+    ecritCle(fichier, cle, uneLigneParEnregistrement);
+}

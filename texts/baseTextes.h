@@ -1,0 +1,16 @@
+#pragma once
+// The text database: records of 87 bytes sorted by key, looked up by binary
+// search straight in the file. The file is opened and closed by every lookup;
+// nothing is loaded or cached.
+
+#include <QIODevice>
+#include <QString>
+
+// Finds `cleTexte` in "<base>.dir" (trailing spaces of base removed) in the
+// current directory and writes its records into the open report: one record a
+// line for the introduction and the help, running text for every other report.
+void chercheTexte(const QString& base, const QString& cleTexte);
+
+// The lookup itself, on an open database device. Never reads outside records
+// 1..N, whatever the records hold.
+void ecritCle(QIODevice& base, qint64 cle, bool uneLigneParEnregistrement);

@@ -1,0 +1,96 @@
+#include "texts/rapport.h"
+
+#include "ui/TextBox.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QHash>
+#include <QPointer>
+#include <QStringDecoder>
+#include <QStringEncoder>
+#include <QTemporaryFile>
+
+std::unique_ptr<QIODevice> numRapport;
+QString cheminRapport;
+
+namespace {
+
+QHash<QString, QPointer<TextBox>>& boites()
+{
+    static QHash<QString, QPointer<TextBox>> table;
+    return table;
+}
+
+// The report is created under its own name in the current directory only if
+// that name is free: a file standing there (the user's, a directory, a link)
+// is never emptied. Otherwise it goes to a fresh temporary file, and if even
+// that fails, to memory, so the text still reaches the screen.
+std::unique_ptr<QIODevice> creeFichierRapport(const QString& nom)
+{
+    auto fichier = std::make_unique<QFile>(nom);
+    if (fichier->open(QIODevice::ReadWrite | QIODevice::NewOnly))
+        return fichier;
+    auto temporaire = std::make_unique<QTemporaryFile>(QDir::tempPath() + "/velmira-XXXXXX.txt");
+    if (temporaire->open())
+        return temporaire;
+    auto memoire = std::make_unique<QBuffer>();
+    memoire->open(QIODevice::ReadWrite);
+    return memoire;
+}
+
+void ecris(const QString& texte)
+{
+    if (!numRapport)
+        return;
+    static QStringEncoder versCp1252("windows-1252");
+    numRapport->write(versCp1252.encode(texte));
+}
+
+}  // namespace
+
+void ouvreRapport(const QString& nom)
+{
+    numRapport = creeFichierRapport(nom);
+    cheminRapport = nom;
+}
+
+void ecrireLigne(const QString& texte) { ecris(texte + QStringLiteral("\r\n")); }
+void ecrireTexte(const QString& texte) { ecris(texte); }
+void sautLigne() { ecris(QStringLiteral("\r\n")); }
+
+void afficheRapport(const QString& nom)
+{
+    if (!numRapport)
+        return;
+    std::unique_ptr<QIODevice> rapport = std::move(numRapport);
+    rapport->seek(0);
+    const QByteArray octets = rapport->readAll();
+    rapport->close();
+    if (auto* fichier = qobject_cast<QFile*>(rapport.get()))
+        fichier->remove();
+
+    // Line by line, each line reaches the box followed by CR LF: the same as
+    // the whole content with a closing CR LF added when the last line lacks it.
+    TextBox* boite = boites().value(nom);
+    if (!boite || octets.isEmpty())
+        return;
+    QStringDecoder depuisCp1252("windows-1252");
+    QString lignes = depuisCp1252.decode(octets);
+    if (!lignes.endsWith(QStringLiteral("\r\n")))
+        lignes += QStringLiteral("\r\n");
+    boite->ajouteTexte(lignes);
+}
+
+void enregistreBoite(const QString& nom, TextBox* boite)
+{
+    boites().insert(nom, boite);
+}
+
+void retireBoite(const TextBox* boite)
+{
+    auto& table = boites();
+    table.removeIf([boite](const auto& entree) {
+        return entree.value() == boite || entree.value().isNull();
+    });
+}

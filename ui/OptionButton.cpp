@@ -1,0 +1,33 @@
+#include "ui/OptionButton.h"
+
+OptionButton::OptionButton(const QString& texte, QWidget* fenetre) : QRadioButton(texte, fenetre)
+{
+    // Qt's own exclusivity refuses setChecked(false) and lets arrow keys
+    // select; the group is kept here instead.
+    setAutoExclusive(false);
+    connect(this, &QAbstractButton::toggled, this, &OptionButton::surBascule);
+}
+
+// A click on a selected option leaves it selected, as in any radio group.
+void OptionButton::nextCheckState()
+{
+    if (!isChecked())
+        setChecked(true);
+}
+
+// The whole control answers a click, not just the circle and the caption.
+bool OptionButton::hitButton(const QPoint& position) const
+{
+    return rect().contains(position);
+}
+
+void OptionButton::surBascule(bool coche)
+{
+    if (!coche)
+        return;
+    const auto voisines = parentWidget()->findChildren<OptionButton*>(Qt::FindDirectChildrenOnly);
+    for (OptionButton* autre : voisines)
+        if (autre != this)
+            autre->setChecked(false);
+    emit selectionne();
+}

@@ -1,0 +1,48 @@
+#pragma once
+// A picture control: a card picture read from a file, or a piece of the
+// program's own vector art, drawn at its natural size or stretched to the
+// control, with an optional thin border; a click emits clicked(). A card
+// picture that cannot be read shows a drawn placeholder with the card's code.
+
+#include <QPixmap>
+#include <QWidget>
+#include <memory>
+
+class QSvgRenderer;
+
+class Picture : public QWidget {
+    Q_OBJECT
+public:
+    explicit Picture(QWidget* parent);
+    ~Picture() override;
+
+    void setStretch(bool etire);
+    void setBorder(bool bordure);
+
+    // Program artwork from the resources, drawn as vectors at any scale.
+    void setArt(const QString& ressource);
+    // A card picture file; the code is shown by the placeholder if it fails.
+    void chargeImage(const QString& fichier, const QString& code);
+    void efface();
+
+    QString fileName() const { return fichier; }
+    bool montreRemplacant() const { return !code.isEmpty() && image.isNull(); }
+
+signals:
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mouseReleaseEvent(QMouseEvent* evenement) override;
+
+private:
+    QRect zone() const;
+    void dessineRemplacant(QPainter& peintre, const QRect& zone);
+
+    bool etire = false;
+    bool bordure = false;
+    QPixmap image;
+    std::unique_ptr<QSvgRenderer> art;
+    QString fichier;
+    QString code;
+};

@@ -1,0 +1,30 @@
+#include "ui/avertissement.h"
+
+#include <QMessageBox>
+#include <QSet>
+
+namespace {
+QSet<QString>& sujetsDejaSignales()
+{
+    static QSet<QString> sujets;
+    return sujets;
+}
+}  // namespace
+
+void avertirUneFois(const QString& sujet, const QString& message)
+{
+    if (sujetsDejaSignales().contains(sujet))
+        return;
+    sujetsDejaSignales().insert(sujet);
+    auto* boite = new QMessageBox(QMessageBox::Warning, QStringLiteral("L'Oracle de la Velmira"),
+                                  message, QMessageBox::Ok);
+    boite->setObjectName(QStringLiteral("avertissement"));
+    boite->setAttribute(Qt::WA_DeleteOnClose);
+    boite->setModal(false);
+    boite->show();
+}
+
+void oublieAvertissements()
+{
+    sujetsDejaSignales().clear();
+}

@@ -1,0 +1,57 @@
+#include "ui/geometrie.h"
+
+#include <QLabel>
+#include <algorithm>
+#include <vector>
+
+void placeTwips(QWidget* controle, int gauche, int haut, int largeur, int hauteur)
+{
+    controle->setGeometry(twips(gauche), twips(haut), twips(largeur), twips(hauteur));
+}
+
+void tailleFenetreTwips(QWidget* fenetre, int largeur, int hauteur, Cadre cadre)
+{
+    // Sizable frame: 4 px each side and a 19 px caption; thin fixed border: 1 px.
+    int bord = 0, titre = 0;
+    switch (cadre) {
+    case Cadre::AvecTitre: bord = 4; titre = 19; break;
+    case Cadre::SansTitre: bord = 1; break;
+    case Cadre::Aucun: break;
+    }
+    fenetre->resize(twips(largeur) - 2 * bord, twips(hauteur) - 2 * bord - titre);
+}
+
+namespace {
+bool estGraphique(const QWidget* controle)
+{
+    // Labels, pictures and shapes are drawn on the window itself, behind
+    // everything that takes input.
+    return qobject_cast<const QLabel*>(controle) || controle->property("graphique").toBool();
+}
+}  // namespace
+
+void empile(std::initializer_list<QWidget*> devantDerriere)
+{
+    std::vector<QWidget*> ordre(devantDerriere);
+    std::stable_partition(ordre.begin(), ordre.end(), [](QWidget* c) { return !estGraphique(c); });
+    for (auto it = ordre.rbegin(); it != ordre.rend(); ++it)
+        (*it)->raise();
+}
+
+void fond(QWidget* controle, const QColor& couleur)
+{
+    QPalette palette = controle->palette();
+    palette.setColor(QPalette::Window, couleur);
+    palette.setColor(QPalette::Base, couleur);
+    controle->setPalette(palette);
+    controle->setAutoFillBackground(true);
+}
+
+void couleurTexte(QWidget* controle, const QColor& couleur)
+{
+    QPalette palette = controle->palette();
+    palette.setColor(QPalette::WindowText, couleur);
+    palette.setColor(QPalette::Text, couleur);
+    palette.setColor(QPalette::ButtonText, couleur);
+    controle->setPalette(palette);
+}

@@ -1,0 +1,24 @@
+#pragma once
+// Window layouts are designed in twips (15 to a pixel at 96 dpi). These turn
+// them into logical pixels; Qt's high-DPI scaling does the rest. Controls keep
+// their places: no layout managers, no rearranging on resize.
+
+#include <QWidget>
+#include <initializer_list>
+
+constexpr int twips(int t) { return (t + 7) / 15; }
+
+void placeTwips(QWidget* controle, int gauche, int haut, int largeur, int hauteur);
+
+// The designs give each window's outer size, frame included. The client area
+// is that size less the frame the design was drawn with.
+enum class Cadre { AvecTitre, SansTitre, Aucun };
+void tailleFenetreTwips(QWidget* fenetre, int largeur, int hauteur, Cadre cadre);
+
+// Stacks sibling controls from front to back as listed. Buttons, options,
+// text boxes and frames always stay in front of pictures, shapes and labels.
+void empile(std::initializer_list<QWidget*> devantDerriere);
+
+// Background colour painted behind a control or window.
+void fond(QWidget* controle, const QColor& couleur);
+void couleurTexte(QWidget* controle, const QColor& couleur);
