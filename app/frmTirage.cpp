@@ -2,6 +2,7 @@
 
 #include "app/frmAide.h"
 #include "app/mainVelmira.h"
+#include "browser/frmDefil.h"
 #include "texts/baseTextes.h"
 #include "texts/rapport.h"
 #include "ui/OptionButton.h"
@@ -33,7 +34,6 @@ frmTirage::frmTirage()
 {
     setObjectName(QStringLiteral("frmTirage"));
     setAttribute(Qt::WA_DeleteOnClose);
-    tailleFenetreTwips(this, 6960, 5355, Cadre::AvecTitre);
     fond(this, bleuNuit);
     setFont(QFont(QStringLiteral("Times New Roman"), 9));
 
@@ -63,6 +63,7 @@ frmTirage::frmTirage()
     Image1->setBorder(true);
     Image1->setArt(QStringLiteral(":/art/logo.svg"));
     placeTwips(Image1, 2745, 405, 3915, 3960);
+    tailleFenetreTwips(this, 6960, 5355, Cadre::AvecTitre);
     empile({Option4, Command1, Option6, Option5, Option3, Option2, Option1, Frame1, Frame2, Image1});
     setTabOrder(Option1, Option2);
     setTabOrder(Option2, Option3);
@@ -78,6 +79,11 @@ frmTirage::frmTirage()
     connect(Option6, &OptionButton::selectionne, this, [this] {
         montreTexte(Option6, QStringLiteral("aide.txt"), QStringLiteral("Aides pour l'Oracle de la Velmira."),
                     QStringLiteral("0002"));
+    });
+    connect(Option4, &OptionButton::selectionne, this, [this] {
+        Option4->setChecked(false);
+        hide();
+        (new frmDefil)->show();
     });
     connect(Command1, &QPushButton::clicked, this, &finProgramme);
     // Fin is the menu's default button: Enter anywhere in the menu ends the program.

@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QStringEncoder>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 #include <linux/capability.h>
 #include <sys/syscall.h>
@@ -123,4 +124,17 @@ void fermeToutesLesFenetres()
         delete f.data();
     }
     oublieAvertissements();
+}
+
+bool termineLeProgramme(const std::function<void()>& action)
+{
+    bool delaiEcoule = false;
+    QTimer::singleShot(0, action);
+    QTimer::singleShot(5000, [&] {
+        delaiEcoule = true;
+        QCoreApplication::exit(1);
+    });
+    const int code = QCoreApplication::exec();
+    QApplication::processEvents();
+    return code == 0 && !delaiEcoule;
 }

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QString>
 #include <QTemporaryDir>
+#include <functional>
 #include <initializer_list>
 
 class QWidget;
@@ -58,6 +59,10 @@ QWidget* fenetre(const QString& nom);
 
 // Closes and deletes every window and forgets the messages already given.
 void fermeToutesLesFenetres();
+
+// Runs `action` inside the event loop and tells whether the program ended
+// (the loop was asked to quit) within a few seconds.
+bool termineLeProgramme(const std::function<void()>& action);
 
 // The colour of card pictures written by ecrisImages, to tell them apart.
 unsigned couleurDeCarte(int carte);

@@ -1,6 +1,8 @@
 // The main menu and the text viewer, driven as a user would.
 
 #include "app/mainVelmira.h"
+#include "deck/frmCarte.h"
+#include "deck/jeu.h"
 #include "tests/fixture.h"
 #include "ui/TextBox.h"
 
@@ -9,7 +11,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
-#include <QTimer>
 
 namespace {
 
@@ -167,15 +168,7 @@ private slots:
         choisis("Option5");
         menu()->activateWindow();
         QTRY_VERIFY(menu()->isActiveWindow());
-        bool delaiEcoule = false;
-        QTimer::singleShot(0, [&] { QTest::keyClick(menu(), Qt::Key(touche)); });
-        QTimer::singleShot(5000, [&] {
-            delaiEcoule = true;
-            QCoreApplication::exit(1);
-        });
-        QCOMPARE(QCoreApplication::exec(), 0);
-        QVERIFY(!delaiEcoule);
-        QApplication::processEvents();
+        QVERIFY(termineLeProgramme([&] { QTest::keyClick(menu(), Qt::Key(touche)); }));
         for (QWidget* f : QApplication::topLevelWidgets())
             QVERIFY2(!f->isVisible(), qPrintable(f->objectName()));
     }
@@ -183,14 +176,11 @@ private slots:
     void finFermeTout()
     {
         choisis("Option6");
-        bool delaiEcoule = false;
-        QTimer::singleShot(0, [&] { QTest::mouseClick(menu()->findChild<QPushButton*>("Command1"), Qt::LeftButton); });
-        QTimer::singleShot(5000, [&] {
-            delaiEcoule = true;
-            QCoreApplication::exit(1);
-        });
-        QCOMPARE(QCoreApplication::exec(), 0);
-        QVERIFY(!delaiEcoule);
+        modeTirage = 1;
+        prepareJeu();
+        montreCarte(3);
+        QVERIFY(termineLeProgramme(
+            [&] { QTest::mouseClick(menu()->findChild<QPushButton*>("Command1"), Qt::LeftButton); }));
         for (QWidget* f : QApplication::topLevelWidgets())
             QVERIFY2(!f->isVisible(), qPrintable(f->objectName()));
     }

@@ -13,6 +13,8 @@ QString pourAffichage(QString texte)
 TextBox::TextBox(QWidget* parent) : QPlainTextEdit(parent)
 {
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    // Tab moves on to the next control, as in every other box of the program.
+    setTabChangesFocus(true);
     connect(this, &QPlainTextEdit::textChanged, this, &TextBox::prendTexteSaisi);
 }
 

@@ -1,5 +1,6 @@
 #include "ui/geometrie.h"
 
+#include <QAbstractScrollArea>
 #include <QLabel>
 #include <algorithm>
 #include <vector>
@@ -18,7 +19,19 @@ void tailleFenetreTwips(QWidget* fenetre, int largeur, int hauteur, Cadre cadre)
     case Cadre::SansTitre: bord = 1; break;
     case Cadre::Aucun: break;
     }
-    fenetre->resize(twips(largeur) - 2 * bord, twips(hauteur) - 2 * bord - titre);
+    QSize client(twips(largeur) - 2 * bord, twips(hauteur) - 2 * bord - titre);
+    // Some designs reach past their frame (the viewer's text box would lose
+    // the foot of its scroll bar): the window grows until every control shows
+    // whole, with the margin the controls keep on the left and top.
+    QRect controles;
+    const auto enfants = fenetre->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    for (const QWidget* enfant : enfants)
+        if (!enfant->isWindow())
+            controles |= enfant->geometry();
+    if (controles.isValid())
+        client = client.expandedTo(QSize(controles.right() + 1 + qMax(0, controles.left()),
+                                         controles.bottom() + 1 + qMax(0, controles.top())));
+    fenetre->resize(client);
 }
 
 namespace {
@@ -40,9 +53,13 @@ void empile(std::initializer_list<QWidget*> devantDerriere)
 
 void fond(QWidget* controle, const QColor& couleur)
 {
+    // Windows, frames and labels fill with Window, buttons with Button, text
+    // boxes with Base: colour the role this control paints its ground with.
     QPalette palette = controle->palette();
     palette.setColor(QPalette::Window, couleur);
-    palette.setColor(QPalette::Base, couleur);
+    palette.setColor(controle->backgroundRole(), couleur);
+    if (qobject_cast<QAbstractScrollArea*>(controle))
+        palette.setColor(QPalette::Base, couleur);
     controle->setPalette(palette);
     controle->setAutoFillBackground(true);
 }

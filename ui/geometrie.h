@@ -11,7 +11,8 @@ constexpr int twips(int t) { return (t + 7) / 15; }
 void placeTwips(QWidget* controle, int gauche, int haut, int largeur, int hauteur);
 
 // The designs give each window's outer size, frame included. The client area
-// is that size less the frame the design was drawn with.
+// is that size less the frame the design was drawn with, grown if a control
+// would not show whole. Call it once the controls are placed.
 enum class Cadre { AvecTitre, SansTitre, Aucun };
 void tailleFenetreTwips(QWidget* fenetre, int largeur, int hauteur, Cadre cadre);
 

@@ -1,0 +1,18 @@
+#pragma once
+// The card window: one card enlarged, until the user clicks it. There is
+// only ever one; showing another card changes its picture.
+
+#include <QWidget>
+
+class Picture;
+
+class frmCarte : public QWidget {
+    Q_OBJECT
+public:
+    frmCarte();
+    Picture* Image1;
+};
+
+// Shows the card at a deck position in the card window, opening it if need
+// be, without blocking the window that asked.
+void montreCarte(int position);

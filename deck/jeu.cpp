@@ -1,0 +1,99 @@
+#include "deck/jeu.h"
+
+#include "app/mainVelmira.h"
+#include "ui/Picture.h"
+
+#include <chrono>
+#include <cmath>
+#include <random>
+
+std::array<int, nombreDeLames + 1> jeuOrdre{};
+std::array<QString, nombreDeLames + 1> jeuImage;
+std::array<QString, nombreDeLames + 1> jeuCode;
+
+namespace {
+
+std::mt19937_64& generateur()
+{
+    static std::mt19937_64 g;
+    return g;
+}
+
+struct SuiteFixe {
+    QList<double> valeurs;
+    qsizetype suivante = 0;
+};
+SuiteFixe& suiteFixe()
+{
+    static SuiteFixe suite;
+    return suite;
+}
+
+}  // namespace
+
+void amorceHasard()
+{
+    // The clock alone would give two deals begun in the same tick the same
+    // cards; the system's entropy source sets them apart.
+    const auto tic = std::chrono::high_resolution_clock::now().time_since_epoch().count();
+    std::random_device entropie;
+    std::seed_seq graine{quint32(tic), quint32(quint64(tic) >> 32), entropie(), entropie()};
+    generateur().seed(graine);
+}
+
+double hasard()
+{
+    SuiteFixe& suite = suiteFixe();
+    if (!suite.valeurs.isEmpty())
+        return suite.valeurs[suite.suivante++ % suite.valeurs.size()];
+    // 53 random bits: every value lies in [0, 1), never 1 itself.
+    return double(generateur()() >> 11) * 0x1.0p-53;
+}
+
+int positionTiree(double r)
+{
+    return int(std::floor(nombreDeLames * r)) + 1;
+}
+
+void installeSuiteHasard(const QList<double>& valeurs)
+{
+    for (double r : valeurs)
+        Q_ASSERT(r >= 0 && r < 1);
+    suiteFixe() = {valeurs, 0};
+}
+
+QString codeDeLame(int carte)
+{
+    return QStringLiteral("%1").arg(carte, 2, 10, QLatin1Char('0'));
+}
+
+void prepareJeu()
+{
+    jeuOrdre.fill(0);
+    const bool automatique = modeTirage == 0;
+    if (automatique)
+        amorceHasard();
+    // Rejection: a card already laid is drawn again, which gives every order
+    // of the 57 cards the same chance.
+    std::array<bool, nombreDeLames + 1> deja{};
+    for (int position = 1; position <= nombreDeLames; ++position) {
+        int carte = position;
+        if (automatique) {
+            do
+                carte = tireLame();
+            while (deja[carte]);
+        }
+        deja[carte] = true;
+        jeuOrdre[position] = carte;
+        jeuCode[position] = codeDeLame(carte);
+        jeuImage[position] = QStringLiteral("velmira") + jeuCode[position] + QStringLiteral(".gif");
+    }
+}
+
+void montreLameDans(Picture* image, int position)
+{
+    if (estPosition(position))
+        image->chargeImage(jeuImage[position], jeuCode[position]);
+    else
+        image->efface();
+}

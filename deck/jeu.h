@@ -1,0 +1,44 @@
+#pragma once
+// The deck: for each deck position 1..57, the card lying there, its picture
+// file and its two-digit code. Spreads draw deck positions, never card
+// numbers; everything about a drawn card goes through these arrays.
+
+#include <QList>
+#include <QString>
+#include <array>
+
+class Picture;
+
+constexpr int nombreDeLames = 57;
+
+// Indexed by deck position 1..57; slot 0 is never used.
+extern std::array<int, nombreDeLames + 1> jeuOrdre;
+extern std::array<QString, nombreDeLames + 1> jeuImage;
+extern std::array<QString, nombreDeLames + 1> jeuCode;
+
+// A deck position is 1..57; anything else designates no card.
+constexpr bool estPosition(int position) { return position >= 1 && position <= nombreDeLames; }
+
+// Builds the deck: shuffled when modeTirage is 0 (automatic), in card order
+// otherwise, so that a typed number is both deck position and card number.
+void prepareJeu();
+
+// Seeds the random source from the clock; each deal begins with it.
+void amorceHasard();
+// A value uniform in [0, 1).
+double hasard();
+// The draw rule: floor(57 r) + 1, for r in [0, 1).
+int positionTiree(double r);
+// A deck position drawn at random.
+inline int tireLame() { return positionTiree(hasard()); }
+
+// The two-digit code of a card number: "07", "57".
+QString codeDeLame(int carte);
+
+// Shows the card at a deck position in a picture (the placeholder if its
+// file cannot be read); a position outside 1..57 clears the picture.
+void montreLameDans(Picture* image, int position);
+
+// For tests only: replaces the random source by a fixed sequence of values
+// in [0, 1), repeated as often as needed; an empty list restores the clock.
+void installeSuiteHasard(const QList<double>& valeurs);

@@ -1,0 +1,164 @@
+// The card browser, from the menu's "Les Lames" to its return.
+
+#include "app/mainVelmira.h"
+#include "browser/frmDefil.h"
+#include "tests/fixture.h"
+#include "ui/Picture.h"
+#include "ui/TextBox.h"
+
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+namespace {
+
+const QString entete = QStringLiteral("Sens général de la lame :\r\n\r\n");
+
+QWidget* menu() { return fenetre(QStringLiteral("frmTirage")); }
+frmDefil* navigateur() { return qobject_cast<frmDefil*>(fenetre(QStringLiteral("frmDefil"))); }
+
+void choisis(const char* option)
+{
+    QTest::mouseClick(menu()->findChild<QRadioButton*>(QLatin1String(option)), Qt::LeftButton);
+}
+
+void clique(const char* bouton)
+{
+    QTest::mouseClick(navigateur()->findChild<QPushButton*>(QLatin1String(bouton)), Qt::LeftButton);
+}
+
+}  // namespace
+
+class TestDefil : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<DossierDeTest> dossier;
+
+private slots:
+    void init()
+    {
+        dossier = std::make_unique<DossierDeTest>();
+        dossier->ecrisBase(baseDe({{2, "Aide."},
+                                   {1010, "Le Soleil"}, {1010, "brille."}, {1016, "Et réchauffe."},
+                                   {1020, "Deux."},
+                                   {1570, " Dernière."}, {1576, "µFin."}}));
+        dossier->ecrisImages({1, 2, 3, 56, 57});
+        Main();
+        QVERIFY(QTest::qWaitForWindowExposed(menu()));
+    }
+    void cleanup()
+    {
+        fermeToutesLesFenetres();
+        dossier.reset();
+    }
+
+    void ouvertureSurLaPremiereLame()
+    {
+        modeTirage = 0;
+        choisis("Option4");
+        QVERIFY(!menu()->isVisible());
+        QVERIFY(!menu()->findChild<QRadioButton*>(QStringLiteral("Option4"))->isChecked());
+        frmDefil* f = navigateur();
+        QVERIFY(f && f->isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(f));
+        QCOMPARE(f->windowTitle(), QStringLiteral("Les Figures de l'Oracle."));
+        QCOMPARE(f->Image1->fileName(), QStringLiteral("velmira01.gif"));
+        QCOMPARE(f->Image1->grab().toImage().pixel(100, 100), couleurDeCarte(1));
+        QCOMPARE(f->Text1->text(), entete + "Le Soleil brille. Et réchauffe. \r\n");
+        QCOMPARE(modeTirage, 1);
+        QCOMPARE(QApplication::focusWidget(), f->Command1);
+        QCOMPARE(dossier->fichiers(), (QStringList{"velmira01.gif", "velmira02.gif", "velmira03.gif",
+                                                   "velmira1.dir", "velmira56.gif", "velmira57.gif"}));
+    }
+
+    void pages_data()
+    {
+        QTest::addColumn<QStringList>("clics");
+        QTest::addColumn<QString>("image");
+        QTest::addColumn<QString>("texte");
+        QTest::newRow("previous on card 1 wraps to 57")
+            << QStringList{"Command3"} << "velmira57.gif" << entete + "\r\nDernière. \r\n\r\nFin. \r\n";
+        QTest::newRow("next on 57 wraps to 1") << QStringList{"Command3", "Command1"} << "velmira01.gif"
+                                               << entete + "Le Soleil brille. Et réchauffe. \r\n";
+        QTest::newRow("a card without its second part") << QStringList{"Command1"} << "velmira02.gif"
+                                                        << entete + "Deux. \r\n";
+        QTest::newRow("a card with neither part") << QStringList{"Command1", "Command1"} << "velmira03.gif"
+                                                  << entete + "\r\n";
+        QTest::newRow("back and forth") << QStringList{"Command3", "Command3", "Command1"} << "velmira57.gif"
+                                        << entete + "\r\nDernière. \r\n\r\nFin. \r\n";
+    }
+    void pages()
+    {
+        QFETCH(QStringList, clics);
+        QFETCH(QString, image);
+        QFETCH(QString, texte);
+        choisis("Option4");
+        for (const QString& bouton : clics)
+            clique(qPrintable(bouton));
+        QCOMPARE(navigateur()->Image1->fileName(), image);
+        QCOMPARE(navigateur()->Text1->text(), texte);
+        QCOMPARE(dossier->fichiers().filter(".txt"), QStringList());
+    }
+
+    void finEtReouverture()
+    {
+        choisis("Option4");
+        clique("Command1");
+        QPointer<frmDefil> premier = navigateur();
+        clique("Command2");
+        QTRY_VERIFY(premier.isNull());
+        QVERIFY(menu()->isVisible());
+        choisis("Option4");
+        QCOMPARE(navigateur()->Image1->fileName(), QStringLiteral("velmira01.gif"));
+        QCOMPARE(modeTirage, 1);
+    }
+
+    void caseDeFermetureRameneLeMenu()
+    {
+        choisis("Option4");
+        QPointer<frmDefil> f = navigateur();
+        f->close();
+        QTRY_VERIFY(f.isNull());
+        QVERIFY(menu()->isVisible());
+    }
+
+    void dispositionCouranteApresLAide()
+    {
+        choisis("Option6");
+        choisis("Option4");
+        QCOMPARE(navigateur()->Text1->text(), entete + "Le Soleil brille. Et réchauffe. \r\n");
+    }
+
+    void imageAbsente()
+    {
+        choisis("Option4");
+        clique("Command1");
+        clique("Command1");
+        clique("Command1");  // card 4 has no picture here
+        QCOMPARE(navigateur()->Image1->fileName(), QStringLiteral("velmira04.gif"));
+        QVERIFY(navigateur()->Image1->montreRemplacant());
+        QWidget* message = fenetre(QStringLiteral("avertissement"));
+        QVERIFY(message && message->isVisible());
+        QVERIFY(message->property("text").toString().contains(QStringLiteral("velmira04.gif")));
+        // The browser still pages on.
+        clique("Command1");
+        QCOMPARE(navigateur()->Image1->fileName(), QStringLiteral("velmira05.gif"));
+    }
+
+    void ordreDeTabulation()
+    {
+        choisis("Option4");
+        frmDefil* f = navigateur();
+        f->activateWindow();
+        QTRY_VERIFY(f->isActiveWindow());
+        QCOMPARE(QApplication::focusWidget(), f->Command1);
+        for (QWidget* suivant : {(QWidget*)f->Command2, (QWidget*)f->Text1, (QWidget*)f->Command3,
+                                 (QWidget*)f->Command1}) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), suivant);
+        }
+    }
+};
+
+QTEST_MAIN(TestDefil)
+#include "tst_defil.moc"

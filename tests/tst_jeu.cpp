@@ -1,0 +1,150 @@
+// The deck, the draw rule and the card window.
+
+#include "app/mainVelmira.h"
+#include "deck/frmCarte.h"
+#include "deck/jeu.h"
+#include "tests/fixture.h"
+#include "ui/Picture.h"
+
+#include <QTest>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+frmCarte* fenetreCarte()
+{
+    return qobject_cast<frmCarte*>(fenetre(QStringLiteral("frmCarte")));
+}
+}  // namespace
+
+class TestJeu : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup()
+    {
+        installeSuiteHasard({});
+        fermeToutesLesFenetres();
+    }
+
+    void ordreDesCartes()
+    {
+        modeTirage = 1;
+        prepareJeu();
+        for (int p = 1; p <= 57; ++p)
+            QCOMPARE(jeuOrdre[p], p);
+        QCOMPARE(jeuCode[9], QStringLiteral("09"));
+        QCOMPARE(jeuImage[9], QStringLiteral("velmira09.gif"));
+        QCOMPARE(jeuCode[10], QStringLiteral("10"));
+        QCOMPARE(jeuImage[10], QStringLiteral("velmira10.gif"));
+        QCOMPARE(jeuImage[57], QStringLiteral("velmira57.gif"));
+    }
+
+    void jeuMelangeAvecRepetitions()
+    {
+        // Card 1 three times, then every card from 57 down: the repeats are
+        // drawn again and the deck is 1, 57, 56, ..., 2.
+        QList<double> suite = {0.0, 0.0, 0.0};
+        for (int carte = 57; carte >= 1; --carte)
+            suite << (carte - 0.5) / 57;
+        installeSuiteHasard(suite);
+        modeTirage = 0;
+        prepareJeu();
+        QCOMPARE(jeuOrdre[1], 1);
+        for (int p = 2; p <= 57; ++p) {
+            QCOMPARE(jeuOrdre[p], 59 - p);
+            QCOMPARE(jeuCode[p], codeDeLame(59 - p));
+            QCOMPARE(jeuImage[p], "velmira" + codeDeLame(59 - p) + ".gif");
+        }
+    }
+
+    void jeuMelangeDeLHorloge()
+    {
+        modeTirage = 0;
+        prepareJeu();
+        std::array<int, 58> trie = jeuOrdre;
+        std::sort(trie.begin() + 1, trie.end());
+        for (int p = 1; p <= 57; ++p)
+            QCOMPARE(trie[p], p);
+        QVERIFY(!std::is_sorted(jeuOrdre.begin() + 1, jeuOrdre.end()));
+    }
+
+    void regleDeTirage()
+    {
+        QCOMPARE(positionTiree(0.0), 1);
+        QCOMPARE(positionTiree(std::nextafter(1.0, 0.0)), 57);
+        QCOMPARE(positionTiree(double(std::nextafter(1.0f, 0.0f))), 57);
+        QCOMPARE(positionTiree(1.0 / 57), 2);
+        QCOMPARE(positionTiree(std::nextafter(1.0 / 57, 0.0)), 1);
+        // The clock's source gives every position, and nothing else.
+        amorceHasard();
+        std::array<int, 59> vues{};
+        for (int i = 0; i < 20000; ++i) {
+            const int p = tireLame();
+            QVERIFY(p >= 1 && p <= 57);
+            ++vues[p];
+        }
+        for (int p = 1; p <= 57; ++p)
+            QVERIFY(vues[p] > 0);
+    }
+
+    void deuxAmorcesDeSuite()
+    {
+        amorceHasard();
+        const double a = hasard();
+        amorceHasard();
+        QVERIFY(hasard() != a);
+    }
+
+    void montreCarteDeuxFois()
+    {
+        DossierDeTest dossier;
+        dossier.ecrisImages({4, 9});
+        modeTirage = 1;
+        prepareJeu();
+        montreCarte(4);
+        montreCarte(9);
+        int fenetres = 0;
+        for (QWidget* f : QApplication::topLevelWidgets())
+            fenetres += f->objectName() == QLatin1String("frmCarte");
+        QCOMPARE(fenetres, 1);
+        frmCarte* carte = fenetreCarte();
+        QVERIFY(QTest::qWaitForWindowExposed(carte));
+        QCOMPARE(carte->windowTitle(), QStringLiteral("Cliquer pour fermer"));
+        QVERIFY(!(carte->windowFlags() & (Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint)));
+        QCOMPARE(carte->Image1->fileName(), QStringLiteral("velmira09.gif"));
+        QCOMPARE(carte->Image1->grab().toImage().pixel(100, 100), couleurDeCarte(9));
+
+        QPointer<frmCarte> garde(carte);
+        QTest::mouseClick(carte->Image1, Qt::LeftButton);
+        QTRY_VERIFY(garde.isNull());
+    }
+
+    void survitASonOuvreur()
+    {
+        DossierDeTest dossier;
+        dossier.ecrisImages({5});
+        modeTirage = 1;
+        prepareJeu();
+        auto* ouvreur = new QWidget;
+        ouvreur->setAttribute(Qt::WA_DeleteOnClose);
+        ouvreur->show();
+        montreCarte(5);
+        ouvreur->close();
+        QApplication::processEvents();
+        QVERIFY(fenetreCarte() && fenetreCarte()->isVisible());
+    }
+
+    void positionHorsDuJeu()
+    {
+        modeTirage = 1;
+        prepareJeu();
+        montreCarte(0);
+        montreCarte(58);
+        montreCarte(-1);
+        QVERIFY(!fenetreCarte());
+    }
+};
+
+QTEST_MAIN(TestJeu)
+#include "tst_jeu.moc"
