@@ -9,7 +9,6 @@ class frmAide : public QWidget {
     Q_OBJECT
 public:
     frmAide();
-    ~frmAide() override;
 
     TextBox* Text1;
 };

@@ -1,6 +1,7 @@
 #include "app/frmTirage.h"
 
 #include "app/frmAide.h"
+#include "app/frmWait.h"
 #include "app/mainVelmira.h"
 #include "browser/frmDefil.h"
 #include "texts/baseTextes.h"
@@ -8,6 +9,7 @@
 #include "ui/OptionButton.h"
 #include "ui/Picture.h"
 #include "ui/TextBox.h"
+#include "ui/controles.h"
 #include "ui/geometrie.h"
 
 #include <QGroupBox>
@@ -20,13 +22,23 @@ const QColor vert(0x00, 0xC0, 0x00);
 const QColor rouge(0xFF, 0x00, 0x00);
 const QColor jaune(0xFF, 0xFF, 0x00);
 
-QGroupBox* cadre(QWidget* fenetre, const char* nom, const QString& titre)
+QGroupBox* cadre(QWidget* fenetre, const char* nom, const QString& titre, Twips place)
 {
     auto* groupe = new QGroupBox(titre, fenetre);
     groupe->setObjectName(QLatin1String(nom));
+    placeTwips(groupe, place.gauche, place.haut, place.largeur, place.hauteur);
     fond(groupe, bleuNuit);
     couleurTexte(groupe, Qt::white);
     return groupe;
+}
+
+OptionButton* choix(QWidget* fenetre, const char* nom, const QString& texte, Twips place, const QColor& couleur)
+{
+    auto* bouton = option(fenetre, nom, texte, place);
+    fond(bouton, couleur);
+    if (couleur == rouge)
+        couleurTexte(bouton, jaune);
+    return bouton;
 }
 }  // namespace
 
@@ -37,32 +49,20 @@ frmTirage::frmTirage()
     fond(this, bleuNuit);
     setFont(QFont(QStringLiteral("Times New Roman"), 9));
 
-    Option4 = option("Option4", QStringLiteral("Les Lames"), vert, nullptr);
-    placeTwips(Option4, 450, 2835, 1815, 375);
-    Command1 = new QPushButton(QStringLiteral("Fin"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
+    Option4 = choix(this, "Option4", QStringLiteral("Les Lames"), {450, 2835, 1815, 375}, vert);
+    Command1 = bouton(this, "Command1", QStringLiteral("Fin"), {1035, 4050, 615, 330});
     Command1->setDefault(true);
-    placeTwips(Command1, 1035, 4050, 615, 330);
-    Option6 = option("Option6", QStringLiteral("Aide"), vert, nullptr);
-    placeTwips(Option6, 450, 2475, 1815, 375);
-    Option5 = option("Option5", QStringLiteral("Introduction"), vert, nullptr);
-    placeTwips(Option5, 450, 2115, 1815, 375);
-    Option3 = option("Option3", QStringLiteral("Tirage de la Velmira"), rouge, &jaune);
-    placeTwips(Option3, 450, 1440, 1830, 330);
-    Option2 = option("Option2", QStringLiteral("Tirage en Croix"), rouge, &jaune);
-    placeTwips(Option2, 450, 1125, 1830, 330);
-    Option1 = option("Option1", QStringLiteral("Tirage en Triangle"), rouge, &jaune);
-    placeTwips(Option1, 450, 810, 1830, 330);
-    Frame1 = cadre(this, "Frame1", QStringLiteral("Votre choix"));
-    placeTwips(Frame1, 270, 495, 2160, 1455);
-    Frame2 = cadre(this, "Frame2", QString());
-    placeTwips(Frame2, 270, 1890, 2160, 1815);
-    Image1 = new Picture(this);
-    Image1->setObjectName(QStringLiteral("Image1"));
+    Option6 = choix(this, "Option6", QStringLiteral("Aide"), {450, 2475, 1815, 375}, vert);
+    Option5 = choix(this, "Option5", QStringLiteral("Introduction"), {450, 2115, 1815, 375}, vert);
+    Option3 = choix(this, "Option3", QStringLiteral("Tirage de la Velmira"), {450, 1440, 1830, 330}, rouge);
+    Option2 = choix(this, "Option2", QStringLiteral("Tirage en Croix"), {450, 1125, 1830, 330}, rouge);
+    Option1 = choix(this, "Option1", QStringLiteral("Tirage en Triangle"), {450, 810, 1830, 330}, rouge);
+    Frame1 = cadre(this, "Frame1", QStringLiteral("Votre choix"), {270, 495, 2160, 1455});
+    Frame2 = cadre(this, "Frame2", QString(), {270, 1890, 2160, 1815});
+    Image1 = image(this, "Image1", {2745, 405, 3915, 3960});
     Image1->setStretch(true);
     Image1->setBorder(true);
     Image1->setArt(QStringLiteral(":/art/logo.svg"));
-    placeTwips(Image1, 2745, 405, 3915, 3960);
     tailleFenetreTwips(this, 6960, 5355, Cadre::AvecTitre);
     empile({Option4, Command1, Option6, Option5, Option3, Option2, Option1, Frame1, Frame2, Image1});
     setTabOrder(Option1, Option2);
@@ -72,6 +72,9 @@ frmTirage::frmTirage()
     setTabOrder(Option6, Option4);
     setTabOrder(Option4, Command1);
 
+    connect(Option1, &OptionButton::selectionne, this, [this] { choisitTirage(1); });
+    connect(Option2, &OptionButton::selectionne, this, [this] { choisitTirage(2); });
+    connect(Option3, &OptionButton::selectionne, this, [this] { choisitTirage(3); });
     connect(Option5, &OptionButton::selectionne, this, [this] {
         montreTexte(Option5, QStringLiteral("intro.txt"), QStringLiteral("Introduction à l'Oracle de la Velmira."),
                     QStringLiteral("0000"));
@@ -94,15 +97,28 @@ frmTirage::frmTirage()
     setWindowTitle(QStringLiteral("L'Oracle de la Velmira - V.1.0a "));
 }
 
-OptionButton* frmTirage::option(const char* nom, const QString& texte, const QColor& couleurFond,
-                                const QColor* couleurDuTexte)
+void frmTirage::choisitTirage(short type)
 {
-    auto* bouton = new OptionButton(texte, this);
-    bouton->setObjectName(QLatin1String(nom));
-    fond(bouton, couleurFond);
-    if (couleurDuTexte)
-        couleurTexte(bouton, *couleurDuTexte);
-    return bouton;
+    typeTirage = type;
+    attente();
+}
+
+void frmTirage::attente()
+{
+    hide();
+    auto* dialogue = new frmWait;
+    dialogue->show();
+    dialogue->Option1->setChecked(false);
+    dialogue->Option2->setFocus();
+    dialogue->Option2->setChecked(false);
+}
+
+void frmTirage::retour()
+{
+    show();
+    Option1->setChecked(false);
+    Option2->setChecked(false);
+    Option3->setChecked(false);
 }
 
 // "Introduction" and "Aide": the title and a database text, through their

@@ -6,15 +6,21 @@
 #include <QWidget>
 
 class OptionButton;
-class QPushButton;
-class QGroupBox;
 class Picture;
+class QGroupBox;
+class QPushButton;
 class frmAide;
 
 class frmTirage : public QWidget {
     Q_OBJECT
 public:
     frmTirage();
+
+    // Hides the menu and opens a freshly loaded draw-mode dialog.
+    void attente();
+    // Where a spread, the browser or the dialog hands back: the menu shows
+    // again with none of its spread choices selected.
+    void retour();
 
     OptionButton* Option1;
     OptionButton* Option2;
@@ -25,7 +31,7 @@ public:
     QPushButton* Command1;
 
 private:
-    OptionButton* option(const char* nom, const QString& texte, const QColor& fond, const QColor* texteCouleur);
+    void choisitTirage(short type);
     void montreTexte(OptionButton* choix, const QString& rapport, const QString& titre, const QString& cle);
 
     QGroupBox* Frame1;

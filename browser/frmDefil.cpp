@@ -9,19 +9,11 @@
 #include "ui/Picture.h"
 #include "ui/Shape.h"
 #include "ui/TextBox.h"
+#include "ui/controles.h"
 #include "ui/geometrie.h"
 
 #include <QCloseEvent>
 #include <QPushButton>
-
-namespace {
-QPushButton* bouton(QWidget* fenetre, const char* nom, const QString& texte)
-{
-    auto* b = new QPushButton(texte, fenetre);
-    b->setObjectName(QLatin1String(nom));
-    return b;
-}
-}  // namespace
 
 frmDefil::frmDefil()
 {
@@ -30,33 +22,22 @@ frmDefil::frmDefil()
     setWindowTitle(QStringLiteral("Les Figures de l'Oracle."));
     fond(this, QColor(0x80, 0x80, 0xFF));
 
-    auto* Shape1 = new Shape(Shape::Rectangle, this);
-    Shape1->setObjectName(QStringLiteral("Shape1"));
+    Shape* Shape1 = forme(this, "Shape1", Shape::Rectangle, {360, 225, 3495, 5685});
     Shape1->setBordure(QColor(0x00, 0x00, 0x80), 5);
     Shape1->setRemplissage(QColor(0xFF, 0x00, 0x00));
-    placeTwips(Shape1, 360, 225, 3495, 5685);
-    Image1 = new Picture(this);
-    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1 = image(this, "Image1", {600, 405, 3075, 5295});
     Image1->setBorder(true);
-    placeTwips(Image1, 600, 405, 3075, 5295);
-    Image2 = new Picture(this);
-    Image2->setObjectName(QStringLiteral("Image2"));
+    Image2 = image(this, "Image2", {4080, 180, 3180, 3690});
     Image2->setBorder(true);
     Image2->setStretch(true);
     Image2->setArt(QStringLiteral(":/art/licorne.svg"));
-    placeTwips(Image2, 4080, 180, 3180, 3690);
-    Text1 = new TextBox(this);
-    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1 = boiteTexte(this, "Text1", {4080, 3915, 3180, 1995});
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     fond(Text1, Qt::white);
-    placeTwips(Text1, 4080, 3915, 3180, 1995);
-    Command3 = bouton(this, "Command3", QStringLiteral("Précédente"));
-    placeTwips(Command3, 360, 6030, 1095, 240);
-    Command1 = bouton(this, "Command1", QStringLiteral("Suivante"));
-    placeTwips(Command1, 1560, 6030, 1095, 240);
-    Command2 = bouton(this, "Command2", QStringLiteral("Fin"));
-    placeTwips(Command2, 2760, 6030, 1095, 240);
+    Command3 = bouton(this, "Command3", QStringLiteral("Précédente"), {360, 6030, 1095, 240});
+    Command1 = bouton(this, "Command1", QStringLiteral("Suivante"), {1560, 6030, 1095, 240});
+    Command2 = bouton(this, "Command2", QStringLiteral("Fin"), {2760, 6030, 1095, 240});
     tailleFenetreTwips(this, 7410, 6420, Cadre::AvecTitre);
     empile({Command3, Command1, Command2, Text1, Image1, Image2, Shape1});
     setTabOrder(Command1, Command2);
@@ -80,11 +61,6 @@ frmDefil::frmDefil()
     Text1->setText(QString());
     montreLameCourante();
     Command1->setFocus();
-}
-
-frmDefil::~frmDefil()
-{
-    retireBoite(Text1);
 }
 
 void frmDefil::montreLameCourante()

@@ -12,7 +12,6 @@ class frmDefil : public QWidget {
     Q_OBJECT
 public:
     frmDefil();
-    ~frmDefil() override;
 
     Picture* Image1;
     Picture* Image2;

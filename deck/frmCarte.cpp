@@ -3,6 +3,7 @@
 #include "deck/jeu.h"
 #include "ui/Picture.h"
 #include "ui/Shape.h"
+#include "ui/controles.h"
 #include "ui/geometrie.h"
 
 #include <QPointer>
@@ -17,15 +18,11 @@ frmCarte::frmCarte()
     setWindowTitle(QStringLiteral("Cliquer pour fermer"));
     fond(this, QColor(0x00, 0x00, 0x40));
 
-    auto* Shape1 = new Shape(Shape::Rectangle, this);
-    Shape1->setObjectName(QStringLiteral("Shape1"));
+    Shape* Shape1 = forme(this, "Shape1", Shape::Rectangle, {90, 45, 3210, 5415});
     Shape1->setBordure(QColor(0xFF, 0x00, 0x00));
     Shape1->setRemplissage(QColor(0xFF, 0xFF, 0x00));
-    placeTwips(Shape1, 90, 45, 3210, 5415);
-    Image1 = new Picture(this);
-    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1 = image(this, "Image1", {135, 90, 3075, 5295});
     Image1->setBorder(true);
-    placeTwips(Image1, 135, 90, 3075, 5295);
     tailleFenetreTwips(this, 3450, 5535, Cadre::AvecTitre);
     empile({Image1, Shape1});
 

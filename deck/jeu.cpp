@@ -3,6 +3,7 @@
 #include "app/mainVelmira.h"
 #include "ui/Picture.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <random>
@@ -55,11 +56,41 @@ int positionTiree(double r)
     return int(std::floor(nombreDeLames * r)) + 1;
 }
 
+int tireLameSauf(std::initializer_list<int> dejaTirees)
+{
+    int position;
+    do
+        position = tireLame();
+    while (std::find(dejaTirees.begin(), dejaTirees.end(), position) != dejaTirees.end());
+    return position;
+}
+
 void installeSuiteHasard(const QList<double>& valeurs)
 {
     for (double r : valeurs)
         Q_ASSERT(r >= 0 && r < 1);
     suiteFixe() = {valeurs, 0};
+}
+
+int positionDeSaisie(const QString& saisie)
+{
+    qsizetype debut = 0, fin = saisie.size();
+    while (debut < fin && saisie[debut] == u' ')
+        ++debut;
+    while (fin > debut && saisie[fin - 1] == u' ')
+        --fin;
+    if (debut == fin)
+        return 0;
+    int valeur = 0;
+    for (qsizetype i = debut; i < fin; ++i) {
+        const QChar c = saisie[i];
+        if (c < u'0' || c > u'9')
+            return 0;
+        valeur = valeur * 10 + (c.unicode() - u'0');
+        if (valeur > nombreDeLames)
+            return 0;
+    }
+    return valeur;
 }
 
 QString codeDeLame(int carte)

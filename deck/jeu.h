@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 #include <array>
+#include <initializer_list>
 
 class Picture;
 
@@ -31,6 +32,14 @@ double hasard();
 int positionTiree(double r);
 // A deck position drawn at random.
 inline int tireLame() { return positionTiree(hasard()); }
+// A deck position drawn at random, drawn again as long as it equals one of
+// the positions already drawn in the same deal.
+int tireLameSauf(std::initializer_list<int> dejaTirees);
+
+// The deck position a manual entry spells: a whole number 1..57, spaces
+// around it allowed (" 7 ", "07"). Anything else, the empty entry included,
+// gives 0, no card.
+int positionDeSaisie(const QString& saisie);
 
 // The two-digit code of a card number: "07", "57".
 QString codeDeLame(int carte);

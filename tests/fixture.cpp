@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QStringEncoder>
 #include <QTest>
@@ -137,4 +138,34 @@ bool termineLeProgramme(const std::function<void()>& action)
     const int code = QCoreApplication::exec();
     QApplication::processEvents();
     return code == 0 && !delaiEcoule;
+}
+
+QWidget* menu()
+{
+    return fenetre(QStringLiteral("frmTirage"));
+}
+
+void clique(QWidget* f, const QString& controle)
+{
+    QVERIFY2(f, qPrintable(controle));
+    auto* cible = f->findChild<QWidget*>(controle);
+    QVERIFY2(cible, qPrintable(controle));
+    QVERIFY2(cible->isVisible() && cible->isEnabled(), qPrintable(controle + " cannot be clicked"));
+    QTest::mouseClick(cible, Qt::LeftButton);
+}
+
+void tape(QWidget* f, const QString& boite, const QString& texte)
+{
+    auto* cible = f->findChild<QWidget*>(boite);
+    QVERIFY2(cible && cible->isVisible(), qPrintable(boite));
+    // Characters beyond ASCII arrive as a keyboard layout or an input method
+    // would send them: a key event carrying the text.
+    for (QChar c : texte) {
+        if (c.unicode() < 128) {
+            QTest::keyClick(cible, char(c.unicode()));
+        } else {
+            QKeyEvent appui(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(cible, &appui);
+        }
+    }
 }

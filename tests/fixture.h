@@ -60,6 +60,12 @@ QWidget* fenetre(const QString& nom);
 // Closes and deletes every window and forgets the messages already given.
 void fermeToutesLesFenetres();
 
+// Driving windows as a user would: the main menu, a click on a named
+// control of a window, typing into a named box.
+QWidget* menu();
+void clique(QWidget* fenetre, const QString& controle);
+void tape(QWidget* fenetre, const QString& boite, const QString& texte);
+
 // Runs `action` inside the event loop and tells whether the program ended
 // (the loop was asked to quit) within a few seconds.
 bool termineLeProgramme(const std::function<void()>& action);

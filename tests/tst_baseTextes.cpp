@@ -24,7 +24,6 @@ QString rapport(const QString& nom, const QStringList& cles)
     for (const QString& cle : cles)
         chercheTexte(QStringLiteral("velmira1"), cle);
     afficheRapport(nom);
-    retireBoite(&boite);
     return boite.text();
 }
 
@@ -106,7 +105,6 @@ private slots:
         ouvreRapport(QStringLiteral("signif.txt"));
         ecritCle(base, 7, false);
         afficheRapport(QStringLiteral("signif.txt"));
-        retireBoite(&boite);
         QCOMPARE(boite.text(), QStringLiteral("a b c d \r\n"));
         QCOMPARE(base.lectures, 2);
         QCOMPARE(base.premierOctet, tailleLigne);
@@ -207,7 +205,6 @@ private slots:
         ouvreRapport(QStringLiteral("signif.txt"));
         ecritCle(espion, cle, false);
         afficheRapport(QStringLiteral("signif.txt"));
-        retireBoite(&boite);
         QCOMPARE(boite.text(), attendu);
         const qint64 n = base.size() / tailleLigne;
         if (espion.dernierOctet >= 0) {

@@ -14,17 +14,16 @@ namespace {
 
 const QString entete = QStringLiteral("Sens général de la lame :\r\n\r\n");
 
-QWidget* menu() { return fenetre(QStringLiteral("frmTirage")); }
 frmDefil* navigateur() { return qobject_cast<frmDefil*>(fenetre(QStringLiteral("frmDefil"))); }
 
 void choisis(const char* option)
 {
-    QTest::mouseClick(menu()->findChild<QRadioButton*>(QLatin1String(option)), Qt::LeftButton);
+    clique(menu(), QLatin1String(option));
 }
 
 void clique(const char* bouton)
 {
-    QTest::mouseClick(navigateur()->findChild<QPushButton*>(QLatin1String(bouton)), Qt::LeftButton);
+    clique(navigateur(), QLatin1String(bouton));
 }
 
 }  // namespace
@@ -94,7 +93,7 @@ private slots:
         QFETCH(QString, texte);
         choisis("Option4");
         for (const QString& bouton : clics)
-            clique(qPrintable(bouton));
+            clique(navigateur(), bouton);
         QCOMPARE(navigateur()->Image1->fileName(), image);
         QCOMPARE(navigateur()->Text1->text(), texte);
         QCOMPARE(dossier->fichiers().filter(".txt"), QStringList());

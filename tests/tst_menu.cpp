@@ -17,16 +17,9 @@ namespace {
 const QString titreIntro = QStringLiteral("\r\nIntroduction à l'Oracle de la Velmira.\r\n\r\n");
 const QString titreAide = QStringLiteral("\r\nAides pour l'Oracle de la Velmira.\r\n\r\n");
 
-QWidget* menu()
-{
-    return fenetre(QStringLiteral("frmTirage"));
-}
-
 void choisis(const char* option)
 {
-    auto* bouton = menu()->findChild<QRadioButton*>(QLatin1String(option));
-    QVERIFY(bouton);
-    QTest::mouseClick(bouton, Qt::LeftButton);
+    clique(menu(), QLatin1String(option));
 }
 
 TextBox* visionneuse()

@@ -164,7 +164,6 @@ private slots:
             ouvreRapport("signif.txt");
             chercheTexte("velmira1", cle);
             afficheRapport("signif.txt");
-            retireBoite(&boite);
             QVERIFY2(!boite.text().trimmed().isEmpty(), qPrintable(cle));
             if (cle[0] >= u'1' && cle[0] <= u'3')
                 QVERIFY2(boite.text().contains(QStringLiteral("clé ") + cle), qPrintable(boite.text()));

@@ -44,7 +44,6 @@ private slots:
                 sautLigne();
         }
         afficheRapport(QStringLiteral("triangl.txt"));
-        retireBoite(&boite);
         QCOMPARE(boite.text(), QStringLiteral("avant\r\n") + attendu);
         QCOMPARE(dossier.fichiers(), QStringList());
     }
@@ -71,7 +70,6 @@ private slots:
         ouvreRapport(QStringLiteral("autre.txt"));
         ecrireLigne(QStringLiteral("perdu"));
         afficheRapport(QStringLiteral("autre.txt"));
-        retireBoite(&boite);
         QCOMPARE(boite.text(), QString());
         QCOMPARE(dossier.fichiers(), QStringList());
         // A box that was destroyed is simply no longer there.
@@ -117,7 +115,6 @@ private slots:
         ouvreRapport(nom);
         ecrireLigne(QStringLiteral("Le rapport passe."));
         afficheRapport(nom);
-        retireBoite(&boite);
 
         QCOMPARE(boite.text(), QStringLiteral("Le rapport passe.\r\n"));
         QCOMPARE(dossier.fichiers(), avant);
@@ -141,7 +138,6 @@ private slots:
             ouvreRapport(QStringLiteral("signif.txt"));
             ecrireLigne(QStringLiteral("Sens général de la lame :"));
             afficheRapport(QStringLiteral("signif.txt"));
-            retireBoite(&boite);
             QCOMPARE(boite.text(), QStringLiteral("Sens général de la lame :\r\n"));
         }
         QVERIFY(QFile::setPermissions(dossier.chemin(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));

@@ -86,11 +86,3 @@ void enregistreBoite(const QString& nom, TextBox* boite)
 {
     boites().insert(nom, boite);
 }
-
-void retireBoite(const TextBox* boite)
-{
-    auto& table = boites();
-    table.removeIf([boite](const auto& entree) {
-        return entree.value() == boite || entree.value().isNull();
-    });
-}

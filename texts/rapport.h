@@ -21,6 +21,6 @@ void ecrireTexte(const QString& texte);
 void sautLigne();
 void afficheRapport(const QString& nom);
 
-// Windows register the text box that shows a report name while they exist.
+// Windows register the text box that shows a report name; a box that is
+// destroyed leaves the table by itself.
 void enregistreBoite(const QString& nom, TextBox* boite);
-void retireBoite(const TextBox* boite);

@@ -2,8 +2,40 @@
 
 #include <QAbstractScrollArea>
 #include <QLabel>
+#include <QPainter>
 #include <algorithm>
 #include <vector>
+
+namespace {
+
+// The thin fixed border of a window without title bar, drawn over its edge.
+class BordureSimple : public QWidget {
+public:
+    explicit BordureSimple(QWidget* fenetre) : QWidget(fenetre)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setGeometry(fenetre->rect());
+        show();
+        raise();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter peintre(this);
+        peintre.setPen(Qt::black);
+        peintre.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+};
+
+bool estGraphique(const QWidget* controle)
+{
+    // Labels, pictures and shapes are drawn on the window itself, behind
+    // everything that takes input.
+    return qobject_cast<const QLabel*>(controle) || controle->property("graphique").toBool();
+}
+
+}  // namespace
 
 void placeTwips(QWidget* controle, int gauche, int haut, int largeur, int hauteur)
 {
@@ -32,16 +64,11 @@ void tailleFenetreTwips(QWidget* fenetre, int largeur, int hauteur, Cadre cadre)
         client = client.expandedTo(QSize(controles.right() + 1 + qMax(0, controles.left()),
                                          controles.bottom() + 1 + qMax(0, controles.top())));
     fenetre->resize(client);
+    if (cadre == Cadre::SansTitre) {
+        fenetre->setFixedSize(client);
+        new BordureSimple(fenetre);
+    }
 }
-
-namespace {
-bool estGraphique(const QWidget* controle)
-{
-    // Labels, pictures and shapes are drawn on the window itself, behind
-    // everything that takes input.
-    return qobject_cast<const QLabel*>(controle) || controle->property("graphique").toBool();
-}
-}  // namespace
 
 void empile(std::initializer_list<QWidget*> devantDerriere)
 {

@@ -1,0 +1,182 @@
+#include "app/frmWait.h"
+
+#include "app/frmTirage.h"
+#include "app/mainVelmira.h"
+#include "deck/jeu.h"
+#include "spreads/ouvreTirage.h"
+#include "ui/OptionButton.h"
+#include "ui/Picture.h"
+#include "ui/controles.h"
+#include "ui/geometrie.h"
+
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+const QColor blanc(0xFF, 0xFF, 0xFF);
+const QColor cyanClair(0xC0, 0xFF, 0xFF);
+const QColor rouge(0xFF, 0x00, 0x00);
+
+// The grid of boxes, numbered as the entries they fill.
+constexpr std::array<Twips, 15> placesDesCases = {{
+    {0, 0, 0, 0},
+    {120, 2340, 375, 285}, {600, 2340, 375, 285}, {1080, 2340, 375, 285},
+    {120, 2790, 375, 285}, {600, 2790, 375, 285}, {1080, 2790, 375, 285},
+    {120, 3330, 375, 285}, {600, 3330, 375, 285}, {1080, 3330, 375, 285},
+    {120, 3825, 375, 285}, {600, 3825, 375, 285}, {1080, 3825, 375, 285},
+    {120, 4320, 375, 285}, {1080, 4320, 375, 285},
+}};
+
+// Boxes that must hold a card for each spread: triangle, cross, Velmira.
+int casesRequises(short type)
+{
+    switch (type) {
+    case 1: return 4;
+    case 2: return 5;
+    default: return 13;
+    }
+}
+
+}  // namespace
+
+frmWait::frmWait() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)
+{
+    setObjectName(QStringLiteral("frmWait"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    fond(this, blanc);
+
+    for (int i = 14; i >= 1; --i) {
+        const QByteArray nom = "txtLame" + QByteArray::number(i);
+        txtLame[i] = saisieTexte(this, nom.constData(), placesDesCases[i]);
+        fond(txtLame[i], cyanClair);
+    }
+    Command1 = bouton(this, "Command1", QStringLiteral("OK"), {600, 4455, 375, 285});
+    Option2 = option(this, "Option2", QStringLiteral("Tirage automatique"), {240, 585, 1695, 195});
+    Option1 = option(this, "Option1", QStringLiteral("Tirage Manuel"), {240, 900, 1695, 195});
+    fond(Option2, blanc);
+    fond(Option1, blanc);
+    auto* Frame1 = new QGroupBox(QStringLiteral("Votre Choix"), this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    placeTwips(Frame1, 120, 315, 1935, 915);
+    fond(Frame1, blanc);
+    Label8 = etiquette(this, "Label8", QStringLiteral("Compl2"), {120, 3600, 615, 240}, Qt::black, blanc);
+    Label7 = etiquette(this, "Label7", QStringLiteral("Compl1"), {1080, 3105, 615, 195}, Qt::black, blanc);
+    Label6 = etiquette(this, "Label6", QStringLiteral("Coupe"), {960, 4140, 615, 195}, Qt::black, blanc);
+    Label6->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Label5 = etiquette(this, "Label5", QStringLiteral("Compl."), {120, 4140, 615, 195}, Qt::black, blanc);
+    Label4 = etiquette(this, "Label4", QStringLiteral("L'Oracle de la Velmira"), {1920, 0, 3015, 375}, rouge, blanc);
+    Label4->setFont(policeTitre(14.25));
+    Label3 = etiquette(this, "Label3", QStringLiteral("Saisie erronée, vérifiez svp..."), {0, 1260, 2175, 195},
+                       Qt::black, rouge);
+    Label2 = etiquette(this, "Label2", QStringLiteral("Saisir les N° de Gauche à droite du haut vers le bas."),
+                       {120, 1485, 1335, 825}, Qt::black, blanc);
+    Label2->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Label2->setWordWrap(true);
+    Label1 = etiquette(this, "Label1", QStringLiteral("Patientez... la Licorne travaille pour vous..."),
+                       {2280, 1395, 1305, 1125}, Qt::black, std::nullopt);
+    Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Label1->setWordWrap(true);
+    Label1->setFont(policeTitre(12));
+    Picture* Image1 = image(this, "Image1", {2040, 360, 4500, 4500});
+    Image1->setArt(QStringLiteral(":/art/licorne.svg"));
+
+    empile({txtLame[14], txtLame[13], Command1, txtLame[1], txtLame[12], txtLame[11], txtLame[10], txtLame[9],
+            txtLame[8], txtLame[7], txtLame[6], txtLame[5], txtLame[4], txtLame[3], txtLame[2], Option2, Option1,
+            Frame1, Label8, Label7, Label6, Label5, Label4, Label3, Label2, Label1, Image1});
+    setTabOrder(Option2, Option1);
+    setTabOrder(Option1, txtLame[1]);
+    for (int i = 1; i < 14; ++i)
+        setTabOrder(txtLame[i], txtLame[i + 1]);
+    setTabOrder(txtLame[14], Command1);
+    tailleFenetreTwips(this, 6555, 4860, Cadre::SansTitre);
+
+    connect(Option2, &OptionButton::selectionne, this, &frmWait::tirageAutomatique);
+    connect(Option1, &OptionButton::selectionne, this, &frmWait::tirageManuel);
+    connect(Command1, &QPushButton::clicked, this, &frmWait::valide);
+    // Enter in a box is "OK", as in any dialog.
+    for (int i = 1; i <= 14; ++i)
+        connect(txtLame[i], &QLineEdit::returnPressed, this, &frmWait::valide);
+
+    // The load: every box hidden and empty, the mode automatic until chosen.
+    for (int i = 1; i <= 14; ++i) {
+        txtLame[i]->hide();
+        txtLame[i]->clear();
+    }
+    Command1->hide();
+    modeTirage = 0;
+    for (QLabel* label : {Label2, Label3, Label5, Label6, Label7, Label8})
+        label->hide();
+}
+
+void frmWait::tirageAutomatique()
+{
+    modeTirage = 0;
+    lanceTirage();
+}
+
+void frmWait::tirageManuel()
+{
+    for (int i = 1; i <= 4; ++i)
+        txtLame[i]->show();
+    if (typeTirage > 1) {
+        for (int i = 5; i <= 7; ++i)
+            txtLame[i]->show();
+        Label6->show();
+        if (typeTirage == 2) {
+            Label7->show();
+            Label8->show();
+        }
+    }
+    if (typeTirage > 2) {
+        for (int i = 8; i <= 14; ++i)
+            txtLame[i]->show();
+        Label5->show();
+        Label6->show();
+    }
+    Command1->show();
+    Label2->show();
+    modeTirage = 1;
+}
+
+// "OK": the entries are kept as typed; the reading opens only if every
+// required box names a card and every other shown box is empty or names one.
+void frmWait::valide()
+{
+    if (Command1->isHidden())
+        return;
+    for (int i = 1; i <= 14; ++i)
+        saisie[i] = txtLame[i]->text();
+    const int requises = casesRequises(typeTirage);
+    for (int i = 1; i <= 14; ++i) {
+        const bool vide = saisie[i].isEmpty();
+        const bool fautive = (i <= requises && vide) || (!vide && positionDeSaisie(saisie[i]) == 0);
+        if (fautive) {
+            Label3->show();
+            txtLame[i]->setFocus();
+            txtLame[i]->selectAll();
+            return;
+        }
+    }
+    lanceTirage();
+}
+
+void frmWait::lanceTirage()
+{
+    tirageLance = true;
+    ouvreTirage(typeTirage);
+    close();
+}
+
+// The dialog has no title bar, but a window manager may still close it: the
+// menu then comes back rather than leave the program with no window.
+void frmWait::closeEvent(QCloseEvent* evenement)
+{
+    if (!tirageLance)
+        if (frmTirage* menu = menuPrincipal())
+            menu->retour();
+    evenement->accept();
+}

@@ -1,0 +1,42 @@
+#pragma once
+// The draw-mode dialog: the program draws the cards, or the user types the
+// numbers of cards drawn from a physical deck. It is the only road from the
+// menu to a spread window.
+
+#include <QWidget>
+#include <array>
+
+class OptionButton;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+class frmWait : public QWidget {
+    Q_OBJECT
+public:
+    frmWait();
+
+    OptionButton* Option1;  // "Tirage Manuel"
+    OptionButton* Option2;  // "Tirage automatique"
+    QPushButton* Command1;  // "OK"
+    std::array<QLineEdit*, 15> txtLame{};  // boxes 1..14
+    QLabel* Label1;
+    QLabel* Label2;
+    QLabel* Label3;
+    QLabel* Label4;
+    QLabel* Label5;
+    QLabel* Label6;
+    QLabel* Label7;
+    QLabel* Label8;
+
+protected:
+    void closeEvent(QCloseEvent* evenement) override;
+
+private:
+    void tirageAutomatique();
+    void tirageManuel();
+    void valide();
+    void lanceTirage();
+
+    bool tirageLance = false;
+};

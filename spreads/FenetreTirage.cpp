@@ -1,0 +1,77 @@
+#include "spreads/FenetreTirage.h"
+
+#include "app/frmTirage.h"
+#include "app/mainVelmira.h"
+#include "deck/frmCarte.h"
+#include "deck/jeu.h"
+#include "texts/baseTextes.h"
+#include "texts/cles.h"
+#include "texts/rapport.h"
+#include "ui/Picture.h"
+#include "ui/TextBox.h"
+#include "ui/geometrie.h"
+
+#include <QCloseEvent>
+
+FenetreTirage::FenetreTirage(const char* nom, const QString& legende, const QColor& couleurFond)
+    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint)
+{
+    setObjectName(QLatin1String(nom));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(legende);
+    fond(this, couleurFond);
+}
+
+Picture* FenetreTirage::imageDeLame(const char* nom, Twips place, std::function<int()> position)
+{
+    Picture* carte = image(this, nom, place);
+    carte->setStretch(true);
+    carte->hide();
+    carte->setCursor(Qt::PointingHandCursor);
+    connect(carte, &Picture::clicked, this, [position] { montreCarte(position()); });
+    return carte;
+}
+
+Picture* FenetreTirage::logo(const char* nom, Twips place, bool bordure)
+{
+    Picture* dessin = image(this, nom, place);
+    dessin->setStretch(true);
+    dessin->setBorder(bordure);
+    dessin->setArt(QStringLiteral(":/art/logo.svg"));
+    return dessin;
+}
+
+TextBox* FenetreTirage::boiteRapport(const char* nom, Twips place, const QString& nomRapport)
+{
+    TextBox* boite = boiteTexte(this, nom, place);
+    enregistreBoite(nomRapport, boite);
+    return boite;
+}
+
+void FenetreTirage::affiche()
+{
+    showMaximized();
+}
+
+void FenetreTirage::retourAuMenu()
+{
+    if (frmTirage* menu = menuPrincipal())
+        menu->retour();
+}
+
+void FenetreTirage::closeEvent(QCloseEvent* evenement)
+{
+    retourAuMenu();
+    evenement->accept();
+}
+
+void texteDeLame(int prefixe, int position, int suffixe)
+{
+    if (estPosition(position))
+        chercheTexte(QStringLiteral("velmira1"), cleCarte(prefixe, jeuCode[position], suffixe));
+}
+
+void texteFixe(const QString& cle)
+{
+    chercheTexte(QStringLiteral("velmira1"), cle);
+}

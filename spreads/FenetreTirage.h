@@ -1,0 +1,42 @@
+#pragma once
+// What the three spread windows share: a maximised borderless window with no
+// task-bar entry, laid out in twips from its top-left corner; card pictures
+// that show their card enlarged when clicked; and the way back to the menu,
+// which closing the window by any means takes.
+
+#include <QWidget>
+#include <functional>
+
+#include "ui/controles.h"
+
+class Picture;
+class TextBox;
+
+class FenetreTirage : public QWidget {
+    Q_OBJECT
+protected:
+    FenetreTirage(const char* nom, const QString& legende, const QColor& couleurFond);
+
+    // A card picture, stretched to its box, hidden until dealt; a click shows
+    // the card at `position()` in the card window.
+    Picture* imageDeLame(const char* nom, Twips place, std::function<int()> position);
+    // The program's logo, stretched to its box.
+    Picture* logo(const char* nom, Twips place, bool bordure);
+    // The report box, registered for its report name.
+    TextBox* boiteRapport(const char* nom, Twips place, const QString& rapport);
+
+    // Shows the window maximised. The last step of every load.
+    void affiche();
+
+    // What the end button does besides closing: by default, the menu comes
+    // back with none of its spread choices selected.
+    virtual void retourAuMenu();
+
+    void closeEvent(QCloseEvent* evenement) override;
+};
+
+// Writes the text of a card key, prefix, code of the card at `position` and
+// suffix, into the open report. A position that is no card writes nothing.
+void texteDeLame(int prefixe, int position, int suffixe);
+// Writes the text of a fixed key into the open report.
+void texteFixe(const QString& cle);

@@ -1,0 +1,183 @@
+#include "spreads/frmTriangle.h"
+
+#include "app/mainVelmira.h"
+#include "deck/jeu.h"
+#include "texts/rapport.h"
+#include "ui/Picture.h"
+#include "ui/TextBox.h"
+#include "ui/geometrie.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+const QColor bleuClair(0x80, 0x80, 0xFF);
+const QColor bleuNuit(0x00, 0x00, 0x40);
+const QColor bleu(0x00, 0x00, 0xFF);
+const QColor rouge(0xFF, 0x00, 0x00);
+const QColor jaune(0xFF, 0xFF, 0x00);
+
+const QString titre = QStringLiteral("VOICI LA REPONSE DE L'ORACLE DE LA VELMIRA.");
+const std::array<QString, 5> entetes = {
+    QString(),
+    QStringLiteral("Première lame, les forces en présence, l'objet de la question :"),
+    QStringLiteral("Deuxième Lame, le futur immédiat, l'attitude favorable à l'avancement de la question :"),
+    QStringLiteral("Troisième lame, l'issue possible en ce qui concerne la question :"),
+    QStringLiteral("Quatrième lame, synthèse des lames précédentes, éclairage sur la solution de la question :"),
+};
+
+QLabel* nomDeLieu(QWidget* fenetre, const char* nom, const QString& texte, Twips place)
+{
+    QLabel* label = etiquette(fenetre, nom, texte, place, Qt::black, bleuClair);
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    return label;
+}
+
+Shape* decorRond(QWidget* fenetre, const char* nom, Twips place, const QColor& bordure, int largeur,
+                 const QColor& remplissage)
+{
+    Shape* rond = forme(fenetre, nom, Shape::Cercle, place);
+    rond->setBordure(bordure, largeur);
+    rond->setRemplissage(remplissage);
+    return rond;
+}
+
+Shape* cadreDeLame(QWidget* fenetre, const char* nom, Twips place, const QColor& bordure, const QColor& remplissage)
+{
+    Shape* cadre = forme(fenetre, nom, Shape::Rectangle, place);
+    cadre->setBordure(bordure);
+    cadre->setRemplissage(remplissage);
+    return cadre;
+}
+
+}  // namespace
+
+frmTriangle::frmTriangle() : FenetreTirage("frmTriangle", QStringLiteral("Form1"), bleuClair)
+{
+    Command3 = bouton(this, "Command3", QStringLiteral("OK"), {5880, 1125, 855, 285});
+    Command2 = bouton(this, "Command2", QStringLiteral("Tirage"), {5880, 765, 855, 285});
+    Command1 = bouton(this, "Command1", QStringLiteral("Fin"), {5880, 1485, 855, 285});
+    Text1 = boiteRapport("Text1", {7155, 630, 4815, 7980}, QStringLiteral("triangl.txt"));
+    fond(Text1, bleuClair);
+    couleurTexte(Text1, bleuNuit);
+    Text1->setFrameShape(QFrame::NoFrame);
+    Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+
+    decor[9] = decorRond(this, "Shape9", {2400, 2295, 2775, 1815}, rouge, 4, jaune);
+    decor[6] = decorRond(this, "Shape6", {2160, 4950, 3255, 3300}, QColor(0x00, 0xFF, 0x00), 5,
+                         QColor(0x00, 0x00, 0x80));
+    decor[7] = forme(this, "Shape7", Shape::RectangleArrondi, {315, 4455, 6735, 4335});
+    decor[7]->setBordure(bleu, 6);
+    decor[7]->setRemplissage(bleu);
+    decor[10] = decorRond(this, "Shape10", {3360, 630, 855, 780}, Qt::white, 3, rouge);
+    decor[8] = forme(this, "Shape8", Shape::RectangleArrondi, {2610, 225, 2250, 4560});
+    decor[8]->setBordure(bleu, 1);
+    decor[8]->setRemplissage(bleu);
+
+    QLabel* Label7 = etiquette(this, "Label7", QStringLiteral("L'Oracle de la Velmira"), {5280, 0, 3255, 420}, jaune,
+                               bleuClair);
+    Label7->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Label7->setFont(policeTitre(15.75));
+    Shape* Shape1 = forme(this, "Shape1", Shape::Rectangle, {240, 180, 1815, 2085});
+    Shape1->setBordure(bleuNuit, 4);
+    QLabel* Label6 = etiquette(this, "Label6", QStringLiteral("de la Licorne"), {360, 1980, 1575, 195}, jaune,
+                               bleuClair);
+    QLabel* Label5 = etiquette(this, "Label5", QStringLiteral("Éditions"), {360, 225, 1575, 195}, rouge, bleuClair);
+    Label6->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Label5->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Picture* Image5 = logo("Image5", {360, 450, 1560, 1515}, false);
+
+    QLabel* Label4 = nomDeLieu(this, "Label4", QStringLiteral("4ème Lame"), {2880, 8100, 1575, 240});
+    QLabel* Label3 = nomDeLieu(this, "Label3", QStringLiteral("3ème Lame"), {5160, 4455, 1335, 195});
+    QLabel* Label2 = nomDeLieu(this, "Label2", QStringLiteral("2ème Lame"), {840, 4500, 1575, 195});
+    QLabel* Label1 = nomDeLieu(this, "Label1", QStringLiteral("1ère Lame"), {3240, 225, 1695, 240});
+    Image[4] = imageDeLame("Image4", {2760, 4410, 1935, 3570}, [] { return lame[4]; });
+    Image[3] = imageDeLame("Image3", {4920, 4770, 1935, 3570}, [] { return lame[3]; });
+    Image[2] = imageDeLame("Image2", {600, 4815, 1935, 3570}, [] { return lame[2]; });
+    Image[1] = imageDeLame("Image1", {2760, 675, 1935, 3570}, [] { return lame[1]; });
+    const QColor texteFenetre = palette().color(QPalette::WindowText);
+    Shape* Shape2 = cadreDeLame(this, "Shape2", {480, 4725, 2175, 3795}, Qt::black, rouge);
+    Shape* Shape3 = cadreDeLame(this, "Shape3", {2640, 540, 2175, 3795}, texteFenetre, bleu);
+    Shape* Shape4 = cadreDeLame(this, "Shape4", {2640, 4320, 2175, 3750}, texteFenetre, QColor(0x00, 0xC0, 0x00));
+    Shape* Shape5 = cadreDeLame(this, "Shape5", {4800, 4680, 2175, 3840}, texteFenetre, jaune);
+
+    empile({Command3, Command2, Command1, Text1, decor[9], decor[6], decor[7], decor[10], decor[8], Label7, Shape1,
+            Label6, Label5, Image5, Label4, Label3, Label2, Label1, Image[4], Image[3], Image[2], Image[1], Shape2,
+            Shape3, Shape4, Shape5});
+    setTabOrder(Command3, Command2);
+    setTabOrder(Command2, Command1);
+    setTabOrder(Command1, Text1);
+
+    connect(Command2, &QPushButton::clicked, this, &frmTriangle::tirage);
+    connect(Command3, &QPushButton::clicked, this, &frmTriangle::ok);
+    connect(Command1, &QPushButton::clicked, this, &QWidget::close);
+
+    prepareJeu();
+    Command1->show();
+    Command3->hide();
+    if (modeTirage == 0) {
+        couvre(true);
+        Command2->show();
+    } else {
+        couvre(false);
+        Command2->hide();
+        tirage();
+    }
+    affiche();
+}
+
+void frmTriangle::couvre(bool couvert)
+{
+    for (int i = 6; i <= 10; ++i)
+        decor[i]->setVisible(couvert);
+}
+
+void frmTriangle::tirage()
+{
+    Command1->hide();
+    Command2->hide();
+    Command3->show();
+    if (modeTirage == 0) {
+        amorceHasard();
+        lame[1] = tireLame();
+        amorceHasard();
+        lame[2] = tireLameSauf({lame[1]});
+        lame[3] = tireLameSauf({lame[1], lame[2]});
+        lame[4] = tireLameSauf({lame[1], lame[2], lame[3]});
+    } else {
+        for (int k = 1; k <= 4; ++k)
+            lame[k] = positionDeSaisie(saisie[k]);
+    }
+    for (int k = 1; k <= 4; ++k) {
+        montreLameDans(Image[k], lame[k]);
+        Image[k]->show();
+    }
+
+    cheminRapport = QStringLiteral("triangl.txt");
+    ouvreRapport(cheminRapport);
+    ecrireLigne(titre);
+    sautLigne();
+    for (int k = 1; k <= 4; ++k) {
+        ecrireLigne(entetes[k]);
+        texteDeLame(1, lame[k], 0);
+        texteDeLame(3, lame[k], k);
+        texteDeLame(1, lame[k], 6);
+        if (k < 4) {
+            sautLigne();
+            sautLigne();
+        }
+    }
+    texteFixe(QStringLiteral("0808"));
+    couvre(false);
+    afficheRapport(cheminRapport);
+}
+
+void frmTriangle::ok()
+{
+    Text1->setText(QString());
+    couvre(true);
+    Command1->show();
+    Command2->setVisible(modeTirage == 0);
+    Command3->hide();
+}

@@ -1,0 +1,27 @@
+#pragma once
+// The triangle: four cards, the apex, the two lower corners and the middle
+// of the base, with the report "triangl.txt" beside them.
+
+#include "spreads/FenetreTirage.h"
+
+#include <array>
+
+class QPushButton;
+
+class frmTriangle : public FenetreTirage {
+    Q_OBJECT
+public:
+    frmTriangle();
+
+    QPushButton* Command1;  // "Fin"
+    QPushButton* Command2;  // "Tirage"
+    QPushButton* Command3;  // "OK"
+    TextBox* Text1;
+    std::array<Picture*, 5> Image{};       // places 1..4
+    std::array<Shape*, 11> decor{};        // Shape6..Shape10, the covered board
+
+private:
+    void tirage();
+    void ok();
+    void couvre(bool couvert);
+};

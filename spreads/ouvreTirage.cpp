@@ -1,0 +1,17 @@
+#include "spreads/ouvreTirage.h"
+
+#include "app/frmTirage.h"
+#include "app/mainVelmira.h"
+#include "spreads/frmTriangle.h"
+
+void ouvreTirage(short type)
+{
+    switch (type) {
+    case 1: new frmTriangle; return;
+    default:
+        // No window for this spread: the menu comes back rather than leave
+        // the user with nothing on screen.
+        if (frmTirage* menu = menuPrincipal())
+            menu->retour();
+    }
+}

@@ -1,0 +1,272 @@
+// The spread choice and the draw-mode dialog.
+
+#include "app/frmWait.h"
+#include "app/mainVelmira.h"
+#include "tests/fixture.h"
+#include "ui/OptionButton.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+namespace {
+
+frmWait* dialogue() { return qobject_cast<frmWait*>(fenetre(QStringLiteral("frmWait"))); }
+
+const char* choixDuMenu(int type)
+{
+    return type == 1 ? "Option1" : type == 2 ? "Option2" : "Option3";
+}
+
+QStringList visibles(QWidget* f, const QStringList& noms)
+{
+    QStringList vus;
+    for (const QString& nom : noms)
+        if (f->findChild<QWidget*>(nom)->isVisible())
+            vus << nom;
+    return vus;
+}
+
+QStringList cases()
+{
+    QStringList noms;
+    for (int i = 1; i <= 14; ++i)
+        noms << QStringLiteral("txtLame%1").arg(i);
+    return noms;
+}
+
+const QStringList etiquettes = {"Label2", "Label3", "Label5", "Label6", "Label7", "Label8"};
+
+}  // namespace
+
+class TestDialogue : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<DossierDeTest> dossier;
+
+    void ouvre(int type)
+    {
+        clique(menu(), QLatin1String(choixDuMenu(type)));
+        QVERIFY(dialogue());
+        QVERIFY(QTest::qWaitForWindowExposed(dialogue()));
+    }
+    void remplis(const QStringList& entrees)
+    {
+        for (int i = 0; i < entrees.size(); ++i)
+            if (!entrees[i].isEmpty())
+                tape(dialogue(), QStringLiteral("txtLame%1").arg(i + 1), entrees[i]);
+    }
+
+private slots:
+    void init()
+    {
+        dossier = std::make_unique<DossierDeTest>();
+        dossier->ecrisBase(baseDe({{808, "Fin."}}));
+        Main();
+        QVERIFY(QTest::qWaitForWindowExposed(menu()));
+    }
+    void cleanup()
+    {
+        fermeToutesLesFenetres();
+        dossier.reset();
+    }
+
+    void etatsDuDialogue_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("casesMontrees");
+        QTest::addColumn<QStringList>("etiquettesMontrees");
+        QTest::newRow("triangle") << 1 << 4 << QStringList{"Label2"};
+        QTest::newRow("cross") << 2 << 7 << QStringList{"Label2", "Label6", "Label7", "Label8"};
+        QTest::newRow("Velmira") << 3 << 14 << QStringList{"Label2", "Label5", "Label6"};
+    }
+    void etatsDuDialogue()
+    {
+        QFETCH(int, type);
+        QFETCH(int, casesMontrees);
+        QFETCH(QStringList, etiquettesMontrees);
+        modeTirage = 1;
+        ouvre(type);
+        frmWait* d = dialogue();
+        QCOMPARE(typeTirage, type);
+        QVERIFY(!menu()->isVisible());
+        QCOMPARE(modeTirage, 0);
+        QVERIFY(!d->Option1->isChecked() && !d->Option2->isChecked());
+        QCOMPARE(QApplication::focusWidget(), d->Option2);
+        QCOMPARE(visibles(d, cases()), QStringList());
+        QCOMPARE(visibles(d, etiquettes), QStringList());
+        QVERIFY(!d->Command1->isVisible());
+        QCOMPARE(d->Label3->text(), QStringLiteral("Saisie erronée, vérifiez svp..."));
+
+        clique(d, "Option1");
+        QCOMPARE(visibles(d, cases()), cases().mid(0, casesMontrees));
+        QCOMPARE(visibles(d, etiquettes), etiquettesMontrees);
+        QVERIFY(d->Command1->isVisible());
+        QCOMPARE(modeTirage, 1);
+        // Choosing it again changes nothing.
+        tape(d, "txtLame1", "9");
+        clique(d, "Option1");
+        QCOMPARE(d->txtLame[1]->text(), QStringLiteral("9"));
+        QCOMPARE(visibles(d, cases()), cases().mid(0, casesMontrees));
+    }
+
+    void casesRequises_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QStringList>("entrees");
+        QTest::addColumn<int>("fautive");  // 0: accepted
+        QTest::newRow("triangle complete") << 1 << QStringList{"1", "2", "3", "4"} << 0;
+        QTest::newRow("triangle, box 4 empty") << 1 << QStringList{"1", "2", "3"} << 4;
+        QTest::newRow("cross without complements") << 2 << QStringList{"1", "2", "3", "4", "5"} << 0;
+        QTest::newRow("cross, box 5 empty") << 2 << QStringList{"1", "2", "3", "4", "", "6"} << 5;
+        QTest::newRow("cross, second complement only") << 2 << QStringList{"1", "2", "3", "4", "5", "", "7"} << 0;
+        QTest::newRow("Velmira without cut card")
+            << 3 << QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13"} << 0;
+        QTest::newRow("Velmira, complementary box empty")
+            << 3 << QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "", "14"} << 13;
+        QTest::newRow("Velmira, first box empty")
+            << 3 << QStringList{"", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13"} << 1;
+    }
+    void casesRequises()
+    {
+        QFETCH(int, type);
+        QFETCH(QStringList, entrees);
+        QFETCH(int, fautive);
+        ouvre(type);
+        clique(dialogue(), "Option1");
+        remplis(entrees);
+        clique(dialogue(), "Command1");
+        for (int i = 1; i <= 14; ++i)
+            QCOMPARE(saisie[i], i <= entrees.size() ? entrees[i - 1] : QString());
+        if (fautive == 0) {
+            QTRY_VERIFY(!dialogue());
+            QCOMPARE(modeTirage, 1);
+            return;
+        }
+        frmWait* d = dialogue();
+        QVERIFY(d && d->isVisible());
+        QVERIFY(d->Label3->isVisible());
+        QCOMPARE(QApplication::focusWidget(), d->txtLame[fautive]);
+        for (int i = 1; i <= entrees.size(); ++i)
+            QCOMPARE(d->txtLame[i]->text(), entrees[i - 1]);
+    }
+
+    void refusPuisCorrection()
+    {
+        ouvre(1);
+        clique(dialogue(), "Option1");
+        remplis({"1", "58", "3", "4"});
+        clique(dialogue(), "Command1");
+        frmWait* d = dialogue();
+        QVERIFY(d && d->Label3->isVisible());
+        QCOMPARE(QApplication::focusWidget(), d->txtLame[2]);
+        QCOMPARE(d->txtLame[2]->selectedText(), QStringLiteral("58"));
+        // Typing replaces the selected entry; the error label stays until the dialog closes.
+        QTest::keyClicks(d->txtLame[2], "57");
+        QVERIFY(d->Label3->isVisible());
+        QTest::keyClick(d->txtLame[2], Qt::Key_Return);
+        QTRY_VERIFY(!dialogue());
+        QVERIFY(fenetre(QStringLiteral("frmTriangle")));
+        QCOMPARE(saisie[2], QStringLiteral("57"));
+    }
+
+    void entreesRefusees_data()
+    {
+        QTest::addColumn<QString>("entree");
+        for (const char* mauvaise : {"abc", " ", "0", "58", "3.5", "-1", "1e1", "+7", "7a", "١٢", "七"})
+            QTest::newRow(mauvaise) << QString::fromUtf8(mauvaise);
+        QTest::newRow("very long") << QString(5000, u'7');
+        QTest::newRow("long zeros then 58") << QString(300, u'0') + "58";
+    }
+    void entreesRefusees()
+    {
+        QFETCH(QString, entree);
+        // In a required box of the cross and in its optional second complement.
+        for (int boite : {3, 7}) {
+            ouvre(2);
+            clique(dialogue(), "Option1");
+            QStringList entrees = {"1", "2", "3", "4", "5", "", ""};
+            entrees[boite - 1] = entree;
+            QLineEdit* cible = dialogue()->txtLame[boite];
+            cible->setMaxLength(100000);
+            remplis(entrees);
+            const QString tape = cible->text();
+            clique(dialogue(), "Command1");
+            frmWait* d = dialogue();
+            QVERIFY2(d && d->Label3->isVisible(), qPrintable(QString("box %1").arg(boite)));
+            QCOMPARE(QApplication::focusWidget(), d->txtLame[boite]);
+            QCOMPARE(d->txtLame[boite]->text(), tape);
+            QCOMPARE(d->txtLame[1]->text(), QStringLiteral("1"));
+            fermeToutesLesFenetres();
+            Main();
+        }
+    }
+
+    void entreesAcceptees_data()
+    {
+        QTest::addColumn<QString>("entree");
+        QTest::addColumn<int>("carte");
+        QTest::newRow("spaces around") << " 7 " << 7;
+        QTest::newRow("leading zero") << "07" << 7;
+        QTest::newRow("first card") << "1" << 1;
+        QTest::newRow("last card") << "57" << 57;
+    }
+    void entreesAcceptees()
+    {
+        QFETCH(QString, entree);
+        QFETCH(int, carte);
+        ouvre(1);
+        clique(dialogue(), "Option1");
+        remplis({entree, "2", entree, "4"});
+        clique(dialogue(), "Command1");
+        QTRY_VERIFY(!dialogue());
+        QCOMPARE(saisie[1], entree);
+        QCOMPARE(lame[1], carte);
+        QCOMPARE(lame[3], carte);
+    }
+
+    void manuelPuisAutomatique()
+    {
+        saisie.fill(QStringLiteral("avant"));
+        ouvre(1);
+        clique(dialogue(), "Option1");
+        remplis({"1", "2", "3", "4"});
+        clique(dialogue(), "Option2");
+        QTRY_VERIFY(!dialogue());
+        QCOMPARE(modeTirage, 0);
+        for (int i = 1; i <= 14; ++i)
+            QCOMPARE(saisie[i], QStringLiteral("avant"));
+        QWidget* triangle = fenetre(QStringLiteral("frmTriangle"));
+        QVERIFY(triangle && triangle->isVisible());
+        QVERIFY(triangle->findChild<QPushButton*>(QStringLiteral("Command2"))->isVisible());
+    }
+
+    void modeAutomatiqueApresLeNavigateur()
+    {
+        clique(menu(), "Option4");
+        QCOMPARE(modeTirage, 1);
+        clique(fenetre(QStringLiteral("frmDefil")), "Command2");
+        QTRY_VERIFY(!fenetre(QStringLiteral("frmDefil")));
+        ouvre(2);
+        QCOMPARE(modeTirage, 0);
+    }
+
+    void fermeParLeGestionnaire()
+    {
+        ouvre(3);
+        QPointer<frmWait> d = dialogue();
+        d->close();
+        QTRY_VERIFY(d.isNull());
+        QVERIFY(menu()->isVisible());
+        for (const char* nom : {"Option1", "Option2", "Option3"})
+            QVERIFY(!menu()->findChild<QRadioButton*>(QLatin1String(nom))->isChecked());
+        // The same spread can be chosen again at once.
+        ouvre(3);
+        QVERIFY(dialogue()->isVisible());
+    }
+};
+
+QTEST_MAIN(TestDialogue)
+#include "tst_dialogue.moc"

@@ -1,0 +1,209 @@
+// The triangle spread, end to end from the menu.
+
+#include "app/mainVelmira.h"
+#include "deck/frmCarte.h"
+#include "deck/jeu.h"
+#include "spreads/frmTriangle.h"
+#include "tests/fixture.h"
+#include "ui/Picture.h"
+#include "ui/TextBox.h"
+
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+namespace {
+
+frmTriangle* triangle() { return qobject_cast<frmTriangle*>(fenetre(QStringLiteral("frmTriangle"))); }
+
+QStringList boutonsVisibles()
+{
+    QStringList vus;
+    for (const char* nom : {"Command2", "Command3", "Command1"})
+        if (triangle()->findChild<QPushButton*>(QLatin1String(nom))->isVisible())
+            vus << triangle()->findChild<QPushButton*>(QLatin1String(nom))->text();
+    return vus;
+}
+
+bool plateauCouvert()
+{
+    for (int i = 6; i <= 10; ++i)
+        if (!triangle()->decor[i]->isVisible())
+            return false;
+    return true;
+}
+
+QStringList images()
+{
+    QStringList noms;
+    for (int k = 1; k <= 4; ++k)
+        noms << triangle()->Image[k]->fileName();
+    return noms;
+}
+
+}  // namespace
+
+class TestTriangle : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<DossierDeTest> dossier;
+
+    void ouvre(bool manuel, const QStringList& entrees = {})
+    {
+        clique(menu(), "Option1");
+        QWidget* d = fenetre(QStringLiteral("frmWait"));
+        if (!manuel) {
+            clique(d, "Option2");
+        } else {
+            clique(d, "Option1");
+            for (int i = 0; i < entrees.size(); ++i)
+                tape(d, QStringLiteral("txtLame%1").arg(i + 1), entrees[i]);
+            clique(d, "Command1");
+        }
+        QVERIFY(triangle());
+        QVERIFY(QTest::qWaitForWindowExposed(triangle()));
+    }
+
+private slots:
+    void init()
+    {
+        dossier = std::make_unique<DossierDeTest>();
+        dossier->ecrisBase(baseDe({{808, "µQue la Velmira vous guide."},
+                                   {1050, "Cinq,"}, {1050, " sens général."}, {1056, "Suite de cinq."},
+                                   {1120, "Douze."},
+                                   {1570, "Cinquante-sept."}, {1576, "Fin de 57."},
+                                   {3051, "Cinq en un."}, {3053, "Cinq en trois."}, {3122, "Douze en deux."},
+                                   {3574, "57 en quatre."}}));
+        dossier->ecrisImages({1, 2, 3, 4, 5, 6, 7, 8, 12, 57});
+        Main();
+        QVERIFY(QTest::qWaitForWindowExposed(menu()));
+    }
+    void cleanup()
+    {
+        installeSuiteHasard({});
+        fermeToutesLesFenetres();
+        dossier.reset();
+    }
+
+    void lectureManuelle()
+    {
+        ouvre(true, {"5", "12", "5", " 57 "});
+        QVERIFY(!fenetre(QStringLiteral("frmWait")));
+        QVERIFY(triangle()->isMaximized());
+        QCOMPARE(boutonsVisibles(), QStringList{"OK"});
+        QVERIFY(!plateauCouvert());
+        QCOMPARE(images(), (QStringList{"velmira05.gif", "velmira12.gif", "velmira05.gif", "velmira57.gif"}));
+        QCOMPARE(triangle()->Text1->text(),
+                 QStringLiteral("VOICI LA REPONSE DE L'ORACLE DE LA VELMIRA.\r\n"
+                                "\r\n"
+                                "Première lame, les forces en présence, l'objet de la question :\r\n"
+                                "Cinq, \r\nsens général. Cinq en un. Suite de cinq. \r\n"
+                                "\r\n"
+                                "Deuxième Lame, le futur immédiat, l'attitude favorable à l'avancement de la "
+                                "question :\r\n"
+                                "Douze. Douze en deux. \r\n"
+                                "\r\n"
+                                "Troisième lame, l'issue possible en ce qui concerne la question :\r\n"
+                                "Cinq, \r\nsens général. Cinq en trois. Suite de cinq. \r\n"
+                                "\r\n"
+                                "Quatrième lame, synthèse des lames précédentes, éclairage sur la solution de la "
+                                "question :\r\n"
+                                "Cinquante-sept. 57 en quatre. Fin de 57. \r\n"
+                                "\r\n"
+                                "Que la Velmira vous guide. \r\n"));
+        QCOMPARE(dossier->fichiers().filter(".txt"), QStringList());
+
+        clique(triangle(), "Command3");
+        QCOMPARE(boutonsVisibles(), QStringList{"Fin"});
+        QCOMPARE(triangle()->Text1->text(), QString());
+        QVERIFY(plateauCouvert());
+
+        QPointer<frmTriangle> f = triangle();
+        clique(f, "Command1");
+        QTRY_VERIFY(f.isNull());
+        QVERIFY(menu()->isVisible());
+        for (const char* nom : {"Option1", "Option2", "Option3"})
+            QVERIFY(!menu()->findChild<QRadioButton*>(QLatin1String(nom))->isChecked());
+    }
+
+    void lectureAutomatique()
+    {
+        // The deck: card 1, then 57 down to 2 (repeats of card 1 drawn
+        // again). The deals then meet repeats of position 1 at every turn.
+        QList<double> suite = {0.0, 0.0, 0.0};
+        for (int carte = 57; carte >= 1; --carte)
+            suite << (carte - 0.5) / 57;
+        installeSuiteHasard(suite);
+        ouvre(false);
+        QCOMPARE(boutonsVisibles(), (QStringList{"Tirage", "Fin"}));
+        QVERIFY(plateauCouvert());
+        for (int k = 1; k <= 4; ++k)
+            QVERIFY(triangle()->Image[k]->isHidden());
+        QCOMPARE(triangle()->Text1->text(), QString());
+        const auto deck = jeuOrdre;
+
+        clique(triangle(), "Command2");
+        QCOMPARE((std::array<int, 4>{lame[1], lame[2], lame[3], lame[4]}), (std::array<int, 4>{1, 57, 56, 55}));
+        QCOMPARE(images(), (QStringList{"velmira01.gif", "velmira02.gif", "velmira03.gif", "velmira04.gif"}));
+        QCOMPARE(boutonsVisibles(), QStringList{"OK"});
+        QVERIFY(!plateauCouvert());
+        QVERIFY(triangle()->Text1->text().startsWith(
+            QStringLiteral("VOICI LA REPONSE DE L'ORACLE DE LA VELMIRA.\r\n\r\nPremière lame")));
+
+        clique(triangle(), "Command3");
+        QCOMPARE(triangle()->Text1->text(), QString());
+        QVERIFY(plateauCouvert());
+        for (int k = 1; k <= 4; ++k)
+            QVERIFY(triangle()->Image[k]->isVisible());  // loaded, behind the cover
+        QCOMPARE(images(), (QStringList{"velmira01.gif", "velmira02.gif", "velmira03.gif", "velmira04.gif"}));
+        QCOMPARE(boutonsVisibles(), (QStringList{"Tirage", "Fin"}));
+
+        // The second deal draws from the deck built at load.
+        clique(triangle(), "Command2");
+        QCOMPARE(jeuOrdre, deck);
+        QCOMPARE((std::array<int, 4>{lame[1], lame[2], lame[3], lame[4]}), (std::array<int, 4>{54, 53, 52, 51}));
+        QCOMPARE(images(), (QStringList{"velmira05.gif", "velmira06.gif", "velmira07.gif", "velmira08.gif"}));
+        QCOMPARE(triangle()->Text1->text().count(QStringLiteral("VOICI")), 1);
+    }
+
+    void lamesDistinctesDeLHorloge()
+    {
+        ouvre(false);
+        for (int deal = 0; deal < 50; ++deal) {
+            clique(triangle(), "Command2");
+            QList<int> vues{lame[1], lame[2], lame[3], lame[4]};
+            std::sort(vues.begin(), vues.end());
+            QVERIFY(std::adjacent_find(vues.begin(), vues.end()) == vues.end());
+            for (int p : vues)
+                QVERIFY(estPosition(p));
+            clique(triangle(), "Command3");
+        }
+    }
+
+    void carteAgrandie()
+    {
+        ouvre(true, {"5", "12", "7", "57"});
+        QTest::mouseClick(triangle()->Image[2], Qt::LeftButton);
+        auto* carte = qobject_cast<frmCarte*>(fenetre(QStringLiteral("frmCarte")));
+        QVERIFY(carte && carte->isVisible());
+        QCOMPARE(carte->Image1->fileName(), QStringLiteral("velmira12.gif"));
+        // The card window outlives the spread.
+        clique(triangle(), "Command3");
+        clique(triangle(), "Command1");
+        QTRY_VERIFY(!triangle());
+        QVERIFY(carte->isVisible());
+    }
+
+    void fermetureParAilleurs()
+    {
+        ouvre(false);
+        QPointer<frmTriangle> f = triangle();
+        f->close();
+        QTRY_VERIFY(f.isNull());
+        QVERIFY(menu()->isVisible());
+        QVERIFY(!menu()->findChild<QRadioButton*>(QStringLiteral("Option1"))->isChecked());
+    }
+};
+
+QTEST_MAIN(TestTriangle)
+#include "tst_triangle.moc"

@@ -1,0 +1,70 @@
+#include "ui/controles.h"
+
+#include "ui/OptionButton.h"
+#include "ui/Picture.h"
+#include "ui/TextBox.h"
+#include "ui/geometrie.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+template <typename Controle>
+Controle* nomme(Controle* controle, const char* nom, Twips place)
+{
+    controle->setObjectName(QLatin1String(nom));
+    placeTwips(controle, place.gauche, place.haut, place.largeur, place.hauteur);
+    return controle;
+}
+}  // namespace
+
+QPushButton* bouton(QWidget* fenetre, const char* nom, const QString& texte, Twips place)
+{
+    return nomme(new QPushButton(texte, fenetre), nom, place);
+}
+
+OptionButton* option(QWidget* fenetre, const char* nom, const QString& texte, Twips place)
+{
+    return nomme(new OptionButton(texte, fenetre), nom, place);
+}
+
+QLineEdit* saisieTexte(QWidget* fenetre, const char* nom, Twips place)
+{
+    return nomme(new QLineEdit(fenetre), nom, place);
+}
+
+TextBox* boiteTexte(QWidget* fenetre, const char* nom, Twips place)
+{
+    return nomme(new TextBox(fenetre), nom, place);
+}
+
+Picture* image(QWidget* fenetre, const char* nom, Twips place)
+{
+    return nomme(new Picture(fenetre), nom, place);
+}
+
+Shape* forme(QWidget* fenetre, const char* nom, Shape::Forme type, Twips place)
+{
+    return nomme(new Shape(type, fenetre), nom, place);
+}
+
+QLabel* etiquette(QWidget* fenetre, const char* nom, const QString& texte, Twips place, const QColor& couleur,
+                  std::optional<QColor> fondEtiquette)
+{
+    auto* label = nomme(new QLabel(texte, fenetre), nom, place);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    couleurTexte(label, couleur);
+    if (fondEtiquette)
+        fond(label, *fondEtiquette);
+    return label;
+}
+
+QFont policeTitre(double points)
+{
+    QFont police(QStringLiteral("ZurichCalligraphic"));
+    police.setPointSizeF(points);
+    police.setBold(true);
+    police.setItalic(true);
+    return police;
+}

@@ -1,0 +1,36 @@
+#pragma once
+// Factories for the controls of the windows' designs: each control is a
+// named child of its window, placed in twips.
+
+#include <QColor>
+#include <QString>
+#include <optional>
+
+#include "ui/Shape.h"
+
+class OptionButton;
+class Picture;
+class QFont;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+class TextBox;
+
+struct Twips {
+    int gauche, haut, largeur, hauteur;
+};
+
+QPushButton* bouton(QWidget* fenetre, const char* nom, const QString& texte, Twips place);
+OptionButton* option(QWidget* fenetre, const char* nom, const QString& texte, Twips place);
+QLineEdit* saisieTexte(QWidget* fenetre, const char* nom, Twips place);
+TextBox* boiteTexte(QWidget* fenetre, const char* nom, Twips place);
+Picture* image(QWidget* fenetre, const char* nom, Twips place);
+Shape* forme(QWidget* fenetre, const char* nom, Shape::Forme type, Twips place);
+
+// A label; with no background colour it is transparent.
+QLabel* etiquette(QWidget* fenetre, const char* nom, const QString& texte, Twips place, const QColor& couleur,
+                  std::optional<QColor> fondEtiquette);
+
+// The chancery script of the windows' titles, bold italic.
+QFont policeTitre(double points);
