@@ -39,7 +39,7 @@ void Shape::paintEvent(QPaintEvent*)
     switch (forme) {
     case Rectangle: peintre.drawRect(boite); break;
     case RectangleArrondi: {
-        const qreal rayon = qMin(boite.width(), boite.height()) / 6;
+        const qreal rayon = qMin(boite.width(), boite.height()) / 10;
         peintre.drawRoundedRect(boite, rayon, rayon);
         break;
     }
