@@ -2,12 +2,14 @@
 
 #include "app/frmTirage.h"
 #include "app/mainVelmira.h"
+#include "spreads/frmCroix.h"
 #include "spreads/frmTriangle.h"
 
 void ouvreTirage(short type)
 {
     switch (type) {
     case 1: new frmTriangle; return;
+    case 2: new frmCroix; return;
     default:
         // No window for this spread: the menu comes back rather than leave
         // the user with nothing on screen.

@@ -2,6 +2,8 @@
 
 #include <QScopedValueRollback>
 #include <QTextCursor>
+#include <QTextDocument>
+#include <QTextOption>
 
 namespace {
 QString pourAffichage(QString texte)
@@ -32,6 +34,13 @@ void TextBox::ajouteTexte(const QString& suite)
     QTextCursor fin(document());
     fin.movePosition(QTextCursor::End);
     fin.insertText(pourAffichage(suite));
+}
+
+void TextBox::centreLeTexte()
+{
+    QTextOption option = document()->defaultTextOption();
+    option.setAlignment(Qt::AlignHCenter);
+    document()->setDefaultTextOption(option);
 }
 
 // What the user types in an editable box becomes its text, with CR LF ends.

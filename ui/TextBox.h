@@ -12,6 +12,8 @@ public:
     QString text() const { return texte; }
     void setText(const QString& nouveau);
     void ajouteTexte(const QString& suite);
+    // Every line centred in the box.
+    void centreLeTexte();
 
 private:
     void prendTexteSaisi();

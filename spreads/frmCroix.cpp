@@ -1,0 +1,313 @@
+#include "spreads/frmCroix.h"
+
+#include "app/frmTirage.h"
+#include "app/mainVelmira.h"
+#include "deck/jeu.h"
+#include "texts/rapport.h"
+#include "ui/OptionButton.h"
+#include "ui/Picture.h"
+#include "ui/TextBox.h"
+#include "ui/geometrie.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+std::array<int, 6> frmCroix::croix{};
+int frmCroix::compl1 = 0;
+int frmCroix::compl2 = 0;
+bool frmCroix::compl1Tire = false;
+
+namespace {
+
+// Whether croix[1..4] hold typed entries rather than drawn positions: a
+// typed card never counts as drawn when the featured card is picked.
+bool croixSaisies = false;
+
+const QColor bleuNuit(0x00, 0x00, 0x40);
+const QColor bleuClair(0x80, 0x80, 0xFF);
+const QColor vert(0x00, 0xC0, 0x00);
+const QColor rouge(0xFF, 0x00, 0x00);
+const QColor jaune(0xFF, 0xFF, 0x00);
+
+const QString texteAttente = QStringLiteral(
+    "Posez mentalement votre question et\r\ncliquez sur le bouton Tirage\r\nou cliquez sur Fin pour terminer.");
+const QString texteDonne = QStringLiteral("Demandez éventuellement 1 lame ") +
+                           QStringLiteral("complémentaire en cliquant ") +
+                           QStringLiteral(" sur le bouton complément ") + QStringLiteral("ou cliquez sur Analyse.");
+const QString texteUnComplement =
+    QStringLiteral("Demandez une autre lame complémentaire ou\r\nappuyez sur le bouton Analyse.");
+const QString texteDeuxComplements = QStringLiteral("Appuyez sur le bouton Analyse.");
+const QString texteNouvelleQuestion = QStringLiteral(
+    "Posez mentalement votre question.\r\nAppuyez sur le bouton Tirage\r\nou cliquez sur Fin pour terminer.");
+
+const std::array<QString, 6> entetes = {QString(),
+                                        QStringLiteral("0801"),
+                                        QStringLiteral("0802"),
+                                        QStringLiteral("0803"),
+                                        QStringLiteral("0804"),
+                                        QStringLiteral("0805")};
+
+Shape* placeVide(QWidget* fenetre, const char* nom, Twips place, const QColor& remplissage, const QColor& bordure)
+{
+    Shape* forme_ = forme(fenetre, nom, Shape::Rectangle, place);
+    forme_->setRemplissage(remplissage);
+    forme_->setBordure(bordure, 2);
+    return forme_;
+}
+
+OptionButton* etape(QWidget* fenetre, const char* nom, const QString& texte, Twips place)
+{
+    OptionButton* bouton = option(fenetre, nom, texte, place);
+    fond(bouton, bleuNuit);
+    couleurTexte(bouton, vert);
+    return bouton;
+}
+
+}  // namespace
+
+frmCroix::frmCroix() : FenetreTirage("frmCroix", QStringLiteral("Oracle de la Velmira"), bleuNuit)
+{
+    Command1 = bouton(this, "Command1", QStringLiteral("FIN"), {3720, 2205, 495, 240});
+    Option3 = etape(this, "Option3", QStringLiteral("Analyse"), {3840, 1710, 1215, 240});
+    Option2 = etape(this, "Option2", QStringLiteral("Complément"), {3840, 1440, 1215, 240});
+    Option1 = etape(this, "Option1", QStringLiteral("Tirage"), {3840, 1170, 1215, 240});
+    Text2 = boiteTexte(this, "Text2", {3240, 450, 3015, 735});
+    fond(Text2, bleuNuit);
+    couleurTexte(Text2, QColor(0xC0, 0xC0, 0xFF));
+    Text2->setFrameShape(QFrame::NoFrame);
+    Text2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Text2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Text2->centreLeTexte();
+    Command2 = bouton(this, "Command2", QStringLiteral("OK"), {3720, 2205, 495, 240});
+    Text1 = boiteRapport("Text1", {6600, 0, 5415, 8970}, QStringLiteral("croixl.txt"));
+    fond(Text1, bleuClair);
+    couleurTexte(Text1, Qt::black);
+    Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+
+    QLabel* Label3 = etiquette(this, "Label3", QStringLiteral("Éditions"), {120, 585, 1455, 195}, rouge, bleuNuit);
+    Label3->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    ImgVelmira8 = image(this, "ImgVelmira8", {6600, 1755, 3075, 5295});
+    ImgVelmira8->setBorder(true);
+    shapes[5] = placeVide(this, "Shape5", {3240, 3150, 1455, 2625}, rouge, Qt::white);
+    shapes[4] = placeVide(this, "Shape4", {1665, 5850, 1455, 2625}, QColor(0x80, 0x80, 0x80), Qt::white);
+    shapes[3] = placeVide(this, "Shape3", {1665, 3150, 1455, 2625}, vert, Qt::white);
+    shapes[2] = placeVide(this, "Shape2", {1665, 450, 1455, 2625}, jaune, Qt::white);
+    shapes[1] = placeVide(this, "Shape1", {135, 3150, 1455, 2625}, QColor(0x00, 0x00, 0xFF), QColor(0xFF, 0xFF, 0xC0));
+    QLabel* Label2 =
+        etiquette(this, "Label2", QStringLiteral("de la Licorne"), {120, 2385, 1455, 195}, bleuClair, bleuNuit);
+    Label2->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Picture* Image1 = logo("Image1", {120, 855, 1455, 1455}, true);
+    QLabel* Label1 = etiquette(this, "Label1", QStringLiteral("L'Oracle de la Velmira"), {720, 45, 3255, 420}, jaune,
+                               bleuNuit);
+    Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Label1->setFont(policeTitre(15.75));
+    imgVelmira[7] = imageDeLame("imgVelmira7", {5040, 6120, 1455, 2625}, [] { return compl2; });
+    imgVelmira[2] = imageDeLame("imgVelmira2", {3240, 3150, 1455, 2625}, [] { return croix[2]; });
+    imgVelmira[6] = imageDeLame("imgVelmira6", {3360, 5940, 1455, 2625}, [] { return compl1; });
+    imgVelmira[5] = imageDeLame("imgVelmira5", {1680, 3150, 1455, 2625}, [] { return croix[5]; });
+    imgVelmira[4] = imageDeLame("imgVelmira4", {1680, 5850, 1455, 2625}, [] { return croix[4]; });
+    imgVelmira[3] = imageDeLame("imgVelmira3", {1680, 450, 1455, 2625}, [] { return croix[3]; });
+    imgVelmira[1] = imageDeLame("imgVelmira1", {120, 3150, 1455, 2625}, [] { return croix[1]; });
+    for (int i = 1; i <= 7; ++i)
+        imgVelmira[i]->setBorder(true);
+    shapes[6] = forme(this, "Shape6", Shape::Rectangle, {6480, 1665, 3375, 5505});
+    shapes[6]->setRemplissage(rouge);
+    shapes[6]->setBordure(QColor(0xB4, 0xB4, 0xB4), 7);
+
+    empile({Command1, Option3, Option2, Option1, Text2, Command2, Text1, Label3, ImgVelmira8, shapes[5], shapes[4],
+            shapes[3], shapes[2], shapes[1], Label2, Image1, Label1, imgVelmira[7], imgVelmira[2], imgVelmira[6],
+            imgVelmira[5], imgVelmira[4], imgVelmira[3], imgVelmira[1], shapes[6]});
+    setTabOrder(Command1, Option3);
+    setTabOrder(Option3, Option2);
+    setTabOrder(Option2, Option1);
+    setTabOrder(Option1, Text2);
+    setTabOrder(Text2, Command2);
+    setTabOrder(Command2, Text1);
+
+    connect(Option1, &OptionButton::selectionne, this, &frmCroix::tirage);
+    connect(Option2, &OptionButton::selectionne, this, &frmCroix::complement);
+    connect(Option3, &OptionButton::selectionne, this, &frmCroix::analyse);
+    connect(Command2, &QPushButton::clicked, this, &frmCroix::ok);
+    connect(Command1, &QPushButton::clicked, this, &QWidget::close);
+
+    // The first complement is drawn only within a deal; a window closed in
+    // the middle of one must not leave the next reading half way.
+    compl1Tire = false;
+    prepareJeu();
+    if (modeTirage == 0) {
+        amorceHasard();
+        if (croixSaisies)
+            croix[5] = tireLame();
+        else
+            croix[5] = tireLameSauf({croix[1], croix[2], croix[3], croix[4]});
+    } else {
+        croix[5] = positionDeSaisie(saisie[5]);
+    }
+    montreLameDans(ImgVelmira8, croix[5]);
+    ImgVelmira8->show();
+
+    if (modeTirage == 0) {
+        shapes[6]->show();
+        Text2->setText(texteAttente);
+        Text2->show();
+        Text1->hide();
+        Command1->show();
+        Command2->hide();
+        Option1->show();
+        Option2->hide();
+        Option3->hide();
+    } else {
+        for (int k = 1; k <= 5; ++k)
+            croix[k] = positionDeSaisie(saisie[k]);
+        compl1 = positionDeSaisie(saisie[6]);
+        compl2 = positionDeSaisie(saisie[7]);
+        croixSaisies = true;
+        for (int i = 1; i <= 6; ++i)
+            shapes[i]->hide();
+        Command2->setEnabled(false);
+        Option1->hide();
+        Option2->hide();
+        Option3->setEnabled(false);
+        Option3->show();
+        Option3->setChecked(true);
+        Command1->show();
+        for (int k = 1; k <= 5; ++k)
+            montrePlace(k, croix[k]);
+        if (compl1 > 0)
+            montrePlace(6, compl1);
+        if (compl2 > 0)
+            montrePlace(7, compl2);
+    }
+    affiche();
+}
+
+void frmCroix::montrePlace(int image, int position)
+{
+    montreLameDans(imgVelmira[image], position);
+    imgVelmira[image]->show();
+}
+
+void frmCroix::couvre(bool couvert)
+{
+    for (int i = 1; i <= 5; ++i)
+        shapes[i]->setVisible(couvert);
+}
+
+void frmCroix::tirage()
+{
+    amorceHasard();
+    croix[1] = tireLame();
+    montrePlace(1, croix[1]);
+    croix[2] = tireLameSauf({croix[1]});
+    montrePlace(2, croix[2]);
+    croix[3] = tireLameSauf({croix[1], croix[2]});
+    montrePlace(3, croix[3]);
+    croix[4] = tireLameSauf({croix[1], croix[2], croix[3]});
+    montrePlace(4, croix[4]);
+    croix[5] = tireLameSauf({croix[1], croix[2], croix[3], croix[4]});
+    montrePlace(5, croix[5]);
+    croixSaisies = false;
+    Command1->hide();
+    Command2->hide();
+    Text2->setText(texteDonne);
+    compl1 = 0;
+    compl2 = 0;
+    Option1->hide();
+    Option2->show();
+    Option3->show();
+    couvre(false);
+}
+
+void frmCroix::complement()
+{
+    if (!compl1Tire) {
+        Option2->setChecked(false);
+        Text2->setText(texteUnComplement);
+        amorceHasard();
+        compl1 = tireLameSauf({croix[1], croix[2], croix[3], croix[4], croix[5]});
+        montrePlace(6, compl1);
+        compl1Tire = true;
+    } else {
+        Text2->setText(texteDeuxComplements);
+        amorceHasard();
+        compl2 = tireLameSauf({croix[1], croix[2], croix[3], croix[4], croix[5], compl1});
+        montrePlace(7, compl2);
+        Option2->hide();
+        compl1Tire = false;
+    }
+}
+
+void frmCroix::analyse()
+{
+    ImgVelmira8->hide();
+    shapes[6]->hide();
+    Option2->hide();
+    Text2->setText(texteNouvelleQuestion);
+    Text2->hide();
+
+    cheminRapport = QStringLiteral("croixl.txt");
+    ouvreRapport(cheminRapport);
+    for (int k = 1; k <= 5; ++k) {
+        texteFixe(entetes[k]);
+        sautLigne();
+        texteDeLame(1, croix[k], 0);
+        sautLigne();
+        texteDeLame(1, croix[k], k);
+        sautLigne();
+    }
+    if (compl1 > 0) {
+        texteFixe(QStringLiteral("0806"));
+        sautLigne();
+        texteDeLame(1, compl1, 0);
+        sautLigne();
+        texteDeLame(1, compl1, 5);
+        sautLigne();
+    }
+    if (compl2 > 0) {
+        texteFixe(QStringLiteral("807"));
+        sautLigne();
+        texteDeLame(1, compl2, 0);
+        sautLigne();
+        texteDeLame(1, compl2, 5);
+    }
+    texteFixe(QStringLiteral("0808"));
+
+    Text1->show();
+    Command1->hide();
+    Command2->show();
+    Option3->hide();
+    afficheRapport(cheminRapport);
+}
+
+void frmCroix::ok()
+{
+    compl1Tire = false;
+    Text1->setText(QString());
+    Text1->hide();
+    Text2->show();
+    Command2->hide();
+    Command1->show();
+    Option1->show();
+    Option2->hide();
+    Option3->hide();
+    for (int i : {1, 2, 3, 4, 6, 7})
+        imgVelmira[i]->hide();
+    imgVelmira[5]->show();
+    couvre(true);
+    amorceHasard();
+    croix[5] = tireLameSauf({croix[1], croix[2], croix[3], croix[4]});
+    montreLameDans(ImgVelmira8, croix[5]);
+    ImgVelmira8->show();
+    shapes[6]->show();
+}
+
+// "FIN" clears "Tirage en Croix" and leaves the keyboard focus on it.
+void frmCroix::retourAuMenu()
+{
+    frmTirage* menu = menuPrincipal();
+    if (!menu)
+        return;
+    menu->show();
+    menu->Option2->setChecked(false);
+    menu->Option2->setFocus();
+}

@@ -1,0 +1,301 @@
+// The cross spread, end to end from the menu.
+
+#include "app/mainVelmira.h"
+#include "deck/jeu.h"
+#include "spreads/frmCroix.h"
+#include "tests/fixture.h"
+#include "ui/OptionButton.h"
+#include "ui/Picture.h"
+#include "ui/TextBox.h"
+
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+namespace {
+
+frmCroix* croix() { return qobject_cast<frmCroix*>(fenetre(QStringLiteral("frmCroix"))); }
+
+// The value that draws deck position p.
+double v(int p) { return (p - 0.5) / 57; }
+
+// Card 1 at position 1, then 57 down to 2, with repeats on the way.
+QList<double> suiteDuJeu()
+{
+    QList<double> suite = {0.0, 0.0, 0.0};
+    for (int carte = 57; carte >= 1; --carte)
+        suite << v(carte);
+    return suite;
+}
+
+// What the user sees: the controls shown and usable, front to back.
+QStringList commandes()
+{
+    QStringList vues;
+    for (const char* nom : {"Command1", "Option3", "Option2", "Option1", "Command2"}) {
+        auto* c = croix()->findChild<QAbstractButton*>(QLatin1String(nom));
+        if (c->isVisible())
+            vues << c->text() + (c->isEnabled() ? "" : " (disabled)");
+    }
+    return vues;
+}
+
+QStringList cartesVisibles()
+{
+    QStringList vues;
+    for (int i = 1; i <= 7; ++i)
+        if (croix()->imgVelmira[i]->isVisible())
+            vues << croix()->imgVelmira[i]->fileName();
+    return vues;
+}
+
+bool placesCouvertes(bool couvertes)
+{
+    for (int i = 1; i <= 5; ++i)
+        if (croix()->shapes[i]->isVisible() != couvertes)
+            return false;
+    return true;
+}
+
+const QString base = QStringLiteral(
+    "Gauche : \r\nTrois. \r\nTrois à gauche. \r\n"
+    "Droite : \r\nNeuf. \r\nNeuf à droite. \r\n"
+    "Haut : \r\nVingt. \r\nVingt en haut. \r\n"
+    "Bas : \r\nTrois. \r\nTrois en bas. \r\n"
+    "Centre : \r\nQuarante et un. \r\nQuarante et un au centre. \r\n");
+const QString premier = QStringLiteral("Premier complément : \r\nDouze. \r\nDouze en complément. \r\n");
+const QString second = QStringLiteral("Second complément : \r\nTrente-trois. \r\nTrente-trois en complément. ");
+
+}  // namespace
+
+class TestCroix : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<DossierDeTest> dossier;
+
+    void ouvre(bool manuel, const QStringList& entrees = {})
+    {
+        clique(menu(), "Option2");
+        QWidget* d = fenetre(QStringLiteral("frmWait"));
+        if (!manuel) {
+            clique(d, "Option2");
+        } else {
+            clique(d, "Option1");
+            for (int i = 0; i < entrees.size(); ++i)
+                if (!entrees[i].isEmpty())
+                    tape(d, QStringLiteral("txtLame%1").arg(i + 1), entrees[i]);
+            clique(d, "Command1");
+        }
+        QVERIFY(croix());
+        QVERIFY(QTest::qWaitForWindowExposed(croix()));
+    }
+
+private slots:
+    void init()
+    {
+        dossier = std::make_unique<DossierDeTest>();
+        dossier->ecrisBase(baseDe({
+            {801, "Gauche :"}, {802, "Droite :"}, {803, "Haut :"}, {804, "Bas :"}, {805, "Centre :"},
+            {806, "Premier complément :"}, {807, "Second complément :"}, {808, "Fin de la croix."},
+            {1030, "Trois."}, {1031, "Trois à gauche."}, {1034, "Trois en bas."},
+            {1090, "Neuf."}, {1092, "Neuf à droite."},
+            {1120, "Douze."}, {1125, "Douze en complément."},
+            {1200, "Vingt."}, {1203, "Vingt en haut."},
+            {1330, "Trente-trois."}, {1335, "Trente-trois en complément."},
+            {1410, "Quarante et un."}, {1415, "Quarante et un au centre."},
+        }));
+        QList<int> cartes;
+        for (int c = 1; c <= 57; ++c)
+            cartes << c;
+        dossier->ecrisImages(cartes);
+        Main();
+        QVERIFY(QTest::qWaitForWindowExposed(menu()));
+    }
+    void cleanup()
+    {
+        installeSuiteHasard({});
+        fermeToutesLesFenetres();
+        dossier.reset();
+    }
+
+    void lectureManuelle_data()
+    {
+        QTest::addColumn<QString>("compl1");
+        QTest::addColumn<QString>("compl2");
+        QTest::addColumn<QString>("rapport");
+        QTest::addColumn<QStringList>("complements");
+        QTest::newRow("no complement") << "" << "" << base + "Fin de la croix. \r\n" << QStringList{};
+        QTest::newRow("one complement") << "12" << "" << base + premier + "Fin de la croix. \r\n"
+                                        << QStringList{"velmira12.gif"};
+        QTest::newRow("two complements") << "12" << "33" << base + premier + second + "Fin de la croix. \r\n"
+                                         << QStringList{"velmira12.gif", "velmira33.gif"};
+        QTest::newRow("second complement only") << "" << "33" << base + second + "Fin de la croix. \r\n"
+                                                << QStringList{"velmira33.gif"};
+    }
+    void lectureManuelle()
+    {
+        QFETCH(QString, compl1);
+        QFETCH(QString, compl2);
+        QFETCH(QString, rapport);
+        QFETCH(QStringList, complements);
+        ouvre(true, {"3", "9", "20", "3", "41", compl1, compl2});
+        frmCroix* f = croix();
+        QVERIFY(f->isMaximized());
+        QCOMPARE(f->Text1->text(), rapport);
+        QVERIFY(f->Text1->isVisible());
+        QCOMPARE(commandes(), (QStringList{"FIN", "OK (disabled)"}));
+        // FIN stands in front of the disabled OK, in the same place.
+        QCOMPARE(f->childAt(f->Command1->geometry().center()), f->Command1);
+        QCOMPARE(cartesVisibles(), QStringList({"velmira03.gif", "velmira09.gif", "velmira20.gif",
+                                                "velmira03.gif", "velmira41.gif"}) +
+                                       complements);
+        QVERIFY(placesCouvertes(false));
+        QVERIFY(!f->ImgVelmira8->isVisible() && !f->shapes[6]->isVisible() && !f->Text2->isVisible());
+        QCOMPARE(dossier->fichiers().filter(".txt"), QStringList());
+
+        QPointer<frmCroix> garde(f);
+        clique(f, "Command1");
+        QTRY_VERIFY(garde.isNull());
+        auto* tirageEnCroix = menu()->findChild<QRadioButton*>(QStringLiteral("Option2"));
+        QVERIFY(menu()->isVisible());
+        QVERIFY(!tirageEnCroix->isChecked());
+        QCOMPARE(menu()->focusWidget(), tirageEnCroix);
+    }
+
+    void lectureAutomatique()
+    {
+        frmCroix::croix.fill(0);  // a fresh run: no earlier cross reading
+        installeSuiteHasard(suiteDuJeu());
+        ouvre(false);
+        frmCroix* f = croix();
+        // Waiting: the featured card, the placeholders, Tirage and FIN.
+        QCOMPARE(frmCroix::croix[5], 1);
+        QCOMPARE(f->ImgVelmira8->fileName(), QStringLiteral("velmira01.gif"));
+        QVERIFY(f->ImgVelmira8->isVisible() && f->shapes[6]->isVisible());
+        QVERIFY(placesCouvertes(true));
+        QCOMPARE(cartesVisibles(), QStringList());
+        QVERIFY(!f->Text1->isVisible());
+        QCOMPARE(f->Text2->text(), QStringLiteral("Posez mentalement votre question et\r\ncliquez sur le bouton "
+                                                  "Tirage\r\nou cliquez sur Fin pour terminer."));
+        QCOMPARE(commandes(), (QStringList{"FIN", "Tirage"}));
+
+        // Draws full of repeats: every place, then each complement, differs.
+        installeSuiteHasard({v(1), v(1), v(2), v(1), v(2), v(3), v(3), v(4), v(1), v(5),  // the deal
+                             v(5), v(1), v(6),                                            // first complement
+                             v(6), v(1), v(7),                                            // second complement
+                             v(2), v(3), v(9)});                                          // featured after OK
+        clique(f, "Option1");
+        QCOMPARE((std::array<int, 5>{frmCroix::croix[1], frmCroix::croix[2], frmCroix::croix[3], frmCroix::croix[4],
+                                     frmCroix::croix[5]}),
+                 (std::array<int, 5>{1, 2, 3, 4, 5}));
+        QCOMPARE(cartesVisibles(), (QStringList{"velmira01.gif", "velmira57.gif", "velmira56.gif", "velmira55.gif",
+                                                "velmira54.gif"}));
+        QVERIFY(placesCouvertes(false));
+        QVERIFY(f->ImgVelmira8->isVisible());
+        QCOMPARE(f->ImgVelmira8->fileName(), QStringLiteral("velmira01.gif"));
+        QCOMPARE(f->Text2->text(), QStringLiteral("Demandez éventuellement 1 lame complémentaire en cliquant  sur "
+                                                  "le bouton complément ou cliquez sur Analyse."));
+        QCOMPARE(commandes(), (QStringList{"Analyse", "Complément"}));
+
+        clique(f, "Option2");
+        QCOMPARE(frmCroix::compl1, 6);
+        QVERIFY(!f->Option2->isChecked());
+        QCOMPARE(f->Text2->text(),
+                 QStringLiteral("Demandez une autre lame complémentaire ou\r\nappuyez sur le bouton Analyse."));
+        QCOMPARE(commandes(), (QStringList{"Analyse", "Complément"}));
+        QCOMPARE(cartesVisibles().size(), 6);
+
+        clique(f, "Option2");
+        QCOMPARE(frmCroix::compl2, 7);
+        QCOMPARE(f->Text2->text(), QStringLiteral("Appuyez sur le bouton Analyse."));
+        QCOMPARE(commandes(), QStringList{"Analyse"});
+        QCOMPARE(cartesVisibles().mid(5), (QStringList{"velmira53.gif", "velmira52.gif"}));
+
+        clique(f, "Option3");
+        QCOMPARE(commandes(), QStringList{"OK"});
+        QVERIFY(f->Text1->isVisible() && !f->Text2->isVisible());
+        QVERIFY(!f->ImgVelmira8->isVisible() && !f->shapes[6]->isVisible());
+        QVERIFY(f->Text1->text().startsWith(QStringLiteral("Gauche : \r\n\r\n\r\nDroite : ")));
+        QVERIFY(f->Text1->text().endsWith(QStringLiteral("Premier complément : \r\n\r\n\r\n"
+                                                         "Second complément : \r\n\r\nFin de la croix. \r\n")));
+        QCOMPARE(f->Text2->text(), QStringLiteral("Posez mentalement votre question.\r\nAppuyez sur le bouton "
+                                                  "Tirage\r\nou cliquez sur Fin pour terminer."));
+
+        clique(f, "Command2");
+        QCOMPARE(commandes(), (QStringList{"FIN", "Tirage"}));
+        QVERIFY(!f->Text1->isVisible() && f->Text1->text().isEmpty() && f->Text2->isVisible());
+        QVERIFY(placesCouvertes(true));
+        QCOMPARE(cartesVisibles(), QStringList{"velmira54.gif"});  // the old centre, behind its placeholder
+        QCOMPARE(frmCroix::croix[5], 9);
+        QCOMPARE(f->ImgVelmira8->fileName(), QStringLiteral("velmira50.gif"));
+        QVERIFY(f->ImgVelmira8->isVisible() && f->shapes[6]->isVisible());
+    }
+
+    void analyseJusteApresLeTirage()
+    {
+        ouvre(false);
+        frmCroix* f = croix();
+        for (int deal = 0; deal < 2; ++deal) {
+            clique(f, "Option1");
+            if (deal == 0) {
+                clique(f, "Option2");
+                clique(f, "Option2");
+                QVERIFY(f->Option2->isHidden());
+            }
+            clique(f, "Option3");
+            QCOMPARE(f->Text1->text().contains(QStringLiteral("complément")), deal == 0);
+            clique(f, "Command2");
+        }
+    }
+
+    void vedetteDifferenteDuTirageDUneAutreOuverture()
+    {
+        installeSuiteHasard(suiteDuJeu());
+        ouvre(false);
+        installeSuiteHasard({v(1), v(2), v(3), v(4), v(5)});
+        clique(croix(), "Option1");
+        clique(croix(), "Option3");
+        clique(croix(), "Command2");
+        clique(croix(), "Command1");
+        QTRY_VERIFY(!croix());
+        // The next opening's featured card: the draws run into positions
+        // 1 to 4 of that deal before reaching a free one.
+        installeSuiteHasard(suiteDuJeu());
+        ouvre(false);
+        QCOMPARE(frmCroix::croix[5], 57);
+        QCOMPARE(croix()->ImgVelmira8->fileName(), QStringLiteral("velmira02.gif"));
+        QVERIFY(croix()->imgVelmira[5]->isHidden());
+    }
+
+    void centreCliqueApresLeTirage()
+    {
+        ouvre(false);
+        clique(croix(), "Option1");
+        QTest::mouseClick(croix()->imgVelmira[5], Qt::LeftButton);
+        QWidget* carte = fenetre(QStringLiteral("frmCarte"));
+        QVERIFY(carte && carte->isVisible());
+        QCOMPARE(carte->findChild<Picture*>(QStringLiteral("Image1"))->fileName(),
+                 jeuImage[frmCroix::croix[5]]);
+    }
+
+    void fermetureParAilleurs()
+    {
+        ouvre(false);
+        clique(croix(), "Option1");
+        clique(croix(), "Option2");  // FIN is hidden here; the window manager closes it anyway
+        QPointer<frmCroix> f = croix();
+        f->close();
+        QTRY_VERIFY(f.isNull());
+        QVERIFY(menu()->isVisible());
+        QVERIFY(!menu()->findChild<QRadioButton*>(QStringLiteral("Option2"))->isChecked());
+        // The next reading starts afresh: its first "Complément" is the first.
+        ouvre(false);
+        clique(croix(), "Option1");
+        clique(croix(), "Option2");
+        QVERIFY(croix()->Option2->isVisible());
+        QCOMPARE(frmCroix::compl2, 0);
+    }
+};
+
+QTEST_MAIN(TestCroix)
+#include "tst_croix.moc"
