@@ -56,7 +56,7 @@ int positionTiree(double r)
     return int(std::floor(nombreDeLames * r)) + 1;
 }
 
-int tireLameSauf(std::initializer_list<int> dejaTirees)
+int tireLameSauf(std::span<const int> dejaTirees)
 {
     int position;
     do

@@ -7,6 +7,7 @@
 #include <QString>
 #include <array>
 #include <initializer_list>
+#include <span>
 
 class Picture;
 
@@ -34,7 +35,11 @@ int positionTiree(double r);
 inline int tireLame() { return positionTiree(hasard()); }
 // A deck position drawn at random, drawn again as long as it equals one of
 // the positions already drawn in the same deal.
-int tireLameSauf(std::initializer_list<int> dejaTirees);
+int tireLameSauf(std::span<const int> dejaTirees);
+inline int tireLameSauf(std::initializer_list<int> dejaTirees)
+{
+    return tireLameSauf(std::span<const int>(dejaTirees.begin(), dejaTirees.size()));
+}
 
 // The deck position a manual entry spells: a whole number 1..57, spaces
 // around it allowed (" 7 ", "07"). Anything else, the empty entry included,

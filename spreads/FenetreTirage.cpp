@@ -26,7 +26,7 @@ Picture* FenetreTirage::imageDeLame(const char* nom, Twips place, std::function<
 {
     Picture* carte = image(this, nom, place);
     carte->setStretch(true);
-    carte->hide();
+    carte->setBorder(true);
     carte->setCursor(Qt::PointingHandCursor);
     connect(carte, &Picture::clicked, this, [position] { montreCarte(position()); });
     return carte;

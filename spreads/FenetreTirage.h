@@ -17,8 +17,8 @@ class FenetreTirage : public QWidget {
 protected:
     FenetreTirage(const char* nom, const QString& legende, const QColor& couleurFond);
 
-    // A card picture, stretched to its box, hidden until dealt; a click shows
-    // the card at `position()` in the card window.
+    // A card picture, stretched to its box, with a thin border; a click
+    // shows the card at `position()` in the card window.
     Picture* imageDeLame(const char* nom, Twips place, std::function<int()> position);
     // The program's logo, stretched to its box.
     Picture* logo(const char* nom, Twips place, bool bordure);

@@ -109,7 +109,7 @@ frmCroix::frmCroix() : FenetreTirage("frmCroix", QStringLiteral("Oracle de la Ve
     imgVelmira[3] = imageDeLame("imgVelmira3", {1680, 450, 1455, 2625}, [] { return croix[3]; });
     imgVelmira[1] = imageDeLame("imgVelmira1", {120, 3150, 1455, 2625}, [] { return croix[1]; });
     for (int i = 1; i <= 7; ++i)
-        imgVelmira[i]->setBorder(true);
+        imgVelmira[i]->hide();
     shapes[6] = forme(this, "Shape6", Shape::Rectangle, {6480, 1665, 3375, 5505});
     shapes[6]->setRemplissage(rouge);
     shapes[6]->setBordure(QColor(0xB4, 0xB4, 0xB4), 7);

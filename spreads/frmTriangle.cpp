@@ -96,6 +96,10 @@ frmTriangle::frmTriangle() : FenetreTirage("frmTriangle", QStringLiteral("Form1"
     Image[3] = imageDeLame("Image3", {4920, 4770, 1935, 3570}, [] { return lame[3]; });
     Image[2] = imageDeLame("Image2", {600, 4815, 1935, 3570}, [] { return lame[2]; });
     Image[1] = imageDeLame("Image1", {2760, 675, 1935, 3570}, [] { return lame[1]; });
+    for (int k = 1; k <= 4; ++k) {
+        Image[k]->setBorder(false);
+        Image[k]->hide();
+    }
     const QColor texteFenetre = palette().color(QPalette::WindowText);
     Shape* Shape2 = cadreDeLame(this, "Shape2", {480, 4725, 2175, 3795}, Qt::black, rouge);
     Shape* Shape3 = cadreDeLame(this, "Shape3", {2640, 540, 2175, 3795}, texteFenetre, bleu);

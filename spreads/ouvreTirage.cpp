@@ -4,15 +4,17 @@
 #include "app/mainVelmira.h"
 #include "spreads/frmCroix.h"
 #include "spreads/frmTriangle.h"
+#include "spreads/frmVelmira.h"
 
 void ouvreTirage(short type)
 {
     switch (type) {
     case 1: new frmTriangle; return;
     case 2: new frmCroix; return;
+    case 3: new frmVelmira; return;
     default:
-        // No window for this spread: the menu comes back rather than leave
-        // the user with nothing on screen.
+        // No spread chosen: the menu comes back rather than leave the user
+        // with nothing on screen.
         if (frmTirage* menu = menuPrincipal())
             menu->retour();
     }

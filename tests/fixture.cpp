@@ -18,7 +18,7 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
-QByteArray baseDe(std::initializer_list<Enregistrement> enregistrements)
+QByteArray baseDe(const QList<Enregistrement>& enregistrements)
 {
     QByteArray base;
     qint32 precedente = 0;

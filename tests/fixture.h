@@ -19,7 +19,7 @@ struct Enregistrement {
 
 // A well-formed database: records in the order given, line numbers counted
 // within each key's run.
-QByteArray baseDe(std::initializer_list<Enregistrement> enregistrements);
+QByteArray baseDe(const QList<Enregistrement>& enregistrements);
 
 // One record as it stands in the file, for damaged databases.
 QByteArray enregistrementBrut(qint32 cle, float numLigne, const QByteArray& texte = "texte");

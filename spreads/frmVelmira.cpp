@@ -1,0 +1,290 @@
+#include "spreads/frmVelmira.h"
+
+#include "app/frmTirage.h"
+#include "app/mainVelmira.h"
+#include "deck/jeu.h"
+#include "spreads/analyseVelmira.h"
+#include "texts/rapport.h"
+#include "ui/OptionButton.h"
+#include "ui/Picture.h"
+#include "ui/TextBox.h"
+#include "ui/geometrie.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+const QColor bleuNuit(0x00, 0x00, 0x40);
+const QColor bleuClair(0x80, 0x80, 0xFF);
+const QColor rouge(0xFF, 0x00, 0x00);
+
+OptionButton* progression(QWidget* fenetre, const char* nom, const QString& texte, Twips place)
+{
+    OptionButton* choix = option(fenetre, nom, texte, place);
+    fond(choix, bleuNuit);
+    couleurTexte(choix, rouge);
+    return choix;
+}
+
+QLabel* legende(QWidget* fenetre, const char* nom, const QString& texte, Twips place, Qt::Alignment alignement)
+{
+    QLabel* label = etiquette(fenetre, nom, texte, place, Qt::white, bleuNuit);
+    label->setAlignment(alignement | Qt::AlignTop);
+    return label;
+}
+
+Shape* couverture(QWidget* fenetre, const char* nom, Twips place, const QColor& couleur)
+{
+    Shape* rectangle = forme(fenetre, nom, Shape::Rectangle, place);
+    rectangle->setRemplissage(couleur);
+    rectangle->setBordure(bleuClair);
+    return rectangle;
+}
+
+}  // namespace
+
+frmVelmira::frmVelmira() : FenetreTirage("frmVelmira", QStringLiteral("L'Oracle de la Velmira"), bleuNuit)
+{
+    Conseil = progression(this, "Conseil", QStringLiteral("Conseils"), {9120, 1305, 1335, 195});
+    Exterieur = progression(this, "Exterieur", QStringLiteral("L'extérieur"), {9120, 990, 1335, 195});
+    Tirage = progression(this, "Tirage", QStringLiteral("Tirage"), {9120, 720, 1335, 195});
+    Complement = progression(this, "Complement", QStringLiteral("Complément"), {9120, 1575, 1335, 195});
+    Analyse = progression(this, "Analyse", QStringLiteral("Analyse"), {9120, 1845, 1335, 195});
+    Command2 = bouton(this, "Command2", QStringLiteral("Fin"), {9480, 2295, 495, 285});
+    Command1 = bouton(this, "Command1", QStringLiteral("OK"), {9480, 2295, 495, 285});
+    Text1 = boiteRapport("Text1", {6720, 2655, 5055, 6135}, QStringLiteral("velmiral.txt"));
+    fond(Text1, bleuClair);
+    Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    auto* Frame1 = new QGroupBox(QStringLiteral("Progression"), this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    placeTwips(Frame1, 9000, 450, 1575, 1725);
+    fond(Frame1, bleuNuit);
+    couleurTexte(Frame1, Qt::white);
+
+    Image[17] = logo("Image17", {4080, 5985, 1995, 1995}, true);
+    Image[16] = logo("Image16", {2280, 3195, 1995, 1995}, true);
+    Image[15] = logo("Image15", {480, 405, 1995, 1995}, true);
+    QLabel* Label10 = etiquette(this, "Label10", QStringLiteral("La Coupe"), {9000, 2790, 1695, 240},
+                                QColor(0x00, 0xC0, 0x00), bleuNuit);
+    Label10->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Image[14] = image(this, "Image14", {8280, 3060, 3075, 5295});
+    Image[14]->setBorder(true);
+    shapes[3] = couverture(this, "Shape3", {135, 5895, 6375, 2220}, QColor(0x00, 0x00, 0xFF));
+    shapes[2] = couverture(this, "Shape2", {135, 3060, 6375, 2310}, rouge);
+    shapes[1] = couverture(this, "Shape1", {120, 225, 6375, 2310}, QColor(0x00, 0xC0, 0x00));
+    QLabel* Label9 = etiquette(this, "Label9", QStringLiteral("Éditions de la Licorne"), {1200, 8460, 4455, 285},
+                               QColor(0xFF, 0xFF, 0x00), rouge);
+    Label9->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Label9->setFrameShape(QFrame::Box);
+    QLabel* Label8 = legende(this, "Label8", QStringLiteral("Les résultats 3."), {5040, 45, 1455, 240}, Qt::AlignHCenter);
+    QLabel* Label7 =
+        legende(this, "Label7", QStringLiteral("Les résultats 2."), {5160, 2745, 1335, 240}, Qt::AlignHCenter);
+    QLabel* Label6 = etiquette(this, "Label6", QStringLiteral("L'ORACLE DE LA VELMIRA"), {8280, 45, 3375, 330},
+                               QColor(0x80, 0x80, 0x00), bleuNuit);
+    QFont titre = policeTitre(14.25);
+    titre.setBold(false);
+    Label6->setFont(titre);
+    Label5 = legende(this, "Label5", QStringLiteral("Ultime précision."), {6720, 45, 1455, 240}, Qt::AlignHCenter);
+    QLabel* Label4 =
+        legende(this, "Label4", QStringLiteral("Les résultats 1."), {5160, 5580, 1335, 240}, Qt::AlignHCenter);
+    QLabel* Label3 = legende(this, "Label3", QStringLiteral("Ce qui est vôtre, vous concerne directement."),
+                             {840, 5580, 3615, 240}, Qt::AlignLeft);
+    QLabel* Label2 = legende(this, "Label2", QStringLiteral("Les événements extérieurs."), {960, 2745, 2895, 240},
+                             Qt::AlignHCenter);
+    QLabel* Label1 = legende(this, "Label1", QStringLiteral("L'avenir immédiat, conseils et directives."),
+                             {1080, 45, 2895, 240}, Qt::AlignHCenter);
+    const std::array<Twips, 14> places = {{
+        {0, 0, 0, 0},
+        {120, 5895, 1455, 2220}, {1680, 5895, 1455, 2220}, {3240, 5895, 1455, 2220},
+        {120, 3060, 1455, 2220}, {1665, 3060, 1455, 2220}, {3240, 3060, 1455, 2220},
+        {120, 315, 1455, 2220}, {1680, 315, 1455, 2220}, {3240, 315, 1455, 2220},
+        {5040, 5895, 1455, 2220}, {5040, 3060, 1455, 2220}, {5040, 315, 1455, 2220},
+        {6720, 315, 1395, 2235},
+    }};
+    for (int n = 13; n >= 1; --n) {
+        const QByteArray nom = "Image" + QByteArray::number(n);
+        Image[n] = imageDeLame(nom.constData(), places[n], [n] { return lame[n]; });
+    }
+
+    empile({Conseil, Exterieur, Tirage, Complement, Analyse, Command2, Command1, Text1, Frame1, Image[17], Image[16],
+            Image[15], Label10, Image[14], shapes[3], shapes[2], shapes[1], Label9, Label8, Label7, Label6, Label5,
+            Label4, Label3, Label2, Label1, Image[13], Image[12], Image[11], Image[10], Image[9], Image[8], Image[7],
+            Image[6], Image[5], Image[4], Image[3], Image[2], Image[1]});
+    setTabOrder(Tirage, Exterieur);
+    setTabOrder(Exterieur, Conseil);
+    setTabOrder(Conseil, Complement);
+    setTabOrder(Complement, Analyse);
+    setTabOrder(Analyse, Command2);
+    setTabOrder(Command2, Command1);
+    setTabOrder(Command1, Text1);
+
+    connect(Tirage, &OptionButton::selectionne, this, &frmVelmira::tirage);
+    connect(Exterieur, &OptionButton::selectionne, this, &frmVelmira::exterieur);
+    connect(Conseil, &OptionButton::selectionne, this, &frmVelmira::conseil);
+    connect(Complement, &OptionButton::selectionne, this, &frmVelmira::complement);
+    connect(Analyse, &OptionButton::selectionne, this, &frmVelmira::analyse);
+    connect(Command1, &QPushButton::clicked, this, &frmVelmira::ok);
+    connect(Command2, &QPushButton::clicked, this, &QWidget::close);
+
+    prepareJeu();
+    amorceHasard();
+    if (modeTirage == 0) {
+        cache();
+        coupe = float(tireLame());
+    } else {
+        Tirage->setChecked(true);
+        Tirage->setEnabled(false);
+        Exterieur->setEnabled(false);
+        Conseil->setEnabled(false);
+        Complement->setChecked(true);
+        Analyse->setEnabled(false);
+        for (int i = 1; i <= 3; ++i)
+            shapes[i]->hide();
+        for (int i = 15; i <= 17; ++i)
+            Image[i]->hide();
+        coupe = float(positionDeSaisie(saisie[14]));
+    }
+    if (coupe > 0)
+        montreCoupe();
+    if (modeTirage != 0)
+        Analyse->setChecked(true);
+    affiche();
+}
+
+void frmVelmira::montreCoupe()
+{
+    montreLameDans(Image[14], int(coupe));
+    Image[14]->show();
+}
+
+void frmVelmira::montreLames(std::initializer_list<int> places)
+{
+    for (int place : places)
+        Image[place]->show();
+}
+
+// Covers the board for a new reading; the cards drawn stay in lame1..13.
+void frmVelmira::cache()
+{
+    Command1->hide();
+    Command2->show();
+    for (int n = 1; n <= 13; ++n)
+        Image[n]->hide();
+    Label5->hide();
+    for (int i = 1; i <= 3; ++i)
+        shapes[i]->show();
+    for (int i = 15; i <= 17; ++i)
+        Image[i]->show();
+    Tirage->setEnabled(true);
+    for (OptionButton* choix : {Exterieur, Conseil, Complement, Analyse})
+        choix->setEnabled(false);
+    for (OptionButton* choix : {Tirage, Exterieur, Conseil, Complement, Analyse})
+        choix->setChecked(false);
+    Text1->setText(QString());
+    Text1->hide();
+}
+
+void frmVelmira::tirage()
+{
+    shapes[3]->hide();
+    Image[17]->hide();
+    Tirage->setEnabled(false);
+    complementDuTirage = false;
+    if (modeTirage == 0) {
+        amorceHasard();
+        coupe = float(tireLame());
+        montreCoupe();
+        lame[1] = tireLame();
+        for (int n = 2; n <= 12; ++n)
+            lame[n] = tireLameSauf(std::span<const int>(lame.data() + 1, n - 1));
+    } else {
+        for (int n = 1; n <= 12; ++n)
+            lame[n] = positionDeSaisie(saisie[n]);
+    }
+    for (int n = 1; n <= 12; ++n)
+        montreLameDans(Image[n], lame[n]);
+    montreLames({1, 2, 3, 10});
+    if (modeTirage == 0)
+        Exterieur->setEnabled(true);
+}
+
+void frmVelmira::exterieur()
+{
+    shapes[2]->hide();
+    Image[16]->hide();
+    montreLames({4, 5, 6, 11});
+    Exterieur->setEnabled(false);
+    Conseil->setEnabled(true);
+}
+
+void frmVelmira::conseil()
+{
+    shapes[1]->hide();
+    Image[15]->hide();
+    montreLames({7, 8, 9, 12});
+    Conseil->setEnabled(false);
+    Complement->setEnabled(true);
+    Analyse->setEnabled(true);
+}
+
+void frmVelmira::complement()
+{
+    Label5->show();
+    Complement->setEnabled(false);
+    if (modeTirage == 0) {
+        amorceHasard();
+        lame[13] = tireLameSauf(std::span<const int>(lame.data() + 1, 12));
+    } else {
+        lame[13] = positionDeSaisie(saisie[13]);
+    }
+    complementDuTirage = true;
+    if (lame[13] > 0)
+        montreLameDans(Image[13], lame[13]);
+    Image[13]->show();
+}
+
+void frmVelmira::analyse()
+{
+    Image[14]->hide();
+    Complement->setEnabled(false);
+    Command1->show();
+    if (modeTirage != 0) {
+        for (int n = 1; n <= 13; ++n)
+            lame[n] = positionDeSaisie(saisie[n]);
+        coupe = float(positionDeSaisie(saisie[14]));
+    }
+    cheminRapport = QStringLiteral("velmiral.txt");
+    ouvreRapport(cheminRapport);
+    ecritAnalyseVelmira(complementDuTirage && lame[13] > 0);
+    Text1->show();
+    Command1->show();
+    Command2->hide();
+    Analyse->setEnabled(false);
+    afficheRapport(cheminRapport);
+}
+
+void frmVelmira::ok()
+{
+    if (modeTirage != 0) {
+        close();
+        return;
+    }
+    cache();
+    Tirage->setFocus();
+    Tirage->setChecked(false);
+    Command1->hide();
+}
+
+// "Fin", and "OK" of a typed reading: "Tirage de la Velmira" is offered again
+// in the menu, not selected.
+void frmVelmira::retourAuMenu()
+{
+    frmTirage* menu = menuPrincipal();
+    if (!menu)
+        return;
+    menu->show();
+    menu->Option3->setEnabled(true);
+    menu->Option3->setChecked(false);
+}

@@ -1,0 +1,48 @@
+#pragma once
+// The Velmira spread: twelve cards in three covered bands, each with its
+// result card, a cut card and a complementary card, uncovered band by band
+// through the options of "Progression", then the written analysis.
+
+#include "spreads/FenetreTirage.h"
+
+#include <array>
+
+class OptionButton;
+class QLabel;
+class QPushButton;
+
+class frmVelmira : public FenetreTirage {
+    Q_OBJECT
+public:
+    frmVelmira();
+
+    OptionButton* Tirage;
+    OptionButton* Exterieur;
+    OptionButton* Conseil;
+    OptionButton* Complement;
+    OptionButton* Analyse;
+    QPushButton* Command1;  // "OK"
+    QPushButton* Command2;  // "Fin"
+    TextBox* Text1;
+    QLabel* Label5;                       // "Ultime précision."
+    std::array<Picture*, 18> Image{};     // 1..13 places, 14 the cut card, 15..17 band covers
+    std::array<Shape*, 4> shapes{};       // Shape1..Shape3, the band covers
+
+protected:
+    void retourAuMenu() override;
+
+private:
+    void cache();
+    void tirage();
+    void exterieur();
+    void conseil();
+    void complement();
+    void analyse();
+    void ok();
+    void montreCoupe();
+    void montreLames(std::initializer_list<int> places);
+
+    // Whether this reading drew (or was typed) a complementary card; lame13
+    // may still hold the card of an earlier reading.
+    bool complementDuTirage = false;
+};
