@@ -183,11 +183,15 @@ private slots:
     void entreesRefusees()
     {
         QFETCH(QString, entree);
-        // In a required box of the cross and in its optional second complement.
-        for (int boite : {3, 7}) {
-            ouvre(2);
+        // In a required box of each spread, and in the optional boxes: the
+        // cross's second complement and the Velmira cut card.
+        const QList<std::pair<int, int>> cas = {{1, 3}, {2, 3}, {2, 7}, {3, 3}, {3, 14}};
+        for (auto [type, boite] : cas) {
+            ouvre(type);
             clique(dialogue(), "Option1");
-            QStringList entrees = {"1", "2", "3", "4", "5", "", ""};
+            QStringList entrees;
+            for (int i = 1; i <= (type == 1 ? 4 : type == 2 ? 7 : 14); ++i)
+                entrees << (i <= (type == 1 ? 4 : type == 2 ? 5 : 13) ? QString::number(i) : QString());
             entrees[boite - 1] = entree;
             QLineEdit* cible = dialogue()->txtLame[boite];
             cible->setMaxLength(100000);
@@ -195,10 +199,13 @@ private slots:
             const QString tape = cible->text();
             clique(dialogue(), "Command1");
             frmWait* d = dialogue();
-            QVERIFY2(d && d->Label3->isVisible(), qPrintable(QString("box %1").arg(boite)));
-            QCOMPARE(QApplication::focusWidget(), d->txtLame[boite]);
+            const QByteArray ou = QStringLiteral("spread %1, box %2").arg(type).arg(boite).toUtf8();
+            QVERIFY2(d && d->Label3->isVisible(), ou);
+            QVERIFY2(QApplication::focusWidget() == d->txtLame[boite], ou);
             QCOMPARE(d->txtLame[boite]->text(), tape);
             QCOMPARE(d->txtLame[1]->text(), QStringLiteral("1"));
+            QVERIFY(!fenetre(QStringLiteral("frmTriangle")) && !fenetre(QStringLiteral("frmCroix")) &&
+                    !fenetre(QStringLiteral("frmVelmira")));
             fermeToutesLesFenetres();
             Main();
         }

@@ -44,6 +44,10 @@ void Picture::chargeImage(const QString& nom, const QString& codeCarte)
 {
     fichier = nom;
     code = codeCarte;
+    // A card is a few hundred kilobytes; a file that declares a giant
+    // picture is refused before anything is allocated.
+    static const bool limite = (QImageReader::setAllocationLimit(64), true);
+    Q_UNUSED(limite);
     QImageReader lecteur(nom);
     image = QPixmap::fromImage(lecteur.read());
     if (image.isNull()) {

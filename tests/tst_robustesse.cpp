@@ -1,0 +1,392 @@
+// Bad input of every kind, through the real windows: damaged pictures and
+// databases, files standing under the report names, a working folder that
+// disappears, and every way of closing every window.
+
+#include "app/mainVelmira.h"
+#include "browser/frmDefil.h"
+#include "deck/frmCarte.h"
+#include "tests/fixture.h"
+#include "tools/gifWriter.h"
+#include "ui/Picture.h"
+#include "ui/TextBox.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QTest>
+#include <limits>
+
+namespace {
+
+const QString titreAide = QStringLiteral("\r\nAides pour l'Oracle de la Velmira.\r\n\r\n");
+
+TextBox* boite(const char* nomFenetre, const char* nomBoite = "Text1")
+{
+    QWidget* f = fenetre(QLatin1String(nomFenetre));
+    return f ? f->findChild<TextBox*>(QLatin1String(nomBoite)) : nullptr;
+}
+
+QString message()
+{
+    QWidget* m = fenetre(QStringLiteral("avertissement"));
+    return m && m->isVisible() ? m->property("text").toString() : QString();
+}
+
+int nombreDeMessages()
+{
+    int n = 0;
+    for (QWidget* f : QApplication::topLevelWidgets())
+        n += f->objectName() == QLatin1String("avertissement");
+    return n;
+}
+
+QByteArray gifValide()
+{
+    QTemporaryDir dossier;
+    QImage image(201, 349, QImage::Format_RGB32);
+    image.fill(Qt::darkGreen);
+    const QString nom = dossier.filePath("carte.gif");
+    ecritGif(image, nom);
+    QFile f(nom);
+    f.open(QIODevice::ReadOnly);
+    return f.readAll();
+}
+
+// A GIF that declares a 65535 x 65535 picture in a few dozen bytes.
+QByteArray gifEnorme()
+{
+    QByteArray octets("GIF89a");
+    octets += QByteArray::fromHex("ffffffff" "00" "00" "00");     // screen 65535 x 65535, no colour table
+    octets += QByteArray::fromHex("2c" "00000000" "ffffffff" "00"); // image 65535 x 65535
+    octets += QByteArray::fromHex("02" "02" "4c01" "00" "3b");      // a scrap of LZW data, trailer
+    return octets;
+}
+
+void ouvreLecture(int type, const QStringList& entrees)
+{
+    clique(menu(), QStringLiteral("Option%1").arg(type));
+    QWidget* d = fenetre(QStringLiteral("frmWait"));
+    clique(d, "Option1");
+    for (int i = 0; i < entrees.size(); ++i)
+        if (!entrees[i].isEmpty())
+            tape(d, QStringLiteral("txtLame%1").arg(i + 1), entrees[i]);
+    clique(d, "Command1");
+}
+
+const QStringList douze = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13"};
+
+}  // namespace
+
+class TestRobustesse : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<DossierDeTest> dossier;
+
+    void demarre()
+    {
+        Main();
+        QVERIFY(QTest::qWaitForWindowExposed(menu()));
+    }
+
+private slots:
+    void init()
+    {
+        dossier = std::make_unique<DossierDeTest>();
+        dossier->ecrisBase(baseDe({{0, "Bienvenue."}, {2, "Aide."}, {801, "Gauche :"}, {808, "Fin."},
+                                   {809, "Analyse."}, {1010, "Un."}}));
+    }
+    void cleanup()
+    {
+        fermeToutesLesFenetres();
+        dossier.reset();
+    }
+
+    // Pictures: the browser opens on card 1, whose file is damaged in turn.
+    void images_data()
+    {
+        QTest::addColumn<QString>("genre");
+        QTest::addColumn<bool>("remplacant");
+        QTest::newRow("missing") << "absente" << true;
+        QTest::newRow("zero bytes") << "vide" << true;
+        QTest::newRow("truncated after its header") << "tronquee" << true;
+        QTest::newRow("not a GIF") << "texte" << true;
+        QTest::newRow("declares an enormous picture") << "enorme" << true;
+        QTest::newRow("a directory in its place") << "dossier" << true;
+        QTest::newRow("a sound picture, for contrast") << "saine" << false;
+    }
+    void images()
+    {
+        QFETCH(QString, genre);
+        QFETCH(bool, remplacant);
+        const QString nom = QStringLiteral("velmira01.gif");
+        if (genre == "vide")
+            dossier->ecrisFichier(nom, {});
+        else if (genre == "tronquee")
+            dossier->ecrisFichier(nom, gifValide().left(20));
+        else if (genre == "texte")
+            dossier->ecrisFichier(nom, "Ceci n'est pas une image.");
+        else if (genre == "enorme")
+            dossier->ecrisFichier(nom, gifEnorme());
+        else if (genre == "dossier")
+            QVERIFY(QDir(dossier->chemin()).mkdir(nom));
+        else if (genre == "saine")
+            dossier->ecrisFichier(nom, gifValide());
+        dossier->ecrisImages({2});
+        demarre();
+        clique(menu(), "Option4");
+        auto* navigateur = qobject_cast<frmDefil*>(fenetre(QStringLiteral("frmDefil")));
+        QVERIFY(navigateur);
+        QCOMPARE(navigateur->Image1->montreRemplacant(), remplacant);
+        QCOMPARE(navigateur->Text1->text(), QStringLiteral("Sens général de la lame :\r\n\r\nUn. \r\n"));
+        if (remplacant) {
+            QVERIFY2(message().contains(QStringLiteral("« velmira01.gif » est absente ou illisible")), qPrintable(message()));
+            QVERIFY(message().contains(QDir::toNativeSeparators(dossier->chemin())));
+        } else {
+            QCOMPARE(message(), QString());
+        }
+        // The browser pages on, and the damaged file is left as it was.
+        clique(navigateur, "Command1");
+        QCOMPARE(navigateur->Image1->fileName(), QStringLiteral("velmira02.gif"));
+        QVERIFY(!navigateur->Image1->montreRemplacant());
+        QCOMPARE(QFileInfo(nom).isDir(), genre == "dossier");
+    }
+
+    // Databases: the help, read from a database damaged in turn.
+    void bases_data()
+    {
+        QTest::addColumn<QByteArray>("base");
+        QTest::addColumn<QString>("genre");
+        QTest::addColumn<QString>("aide");
+        QTest::addColumn<QString>("avis");  // the message's words, or empty for none
+        const QByteArray aide = enregistrementBrut(2, 1, "Aide.");
+        QTest::newRow("missing") << QByteArray() << "absente" << titreAide << "est introuvable";
+        QTest::newRow("a directory in its place") << QByteArray() << "dossier" << titreAide << "ne peut pas être lu";
+        QTest::newRow("unreadable") << aide << "illisible" << titreAide << "ne peut pas être lu";
+        QTest::newRow("empty") << QByteArray() << "fichier" << titreAide << "ne contient aucun texte";
+        QTest::newRow("shorter than a record") << QByteArray(86, 'x') << "fichier" << titreAide
+                                               << "ne contient aucun texte";
+        QTest::newRow("not a multiple of 87 bytes") << aide + QByteArray(40, '\xFF') << "fichier"
+                                                    << titreAide + "Aide.\r\n" << "";
+        QTest::newRow("NaN line number")
+            << enregistrementBrut(2, std::numeric_limits<float>::quiet_NaN(), "Aide.") << "fichier"
+            << titreAide + "Aide.\r\n" << "";
+        QTest::newRow("negative and huge line numbers")
+            << enregistrementBrut(1, -5, "x") + enregistrementBrut(2, 1e30f, "Aide.") + enregistrementBrut(3, 1, "y")
+            << "fichier" << titreAide << "";
+        QTest::newRow("unsorted keys") << enregistrementBrut(9, 1, "neuf") + enregistrementBrut(1, 1, "un") +
+                                              enregistrementBrut(5, 1, "cinq")
+                                       << "fichier" << titreAide << "";
+        QTest::newRow("a run off the end") << enregistrementBrut(2, 7, "Aide.") << "fichier"
+                                           << titreAide + "Aide.\r\n" << "";
+        QTest::newRow("keys at the ends of the range")
+            << enregistrementBrut(std::numeric_limits<qint32>::min(), 1, "min") + aide +
+                   enregistrementBrut(std::numeric_limits<qint32>::max(), 1, "max")
+            << "fichier" << titreAide + "Aide.\r\n" << "";
+        QTest::newRow("control bytes in a text")
+            << enregistrementBrut(2, 1, QByteArray("A\x01\x07\x7F\x81\x9D" "B", 7)) << "fichier"
+            << titreAide + QStringLiteral("A\u0001\u0007\u007F\u0081\u009DB\r\n") << "";
+    }
+    void bases()
+    {
+        QFETCH(QByteArray, base);
+        QFETCH(QString, genre);
+        QFETCH(QString, aide);
+        QFETCH(QString, avis);
+        QFile::remove(QStringLiteral("velmira1.dir"));
+        if (genre == "dossier")
+            QVERIFY(QDir(dossier->chemin()).mkdir(QStringLiteral("velmira1.dir")));
+        else if (genre != "absente")
+            dossier->ecrisBase(base);
+        dossier->ecrisImages({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13});
+        std::optional<SansPasseDroit> sansPasseDroit;
+        if (genre == "illisible") {
+            QVERIFY(QFile::setPermissions(QStringLiteral("velmira1.dir"), QFile::WriteOwner));
+            sansPasseDroit.emplace();
+        }
+        demarre();
+        clique(menu(), "Option6");
+        sansPasseDroit.reset();
+        QCOMPARE(boite("frmAide")->text(), aide);
+        if (avis.isEmpty()) {
+            QCOMPARE(message(), QString());
+        } else {
+            QVERIFY2(message().contains(QStringLiteral("« velmira1.dir » ") + avis), qPrintable(message()));
+            QVERIFY(message().contains(QDir::toNativeSeparators(dossier->chemin())));
+        }
+        // A whole reading on the same database ends normally.
+        ouvreLecture(3, douze);
+        QVERIFY(boite("frmVelmira") && boite("frmVelmira")->isVisible());
+        QCOMPARE(nombreDeMessages(), avis.isEmpty() ? 0 : 1);
+    }
+
+    // Whatever stands under a report's name is left untouched, and the
+    // report still reaches its box.
+    void nomsDeRapports_data()
+    {
+        QTest::addColumn<QString>("rapport");
+        QTest::addColumn<QString>("obstacle");
+        for (const char* rapport : {"intro.txt", "aide.txt", "signif.txt", "triangl.txt", "croixl.txt", "velmiral.txt"})
+            for (const char* obstacle : {"fichier", "dossier", "lien"})
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(rapport, obstacle))) << rapport << obstacle;
+    }
+    void nomsDeRapports()
+    {
+        QFETCH(QString, rapport);
+        QFETCH(QString, obstacle);
+        const QByteArray precieux("à ne pas perdre\r\n\x00\xFF", 19);
+        dossier->ecrisFichier(QStringLiteral("cible.dat"), precieux);
+        if (obstacle == "fichier")
+            dossier->ecrisFichier(rapport, precieux);
+        else if (obstacle == "dossier")
+            QVERIFY(QDir(dossier->chemin()).mkdir(rapport));
+        else
+            QVERIFY(QFile::link(QStringLiteral("cible.dat"), rapport));
+        const QStringList avant = dossier->fichiers();
+        demarre();
+
+        QString vu;
+        if (rapport == "intro.txt" || rapport == "aide.txt") {
+            clique(menu(), rapport == "intro.txt" ? "Option5" : "Option6");
+            vu = boite("frmAide")->text();
+        } else if (rapport == "signif.txt") {
+            clique(menu(), "Option4");
+            vu = boite("frmDefil")->text();
+        } else if (rapport == "triangl.txt") {
+            ouvreLecture(1, {"1", "2", "3", "4"});
+            vu = boite("frmTriangle")->text();
+        } else if (rapport == "croixl.txt") {
+            ouvreLecture(2, {"1", "2", "3", "4", "5"});
+            vu = boite("frmCroix")->text();
+        } else {
+            ouvreLecture(3, douze);
+            vu = boite("frmVelmira")->text();
+        }
+        const QMap<QString, QString> debuts = {
+            {"intro.txt", "\r\nIntroduction à l'Oracle de la Velmira.\r\n\r\nBienvenue.\r\n"},
+            {"aide.txt", titreAide + "Aide.\r\n"},
+            {"signif.txt", "Sens général de la lame :\r\n\r\nUn. \r\n"},
+            {"triangl.txt", "VOICI LA REPONSE DE L'ORACLE DE LA VELMIRA.\r\n\r\nPremière lame"},
+            {"croixl.txt", "Gauche : \r\nUn. \r\n"},
+            {"velmiral.txt", "Analyse. \r\n\r\n"}};
+        QVERIFY2(vu.startsWith(debuts[rapport]), qPrintable(vu));
+        QCOMPARE(dossier->fichiers(), avant);
+        QCOMPARE(dossier->lisFichier(QStringLiteral("cible.dat")), precieux);
+        if (obstacle == "fichier")
+            QCOMPARE(dossier->lisFichier(rapport), precieux);
+        if (obstacle == "dossier")
+            QVERIFY(QFileInfo(rapport).isDir() && QDir(rapport).isEmpty());
+        if (obstacle == "lien")
+            QCOMPARE(QFileInfo(rapport).symLinkTarget(), QDir(dossier->chemin()).filePath("cible.dat"));
+    }
+
+    void dossierSansCreationPossible()
+    {
+        QVERIFY(QFile::setPermissions(dossier->chemin(), QFile::ReadOwner | QFile::ExeOwner));
+        {
+            SansPasseDroit sansPasseDroit;
+            demarre();
+            clique(menu(), "Option5");
+            QCOMPARE(boite("frmAide")->text(), QStringLiteral("\r\nIntroduction à l'Oracle de la Velmira.\r\n\r\n"
+                                                              "Bienvenue.\r\n"));
+            ouvreLecture(1, {"1", "2", "3", "4"});
+            QVERIFY(boite("frmTriangle")->text().startsWith(QStringLiteral("VOICI")));
+        }
+        QVERIFY(QFile::setPermissions(dossier->chemin(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        QCOMPARE(dossier->fichiers(), QStringList{"velmira1.dir"});
+    }
+
+    void dossierSupprimeEnCoursDeRoute()
+    {
+        demarre();
+        clique(menu(), "Option6");
+        QCOMPARE(boite("frmAide")->text(), titreAide + "Aide.\r\n");
+        QVERIFY(QDir(dossier->chemin()).removeRecursively());
+        clique(menu(), "Option5");
+        QCOMPARE(boite("frmAide")->text(), QStringLiteral("\r\nIntroduction à l'Oracle de la Velmira.\r\n\r\n"));
+        QVERIFY(message().contains(QStringLiteral("« velmira1.dir » est introuvable")));
+        clique(menu(), "Option4");
+        auto* navigateur = qobject_cast<frmDefil*>(fenetre(QStringLiteral("frmDefil")));
+        QVERIFY(navigateur->Image1->montreRemplacant());
+        QCOMPARE(navigateur->Text1->text(), QStringLiteral("Sens général de la lame :\r\n\r\n\r\n"));
+        QCOMPARE(nombreDeMessages(), 2);  // the database, then the pictures
+    }
+
+    // Every way of closing every window leaves the menu on screen.
+    void fermetures_data()
+    {
+        QTest::addColumn<QString>("fenetreFermee");
+        QTest::addColumn<QString>("comment");
+        QTest::newRow("viewer, close box") << "frmAide" << "fermeture";
+        QTest::newRow("dialog, window manager") << "frmWait" << "fermeture";
+        QTest::newRow("browser, Fin") << "frmDefil" << "Command2";
+        QTest::newRow("browser, close box") << "frmDefil" << "fermeture";
+        QTest::newRow("triangle, OK then Fin") << "frmTriangle" << "Command3 Command1";
+        QTest::newRow("triangle, window manager") << "frmTriangle" << "fermeture";
+        QTest::newRow("cross, window manager") << "frmCroix" << "fermeture";
+        QTest::newRow("Velmira, window manager") << "frmVelmira" << "fermeture";
+        QTest::newRow("Velmira, OK of a typed reading") << "frmVelmira" << "Command1";
+        QTest::newRow("card window, window manager") << "frmCarte" << "fermeture";
+    }
+    void fermetures()
+    {
+        QFETCH(QString, fenetreFermee);
+        QFETCH(QString, comment);
+        dossier->ecrisImages({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13});
+        demarre();
+        if (fenetreFermee == "frmAide")
+            clique(menu(), "Option5");
+        else if (fenetreFermee == "frmWait")
+            clique(menu(), "Option1");
+        else if (fenetreFermee == "frmDefil" || fenetreFermee == "frmCarte")
+            clique(menu(), "Option4");
+        else if (fenetreFermee == "frmTriangle")
+            ouvreLecture(1, {"1", "2", "3", "4"});
+        else if (fenetreFermee == "frmCroix")
+            ouvreLecture(2, {"1", "2", "3", "4", "5"});
+        else
+            ouvreLecture(3, douze);
+        if (fenetreFermee == "frmCarte")
+            montreCarte(3);
+        QPointer<QWidget> f = fenetre(fenetreFermee);
+        QVERIFY(f && f->isVisible());
+        if (comment == "fermeture")
+            f->close();
+        else
+            for (const QString& bouton : comment.split(u' '))
+                clique(f, bouton);
+        QTRY_VERIFY(f.isNull());
+        if (fenetreFermee == "frmCarte")
+            clique(fenetre(QStringLiteral("frmDefil")), "Command2");
+        QTRY_VERIFY(menu() && menu()->isVisible());
+        for (const char* reste : {"frmWait", "frmDefil", "frmTriangle", "frmCroix", "frmVelmira"})
+            QTRY_VERIFY2(!fenetre(QLatin1String(reste)), reste);
+    }
+
+    void menuFermeAvecLeNavigateurOuvert()
+    {
+        dossier->ecrisImages({1});
+        demarre();
+        clique(menu(), "Option4");
+        menu()->close();  // hidden, yet closed: a session ending, say
+        QTRY_VERIFY(!menu());
+        QWidget* navigateur = fenetre(QStringLiteral("frmDefil"));
+        QVERIFY(navigateur && navigateur->isVisible());
+        // With no menu to come back to, closing the last window ends the program.
+        QVERIFY(termineLeProgramme([&] { clique(navigateur, "Command2"); }));
+    }
+
+    void menuFermeAvecLaVisionneuseOuverte()
+    {
+        demarre();
+        clique(menu(), "Option6");
+        menu()->close();
+        QTRY_VERIFY(!menu());
+        QWidget* visionneuse = fenetre(QStringLiteral("frmAide"));
+        QVERIFY(visionneuse && visionneuse->isVisible());
+        QVERIFY(termineLeProgramme([&] { visionneuse->close(); }));
+    }
+};
+
+QTEST_MAIN(TestRobustesse)
+#include "tst_robustesse.moc"
