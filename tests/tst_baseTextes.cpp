@@ -106,7 +106,7 @@ private slots:
         ecritCle(base, 7, false);
         afficheRapport(QStringLiteral("signif.txt"));
         QCOMPARE(boite.text(), QStringLiteral("a b c d \r\n"));
-        QCOMPARE(base.lectures, 2);
+        QCOMPARE(base.lectures, 3);  // one probe, the run and one record past it, then the rest
         QCOMPARE(base.premierOctet, tailleLigne);
         QCOMPARE(base.dernierOctet, 7 * tailleLigne - 1);
     }

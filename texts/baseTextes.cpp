@@ -9,17 +9,38 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
+#include <cerrno>
 #include <cmath>
+#include <unistd.h>
 
 namespace {
 
 constexpr char marqueParagraphe = char(0xB5);  // "µ" in Windows-1252
-constexpr qint64 enregistrementsParLecture = 64;
+constexpr qint64 plusGrandeLecture = 256;  // records
+
+// Reads `taille` bytes at `position`: one positioned read on a file, a seek
+// and a read on any other device.
+qint64 lisA(QIODevice& base, qint64 position, char* octets, qint64 taille)
+{
+    if (auto* fichier = qobject_cast<QFileDevice*>(&base); fichier && fichier->handle() >= 0) {
+        qint64 lus = 0;
+        while (lus < taille) {
+            const ssize_t n = ::pread(fichier->handle(), octets + lus, size_t(taille - lus), off_t(position + lus));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                break;
+            lus += n;
+        }
+        return lus;
+    }
+    return base.seek(position) ? base.read(octets, taille) : -1;
+}
 
 bool lisEnregistrement(QIODevice& base, qint64 r, ligneTexte& ligne)
 {
     char octets[tailleLigne];
-    if (!base.seek((r - 1) * tailleLigne) || base.read(octets, tailleLigne) != tailleLigne)
+    if (lisA(base, (r - 1) * tailleLigne, octets, tailleLigne) != tailleLigne)
         return false;
     ligne = lisLigneTexte(octets);
     return true;
@@ -72,7 +93,7 @@ void signaleBaseIllisible(const QString& nomFichier, const QString& probleme)
 void ecritCle(QIODevice& base, qint64 cle, bool uneLigneParEnregistrement)
 {
     const qint64 n = base.size() / tailleLigne;
-    qint64 lo = 1, hi = n, debut = 0;
+    qint64 lo = 1, hi = n, debut = 0, arrivee = 0;
     ligneTexte ligne;
     while (lo <= hi) {
         const qint64 mid = (lo + hi) / 2;
@@ -83,6 +104,7 @@ void ecritCle(QIODevice& base, qint64 cle, bool uneLigneParEnregistrement)
         } else if (ligne.cle > cle) {
             hi = mid - 1;
         } else {
+            arrivee = mid;
             debut = debutDeSuite(mid, ligne.numLigne);
             break;
         }
@@ -90,15 +112,18 @@ void ecritCle(QIODevice& base, qint64 cle, bool uneLigneParEnregistrement)
     if (debut == 0)
         return;
 
-    // The run is read in a few large reads rather than one read per record.
-    if (!base.seek((debut - 1) * tailleLigne))
-        return;
-    for (qint64 r = debut; r <= n;) {
-        const qint64 nombre = qMin(enregistrementsParLecture, n - r + 1);
-        const QByteArray bloc = base.read(nombre * tailleLigne);
-        const qint64 lus = bloc.size() / tailleLigne;
+    // The run reaches at least the record the search landed on: the first
+    // read takes it and one record more, to see whether the run goes on;
+    // further reads double, so a long text takes a few reads, a short one
+    // hardly more records than it has.
+    qint64 bloc = arrivee - debut + 2;
+    QByteArray octets;
+    for (qint64 r = debut; r <= n; bloc = qMin(bloc * 2, plusGrandeLecture)) {
+        const qint64 nombre = qMin(bloc, n - r + 1);
+        octets.resize(nombre * tailleLigne);
+        const qint64 lus = qMax<qint64>(0, lisA(base, (r - 1) * tailleLigne, octets.data(), octets.size())) / tailleLigne;
         for (qint64 i = 0; i < lus; ++i, ++r) {
-            ligne = lisLigneTexte(bloc.constData() + i * tailleLigne);
+            ligne = lisLigneTexte(octets.constData() + i * tailleLigne);
             if (ligne.cle != cle)
                 return;
             imprimeEnregistrement(ligne.texte, uneLigneParEnregistrement);

@@ -36,6 +36,7 @@ void Picture::setBorder(bool b)
 void Picture::setArt(const QString& ressource)
 {
     art = std::make_unique<QSvgRenderer>(ressource);
+    artRendu = QPixmap();
     fichier = ressource;
     update();
 }
@@ -64,6 +65,7 @@ void Picture::efface()
 {
     image = QPixmap();
     art.reset();
+    artRendu = QPixmap();
     fichier.clear();
     code.clear();
     update();
@@ -92,7 +94,19 @@ void Picture::paintEvent(QPaintEvent*)
         peintre.setRenderHint(QPainter::SmoothPixmapTransform, etire);
         peintre.drawPixmap(cible, image);
     } else if (art) {
-        art->render(&peintre, cible);
+        // Rendered once per size and pixel ratio: sharp on any screen,
+        // and no vector work on every repaint.
+        const qreal ratio = devicePixelRatioF();
+        const QSize pixels = (QSizeF(cible.size()) * ratio).toSize();
+        if (artRendu.size() != pixels || artRendu.devicePixelRatio() != ratio) {
+            artRendu = QPixmap(pixels);
+            artRendu.fill(Qt::transparent);
+            QPainter rendu(&artRendu);
+            rendu.setRenderHint(QPainter::Antialiasing);
+            art->render(&rendu);
+            artRendu.setDevicePixelRatio(ratio);
+        }
+        peintre.drawPixmap(cible.topLeft(), artRendu);
     } else if (!code.isEmpty()) {
         dessineRemplacant(peintre, cible);
     }

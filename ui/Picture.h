@@ -43,6 +43,7 @@ private:
     bool bordure = false;
     QPixmap image;
     std::unique_ptr<QSvgRenderer> art;
+    QPixmap artRendu;  // the art drawn at the size and pixel ratio last painted
     QString fichier;
     QString code;
 };

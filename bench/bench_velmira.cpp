@@ -1,0 +1,200 @@
+// Benchmarks, each against a floor measured in the same run:
+//   - the database lookup: records read and system calls per lookup, and
+//     time per lookup on the demo database and on one of 100,000 records;
+//   - a manual Velmira reading, from "OK" in the dialog to the analysis on
+//     screen, against decoding its 14 card pictures;
+//   - a page of the card browser against decoding one card picture.
+// Run from anywhere: velmira-bench DEMO_DIR
+
+#include "app/frmWait.h"
+#include "app/mainVelmira.h"
+#include "bench/mesure.h"
+#include "browser/frmDefil.h"
+#include "deck/jeu.h"
+#include "texts/baseTextes.h"
+#include "texts/ligneTexte.h"
+#include "texts/rapport.h"
+#include "ui/OptionButton.h"
+#include "ui/TextBox.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QImageReader>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cmath>
+
+namespace {
+
+// A database device that counts the records it hands out.
+class BaseComptee : public QBuffer {
+public:
+    explicit BaseComptee(const QByteArray& octets)
+    {
+        setData(octets);
+        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    }
+    qint64 octetsLus = 0;
+
+protected:
+    qint64 readData(char* donnees, qint64 taille) override
+    {
+        const qint64 lus = QBuffer::readData(donnees, taille);
+        octetsLus += qMax<qint64>(0, lus);
+        return lus;
+    }
+};
+
+// Read system calls of this process so far.
+qint64 appelsDeLecture()
+{
+    QFile io(QStringLiteral("/proc/self/io"));
+    io.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    for (const QByteArray& ligne : io.readAll().split('\n'))
+        if (ligne.startsWith("syscr:"))
+            return ligne.mid(6).trimmed().toLongLong();
+    return -1;
+}
+
+QByteArray grandeBase(int enregistrements)
+{
+    QByteArray base;
+    for (int i = 0; i < enregistrements; ++i)
+        ajouteLigneTexte(base, {qint32(i / 4), float(i % 4 + 1), "texte de remplissage"});
+    return base;
+}
+
+QWidget* fenetre(const char* nom)
+{
+    for (QWidget* f : QApplication::topLevelWidgets())
+        if (f->objectName() == QLatin1String(nom) && f->isVisible())
+            return f;
+    return nullptr;
+}
+
+void fermeTout()
+{
+    for (QWidget* f : QApplication::topLevelWidgets())
+        f->close();
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void lookups(const QString& dossier)
+{
+    std::printf("\n== Database lookup ==\n");
+    QFile demo(QDir(dossier).filePath("velmira1.dir"));
+    demo.open(QIODevice::ReadOnly);
+    const QByteArray petite = demo.readAll();
+    const QByteArray grande = grandeBase(100000);
+    QTemporaryDir ici;
+    QDir::setCurrent(ici.path());
+    auto ouvreMemoire = [] {
+        auto tampon = std::make_unique<QBuffer>();
+        tampon->open(QIODevice::ReadWrite);
+        numRapport = std::move(tampon);
+    };
+    for (const auto& [nom, base, cle, suite] :
+         {std::tuple{"demo database", petite, qint64(1300), 1}, std::tuple{"100,000 records", grande, qint64(12345), 4}}) {
+        const qint64 n = base.size() / tailleLigne;
+        const int sondes = int(std::ceil(std::log2(double(n) + 1)));
+        BaseComptee comptee(base);
+        ouvreMemoire();
+        ecritCle(comptee, cle, false);
+        std::printf("%-16s N=%-7lld records read %lld; bound ceil(log2(N+1)) + run = %d + %d = %d\n", nom,
+                    n, comptee.octetsLus / tailleLigne, sondes, suite, sondes + suite);
+
+        QFile fichier(QStringLiteral("velmira1.dir"));
+        fichier.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        fichier.write(base);
+        fichier.close();
+        ouvreMemoire();
+        const qint64 avant = appelsDeLecture();
+        chercheTexte(QStringLiteral("velmira1"), QString::number(cle));
+        std::printf("%-16s read system calls per lookup: %lld\n", nom, appelsDeLecture() - avant);
+        ouvreMemoire();
+        rapporte(qPrintable(QStringLiteral("lookup, %1").arg(nom)),
+                 mesure(2000, [&] { chercheTexte(QStringLiteral("velmira1"), QString::number(cle)); }));
+    }
+    numRapport.reset();
+    QDir::setCurrent(dossier);
+}
+
+Mesure decode(const QStringList& fichiers, int repetitions)
+{
+    return mesure(repetitions, [&] {
+        for (const QString& f : fichiers) {
+            QImageReader lecteur(f);
+            QPixmap image = QPixmap::fromImage(lecteur.read());
+            Q_UNUSED(image);
+        }
+    });
+}
+
+void lectureVelmira()
+{
+    std::printf("\n== Manual Velmira reading, from OK to the analysis on screen ==\n");
+    QStringList fichiers;
+    for (int c = 1; c <= 14; ++c)
+        fichiers << QStringLiteral("velmira%1.gif").arg(c, 2, 10, QLatin1Char('0'));
+    Main();
+    auto* menu = fenetre("frmTirage");
+    const Mesure lecture = mesure(30, [&] {
+        menu->findChild<OptionButton*>("Option3")->setChecked(true);
+        auto* dialogue = static_cast<frmWait*>(fenetre("frmWait"));
+        dialogue->Option1->setChecked(true);
+        for (int i = 1; i <= 14; ++i)
+            dialogue->txtLame[i]->setText(QString::number(i));
+        dialogue->Command1->click();
+        QWidget* velmira = fenetre("frmVelmira");
+        if (!QTest::qWaitForWindowExposed(velmira))
+            std::abort();
+        velmira->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    });
+    const Mesure plancher = decode(fichiers, 30);
+    rapporte("reading, OK to analysis shown", lecture);
+    rapporte("floor: decoding its 14 GIF pictures", plancher);
+    ratio("reading / floor", lecture, plancher, 2.0);
+    fermeTout();
+}
+
+void pageDuNavigateur()
+{
+    std::printf("\n== Card browser page turn ==\n");
+    Main();
+    fenetre("frmTirage")->findChild<OptionButton*>("Option4")->setChecked(true);
+    auto* navigateur = static_cast<frmDefil*>(fenetre("frmDefil"));
+    if (!QTest::qWaitForWindowExposed(navigateur))
+        std::abort();
+    // The click, then the repaint of what it changed, as the event loop does it.
+    const Mesure page = mesure(200, [&] {
+        navigateur->Command1->click();
+        QApplication::processEvents();
+    });
+    const Mesure plancher = decode({QStringLiteral("velmira30.gif")}, 200);
+    rapporte("\"Suivante\", painted", page);
+    rapporte("floor: decoding one card picture", plancher);
+    ratio("page turn / floor", page, plancher, 1.5);
+    fermeTout();
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    const QString dossier = QDir(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath()).absolutePath();
+    QDir::setCurrent(dossier);
+    lookups(dossier);
+    lectureVelmira();
+    pageDuNavigateur();
+    return 0;
+}

@@ -1,0 +1,14 @@
+// Start-up as the user meets it: the process starts, the menu is exposed,
+// then this harness quits. Timed and measured by velmira-bench-demarrage.
+#include "app/mainVelmira.h"
+#include "app/frmTirage.h"
+
+#include <QApplication>
+#include <QTest>
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    Main();
+    return QTest::qWaitForWindowExposed(menuPrincipal()) ? 0 : 1;
+}

@@ -1,0 +1,28 @@
+// The floor for start-up: a bare Qt Widgets program showing one window with
+// the same logo, quitting once it is exposed.
+#include <QApplication>
+#include <QPainter>
+#include <QSvgRenderer>
+#include <QTest>
+#include <QWidget>
+
+namespace {
+class Logo : public QWidget {
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter peintre(this);
+        dessin.render(&peintre, rect());
+    }
+    QSvgRenderer dessin{QStringLiteral(":/art/logo.svg")};
+};
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    Logo fenetre;
+    fenetre.resize(456, 330);
+    fenetre.show();
+    return QTest::qWaitForWindowExposed(&fenetre) ? 0 : 1;
+}
