@@ -15,6 +15,7 @@ frmAide::frmAide()
     Text1 = boiteTexte(this, "Text1", {120, 90, 6255, 7125});
     Text1->setReadOnly(true);
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Text1->setAccessibleName(QStringLiteral("Texte"));
     tailleFenetreTwips(this, 6450, 7320, Cadre::AvecTitre);
 
     enregistreBoite(QStringLiteral("intro.txt"), Text1);

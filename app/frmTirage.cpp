@@ -59,10 +59,12 @@ frmTirage::frmTirage()
     Option1 = choix(this, "Option1", QStringLiteral("Tirage en Triangle"), {450, 810, 1830, 330}, rouge);
     Frame1 = cadre(this, "Frame1", QStringLiteral("Votre choix"), {270, 495, 2160, 1455});
     Frame2 = cadre(this, "Frame2", QString(), {270, 1890, 2160, 1815});
+    Frame2->setAccessibleName(QStringLiteral("Textes et lames"));
     Image1 = image(this, "Image1", {2745, 405, 3915, 3960});
     Image1->setStretch(true);
     Image1->setBorder(true);
     Image1->setArt(QStringLiteral(":/art/logo.svg"));
+    Image1->setAccessibleName(QStringLiteral("Logo de l'Oracle de la Velmira"));
     tailleFenetreTwips(this, 6960, 5355, Cadre::AvecTitre);
     empile({Option4, Command1, Option6, Option5, Option3, Option2, Option1, Frame1, Frame2, Image1});
     setTabOrder(Option1, Option2);

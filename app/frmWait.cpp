@@ -52,6 +52,7 @@ frmWait::frmWait() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)
     for (int i = 14; i >= 1; --i) {
         const QByteArray nom = "txtLame" + QByteArray::number(i);
         txtLame[i] = saisieTexte(this, nom.constData(), placesDesCases[i]);
+        txtLame[i]->setAccessibleName(QStringLiteral("Case %1").arg(i));
         fond(txtLame[i], cyanClair);
     }
     Command1 = bouton(this, "Command1", QStringLiteral("OK"), {600, 4455, 375, 285});
@@ -83,6 +84,7 @@ frmWait::frmWait() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)
     Label1->setFont(policeTitre(12));
     Picture* Image1 = image(this, "Image1", {2040, 360, 4500, 4500});
     Image1->setArt(QStringLiteral(":/art/licorne.svg"));
+    Image1->setAccessibleName(QStringLiteral("La Licorne"));
 
     empile({txtLame[14], txtLame[13], Command1, txtLame[1], txtLame[12], txtLame[11], txtLame[10], txtLame[9],
             txtLame[8], txtLame[7], txtLame[6], txtLame[5], txtLame[4], txtLame[3], txtLame[2], Option2, Option1,

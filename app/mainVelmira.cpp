@@ -4,6 +4,9 @@
 #include "ui/polices.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 #include <QPointer>
 #include <QWidget>
 
@@ -24,6 +27,17 @@ QPointer<frmTirage>& menu()
 void Main()
 {
     installePolices();
+    // Qt's own dialogs (saving, printing) speak French too, where Qt's
+    // translations are installed.
+    static const bool traduit = [] {
+        auto* traduction = new QTranslator(qApp);
+        const bool charge = traduction->load(QLocale(QLocale::French), QStringLiteral("qtbase"),
+                                             QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+        if (charge)
+            QCoreApplication::installTranslator(traduction);
+        return charge;
+    }();
+    Q_UNUSED(traduit);
     menu() = new frmTirage;
 }
 

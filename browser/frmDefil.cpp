@@ -14,6 +14,7 @@
 
 #include <QCloseEvent>
 #include <QPushButton>
+#include <QShortcut>
 
 frmDefil::frmDefil()
 {
@@ -27,14 +28,18 @@ frmDefil::frmDefil()
     Shape1->setRemplissage(QColor(0xFF, 0x00, 0x00));
     Image1 = image(this, "Image1", {600, 405, 3075, 5295});
     Image1->setBorder(true);
+    Image1->setLieu(QStringLiteral("Lame présentée"));
     Image2 = image(this, "Image2", {4080, 180, 3180, 3690});
     Image2->setBorder(true);
     Image2->setStretch(true);
     Image2->setArt(QStringLiteral(":/art/licorne.svg"));
+    Image2->setAccessibleName(QStringLiteral("La Licorne"));
     Text1 = boiteTexte(this, "Text1", {4080, 3915, 3180, 1995});
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     fond(Text1, Qt::white);
+    Text1->setAccessibleName(QStringLiteral("Sens général de la lame"));
+    Text1->offreEnregistrement();
     Command3 = bouton(this, "Command3", QStringLiteral("Précédente"), {360, 6030, 1095, 240});
     Command1 = bouton(this, "Command1", QStringLiteral("Suivante"), {1560, 6030, 1095, 240});
     Command2 = bouton(this, "Command2", QStringLiteral("Fin"), {2760, 6030, 1095, 240});
@@ -55,6 +60,9 @@ frmDefil::frmDefil()
         montreLameCourante();
     });
     connect(Command2, &QPushButton::clicked, this, &QWidget::close);
+    // The arrow keys page like the buttons (a text box being edited keeps them).
+    connect(new QShortcut(QKeySequence(Qt::Key_Right), this), &QShortcut::activated, Command1, &QPushButton::click);
+    connect(new QShortcut(QKeySequence(Qt::Key_Left), this), &QShortcut::activated, Command3, &QPushButton::click);
 
     modeTirage = 1;
     prepareJeu();

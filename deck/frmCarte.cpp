@@ -23,6 +23,7 @@ frmCarte::frmCarte()
     Shape1->setRemplissage(QColor(0xFF, 0xFF, 0x00));
     Image1 = image(this, "Image1", {135, 90, 3075, 5295});
     Image1->setBorder(true);
+    Image1->setLieu(QStringLiteral("Lame agrandie"));
     tailleFenetreTwips(this, 3450, 5535, Cadre::AvecTitre);
     empile({Image1, Shape1});
 

@@ -22,9 +22,11 @@ FenetreTirage::FenetreTirage(const char* nom, const QString& legende, const QCol
     fond(this, couleurFond);
 }
 
-Picture* FenetreTirage::imageDeLame(const char* nom, Twips place, std::function<int()> position)
+Picture* FenetreTirage::imageDeLame(const char* nom, Twips place, const QString& lieu,
+                                    std::function<int()> position)
 {
     Picture* carte = image(this, nom, place);
+    carte->setLieu(lieu);
     carte->setStretch(true);
     carte->setBorder(true);
     carte->setCursor(Qt::PointingHandCursor);
@@ -38,12 +40,14 @@ Picture* FenetreTirage::logo(const char* nom, Twips place, bool bordure)
     dessin->setStretch(true);
     dessin->setBorder(bordure);
     dessin->setArt(QStringLiteral(":/art/logo.svg"));
+    dessin->setAccessibleName(QStringLiteral("Logo de l'Oracle de la Velmira"));
     return dessin;
 }
 
 TextBox* FenetreTirage::boiteRapport(const char* nom, Twips place, const QString& nomRapport)
 {
     TextBox* boite = boiteTexte(this, nom, place);
+    boite->offreEnregistrement();
     enregistreBoite(nomRapport, boite);
     return boite;
 }

@@ -17,9 +17,9 @@ class FenetreTirage : public QWidget {
 protected:
     FenetreTirage(const char* nom, const QString& legende, const QColor& couleurFond);
 
-    // A card picture, stretched to its box, with a thin border; a click
-    // shows the card at `position()` in the card window.
-    Picture* imageDeLame(const char* nom, Twips place, std::function<int()> position);
+    // A card picture for a place of the spread, stretched to its box, with a
+    // thin border; a click shows the card at `position()` in the card window.
+    Picture* imageDeLame(const char* nom, Twips place, const QString& lieu, std::function<int()> position);
     // The program's logo, stretched to its box.
     Picture* logo(const char* nom, Twips place, bool bordure);
     // The report box, registered for its report name.

@@ -78,16 +78,19 @@ frmCroix::frmCroix() : FenetreTirage("frmCroix", QStringLiteral("Oracle de la Ve
     Text2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Text2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Text2->centreLeTexte();
+    Text2->setAccessibleName(QStringLiteral("Consignes"));
     Command2 = bouton(this, "Command2", QStringLiteral("OK"), {3720, 2205, 495, 240});
     Text1 = boiteRapport("Text1", {6600, 0, 5415, 8970}, QStringLiteral("croixl.txt"));
     fond(Text1, bleuClair);
     couleurTexte(Text1, Qt::black);
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Text1->setAccessibleName(QStringLiteral("Réponse de l'Oracle"));
 
     QLabel* Label3 = etiquette(this, "Label3", QStringLiteral("Éditions"), {120, 585, 1455, 195}, rouge, bleuNuit);
     Label3->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     ImgVelmira8 = image(this, "ImgVelmira8", {6600, 1755, 3075, 5295});
     ImgVelmira8->setBorder(true);
+    ImgVelmira8->setLieu(QStringLiteral("Lame vedette"));
     shapes[5] = placeVide(this, "Shape5", {3240, 3150, 1455, 2625}, rouge, Qt::white);
     shapes[4] = placeVide(this, "Shape4", {1665, 5850, 1455, 2625}, QColor(0x80, 0x80, 0x80), Qt::white);
     shapes[3] = placeVide(this, "Shape3", {1665, 3150, 1455, 2625}, vert, Qt::white);
@@ -101,13 +104,20 @@ frmCroix::frmCroix() : FenetreTirage("frmCroix", QStringLiteral("Oracle de la Ve
                                bleuNuit);
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label1->setFont(policeTitre(15.75));
-    imgVelmira[7] = imageDeLame("imgVelmira7", {5040, 6120, 1455, 2625}, [] { return compl2; });
-    imgVelmira[2] = imageDeLame("imgVelmira2", {3240, 3150, 1455, 2625}, [] { return croix[2]; });
-    imgVelmira[6] = imageDeLame("imgVelmira6", {3360, 5940, 1455, 2625}, [] { return compl1; });
-    imgVelmira[5] = imageDeLame("imgVelmira5", {1680, 3150, 1455, 2625}, [] { return croix[5]; });
-    imgVelmira[4] = imageDeLame("imgVelmira4", {1680, 5850, 1455, 2625}, [] { return croix[4]; });
-    imgVelmira[3] = imageDeLame("imgVelmira3", {1680, 450, 1455, 2625}, [] { return croix[3]; });
-    imgVelmira[1] = imageDeLame("imgVelmira1", {120, 3150, 1455, 2625}, [] { return croix[1]; });
+    imgVelmira[7] = imageDeLame("imgVelmira7", {5040, 6120, 1455, 2625}, QStringLiteral("Second complément"),
+                                [] { return compl2; });
+    imgVelmira[2] = imageDeLame("imgVelmira2", {3240, 3150, 1455, 2625}, QStringLiteral("Lame de droite"),
+                                [] { return croix[2]; });
+    imgVelmira[6] = imageDeLame("imgVelmira6", {3360, 5940, 1455, 2625}, QStringLiteral("Premier complément"),
+                                [] { return compl1; });
+    imgVelmira[5] = imageDeLame("imgVelmira5", {1680, 3150, 1455, 2625}, QStringLiteral("Lame du centre"),
+                                [] { return croix[5]; });
+    imgVelmira[4] = imageDeLame("imgVelmira4", {1680, 5850, 1455, 2625}, QStringLiteral("Lame du bas"),
+                                [] { return croix[4]; });
+    imgVelmira[3] = imageDeLame("imgVelmira3", {1680, 450, 1455, 2625}, QStringLiteral("Lame du haut"),
+                                [] { return croix[3]; });
+    imgVelmira[1] = imageDeLame("imgVelmira1", {120, 3150, 1455, 2625}, QStringLiteral("Lame de gauche"),
+                                [] { return croix[1]; });
     for (int i = 1; i <= 7; ++i)
         imgVelmira[i]->hide();
     shapes[6] = forme(this, "Shape6", Shape::Rectangle, {6480, 1665, 3375, 5505});
@@ -189,8 +199,10 @@ void frmCroix::montrePlace(int image, int position)
 
 void frmCroix::couvre(bool couvert)
 {
-    for (int i = 1; i <= 5; ++i)
+    for (int i = 1; i <= 5; ++i) {
         shapes[i]->setVisible(couvert);
+        imgVelmira[i]->setCouverte(couvert);
+    }
 }
 
 void frmCroix::tirage()

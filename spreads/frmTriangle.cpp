@@ -63,6 +63,7 @@ frmTriangle::frmTriangle() : FenetreTirage("frmTriangle", QStringLiteral("Form1"
     couleurTexte(Text1, bleuNuit);
     Text1->setFrameShape(QFrame::NoFrame);
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Text1->setAccessibleName(QStringLiteral("Réponse de l'Oracle"));
 
     decor[9] = decorRond(this, "Shape9", {2400, 2295, 2775, 1815}, rouge, 4, jaune);
     decor[6] = decorRond(this, "Shape6", {2160, 4950, 3255, 3300}, QColor(0x00, 0xFF, 0x00), 5,
@@ -92,10 +93,10 @@ frmTriangle::frmTriangle() : FenetreTirage("frmTriangle", QStringLiteral("Form1"
     QLabel* Label3 = nomDeLieu(this, "Label3", QStringLiteral("3ème Lame"), {5160, 4455, 1335, 195});
     QLabel* Label2 = nomDeLieu(this, "Label2", QStringLiteral("2ème Lame"), {840, 4500, 1575, 195});
     QLabel* Label1 = nomDeLieu(this, "Label1", QStringLiteral("1ère Lame"), {3240, 225, 1695, 240});
-    Image[4] = imageDeLame("Image4", {2760, 4410, 1935, 3570}, [] { return lame[4]; });
-    Image[3] = imageDeLame("Image3", {4920, 4770, 1935, 3570}, [] { return lame[3]; });
-    Image[2] = imageDeLame("Image2", {600, 4815, 1935, 3570}, [] { return lame[2]; });
-    Image[1] = imageDeLame("Image1", {2760, 675, 1935, 3570}, [] { return lame[1]; });
+    Image[4] = imageDeLame("Image4", {2760, 4410, 1935, 3570}, Label4->text(), [] { return lame[4]; });
+    Image[3] = imageDeLame("Image3", {4920, 4770, 1935, 3570}, Label3->text(), [] { return lame[3]; });
+    Image[2] = imageDeLame("Image2", {600, 4815, 1935, 3570}, Label2->text(), [] { return lame[2]; });
+    Image[1] = imageDeLame("Image1", {2760, 675, 1935, 3570}, Label1->text(), [] { return lame[1]; });
     for (int k = 1; k <= 4; ++k) {
         Image[k]->setBorder(false);
         Image[k]->hide();
@@ -135,6 +136,8 @@ void frmTriangle::couvre(bool couvert)
 {
     for (int i = 6; i <= 10; ++i)
         decor[i]->setVisible(couvert);
+    for (int k = 1; k <= 4; ++k)
+        Image[k]->setCouverte(couvert);
 }
 
 void frmTriangle::tirage()

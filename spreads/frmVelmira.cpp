@@ -105,8 +105,16 @@ frmVelmira::frmVelmira() : FenetreTirage("frmVelmira", QStringLiteral("L'Oracle 
     }};
     for (int n = 13; n >= 1; --n) {
         const QByteArray nom = "Image" + QByteArray::number(n);
-        Image[n] = imageDeLame(nom.constData(), places[n], [n] { return lame[n]; });
+        const int bande = n <= 9 ? (n - 1) / 3 + 1 : n - 9;
+        const QString lieu = n == 13 ? QStringLiteral("Ultime précision")
+                             : n >= 10 ? QStringLiteral("Résultat %1").arg(bande)
+                                       : QStringLiteral("Bande %1, lame %2").arg(bande).arg((n - 1) % 3 + 1);
+        Image[n] = imageDeLame(nom.constData(), places[n], lieu, [n] { return lame[n]; });
     }
+    Image[14]->setLieu(QStringLiteral("La Coupe"));
+    for (int bande = 1; bande <= 3; ++bande)
+        shapes[4 - bande]->setAccessibleName(QStringLiteral("Cache de la bande %1").arg(bande));
+    Text1->setAccessibleName(QStringLiteral("Analyse de la Velmira"));
 
     empile({Conseil, Exterieur, Tirage, Complement, Analyse, Command2, Command1, Text1, Frame1, Image[17], Image[16],
             Image[15], Label10, Image[14], shapes[3], shapes[2], shapes[1], Label9, Label8, Label7, Label6, Label5,
@@ -140,10 +148,8 @@ frmVelmira::frmVelmira() : FenetreTirage("frmVelmira", QStringLiteral("L'Oracle 
         Conseil->setEnabled(false);
         Complement->setChecked(true);
         Analyse->setEnabled(false);
-        for (int i = 1; i <= 3; ++i)
-            shapes[i]->hide();
-        for (int i = 15; i <= 17; ++i)
-            Image[i]->hide();
+        for (int bande = 1; bande <= 3; ++bande)
+            couvreBande(bande, false);
         coupe = float(positionDeSaisie(saisie[14]));
     }
     if (coupe > 0)
@@ -157,6 +163,17 @@ void frmVelmira::montreCoupe()
 {
     montreLameDans(Image[14], int(coupe));
     Image[14]->show();
+}
+
+// Band 1 is covered by Shape3 and Image17, band 2 by Shape2 and Image16,
+// band 3 by Shape1 and Image15; its cards are places 1-3, 4-6 or 7-9 and
+// its result card 10, 11 or 12.
+void frmVelmira::couvreBande(int bande, bool couverte)
+{
+    shapes[4 - bande]->setVisible(couverte);
+    Image[18 - bande]->setVisible(couverte);
+    for (int n : {3 * bande - 2, 3 * bande - 1, 3 * bande, 9 + bande})
+        Image[n]->setCouverte(couverte);
 }
 
 void frmVelmira::montreLames(std::initializer_list<int> places)
@@ -173,10 +190,8 @@ void frmVelmira::cache()
     for (int n = 1; n <= 13; ++n)
         Image[n]->hide();
     Label5->hide();
-    for (int i = 1; i <= 3; ++i)
-        shapes[i]->show();
-    for (int i = 15; i <= 17; ++i)
-        Image[i]->show();
+    for (int bande = 1; bande <= 3; ++bande)
+        couvreBande(bande, true);
     Tirage->setEnabled(true);
     for (OptionButton* choix : {Exterieur, Conseil, Complement, Analyse})
         choix->setEnabled(false);
@@ -188,8 +203,7 @@ void frmVelmira::cache()
 
 void frmVelmira::tirage()
 {
-    shapes[3]->hide();
-    Image[17]->hide();
+    couvreBande(1, false);
     Tirage->setEnabled(false);
     complementDuTirage = false;
     if (modeTirage == 0) {
@@ -212,8 +226,7 @@ void frmVelmira::tirage()
 
 void frmVelmira::exterieur()
 {
-    shapes[2]->hide();
-    Image[16]->hide();
+    couvreBande(2, false);
     montreLames({4, 5, 6, 11});
     Exterieur->setEnabled(false);
     Conseil->setEnabled(true);
@@ -221,8 +234,7 @@ void frmVelmira::exterieur()
 
 void frmVelmira::conseil()
 {
-    shapes[1]->hide();
-    Image[15]->hide();
+    couvreBande(3, false);
     montreLames({7, 8, 9, 12});
     Conseil->setEnabled(false);
     Complement->setEnabled(true);

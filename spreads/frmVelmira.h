@@ -41,6 +41,8 @@ private:
     void ok();
     void montreCoupe();
     void montreLames(std::initializer_list<int> places);
+    // Shows or removes a band's cover, its rectangle and its logo.
+    void couvreBande(int bande, bool couverte);
 
     // Whether this reading drew (or was typed) a complementary card; lame13
     // may still hold the card of an earlier reading.

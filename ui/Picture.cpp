@@ -33,6 +33,30 @@ void Picture::setBorder(bool b)
     update();
 }
 
+void Picture::setLieu(const QString& nouveau)
+{
+    lieu = nouveau;
+    nommePourAccessibilite();
+}
+
+void Picture::setCouverte(bool c)
+{
+    couverte = c;
+    nommePourAccessibilite();
+}
+
+void Picture::nommePourAccessibilite()
+{
+    if (lieu.isEmpty())
+        return;
+    if (couverte)
+        setAccessibleName(lieu + QStringLiteral(" : couverte"));
+    else if (!code.isEmpty())
+        setAccessibleName(lieu + QStringLiteral(" : lame ") + code);
+    else
+        setAccessibleName(lieu + QStringLiteral(" : pas de lame"));
+}
+
 void Picture::setArt(const QString& ressource)
 {
     art = std::make_unique<QSvgRenderer>(ressource);
@@ -58,6 +82,7 @@ void Picture::chargeImage(const QString& nom, const QString& codeCarte)
                                       "Les lames sans image sont représentées par leur numéro.")
                            .arg(nom, dossier));
     }
+    nommePourAccessibilite();
     update();
 }
 
@@ -68,6 +93,7 @@ void Picture::efface()
     artRendu = QPixmap();
     fichier.clear();
     code.clear();
+    nommePourAccessibilite();
     update();
 }
 

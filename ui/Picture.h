@@ -25,6 +25,11 @@ public:
     void chargeImage(const QString& fichier, const QString& code);
     void efface();
 
+    // The place the picture stands for ("1ère Lame"): its accessible name
+    // then tells the place and the card, or that the card is covered.
+    void setLieu(const QString& lieu);
+    void setCouverte(bool couverte);
+
     QString fileName() const { return fichier; }
     bool montreRemplacant() const { return !code.isEmpty() && image.isNull(); }
 
@@ -37,6 +42,7 @@ protected:
 
 private:
     QRect zone() const;
+    void nommePourAccessibilite();
     void dessineRemplacant(QPainter& peintre, const QRect& zone);
 
     bool etire = false;
@@ -46,4 +52,6 @@ private:
     QPixmap artRendu;  // the art drawn at the size and pixel ratio last painted
     QString fichier;
     QString code;
+    QString lieu;
+    bool couverte = false;
 };

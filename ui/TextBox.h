@@ -4,6 +4,8 @@
 
 #include <QPlainTextEdit>
 
+class QPrinter;
+
 class TextBox : public QPlainTextEdit {
     Q_OBJECT
 public:
@@ -15,9 +17,22 @@ public:
     // Every line centred in the box.
     void centreLeTexte();
 
+    // A box that holds a reading adds "Enregistrer la lecture…" and
+    // "Imprimer…" to its context menu. Nothing is saved unless asked.
+    void offreEnregistrement();
+    // Writes the reading to a UTF-8 text file; false, with the reason, on failure.
+    bool enregistreDans(const QString& chemin, QString* erreur = nullptr) const;
+    void imprimeSur(QPrinter& imprimante) const;
+
+protected:
+    void contextMenuEvent(QContextMenuEvent* evenement) override;
+
 private:
     void prendTexteSaisi();
+    void enregistreLecture();
+    void imprimeLecture();
 
     QString texte;
     bool parProgramme = false;
+    bool lecture = false;
 };

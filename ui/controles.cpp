@@ -46,7 +46,9 @@ Picture* image(QWidget* fenetre, const char* nom, Twips place)
 
 Shape* forme(QWidget* fenetre, const char* nom, Shape::Forme type, Twips place)
 {
-    return nomme(new Shape(type, fenetre), nom, place);
+    Shape* dessin = nomme(new Shape(type, fenetre), nom, place);
+    dessin->setAccessibleName(QStringLiteral("Décor"));
+    return dessin;
 }
 
 QLabel* etiquette(QWidget* fenetre, const char* nom, const QString& texte, Twips place, const QColor& couleur,

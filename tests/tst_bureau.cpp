@@ -1,0 +1,256 @@
+// A good citizen of the desktop: accessible names, keyboard paging, and
+// saving or printing a reading.
+
+#include "app/frmWait.h"
+#include "app/mainVelmira.h"
+#include "browser/frmDefil.h"
+#include "deck/frmCarte.h"
+#include "deck/jeu.h"
+#include "spreads/frmCroix.h"
+#include "spreads/frmTriangle.h"
+#include "spreads/frmVelmira.h"
+#include "tests/fixture.h"
+#include "ui/OptionButton.h"
+#include "ui/Picture.h"
+#include "ui/TextBox.h"
+
+#include <QAccessible>
+#include <QContextMenuEvent>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+QString nomAccessible(QWidget* w)
+{
+    QAccessibleInterface* interface = QAccessible::queryAccessibleInterface(w);
+    return interface ? interface->text(QAccessible::Name) : QString();
+}
+
+void ouvreLecture(int type, const QStringList& entrees)
+{
+    clique(menu(), QStringLiteral("Option%1").arg(type));
+    QWidget* d = fenetre(QStringLiteral("frmWait"));
+    if (entrees.isEmpty()) {
+        clique(d, "Option2");
+        return;
+    }
+    clique(d, "Option1");
+    for (int i = 0; i < entrees.size(); ++i)
+        if (!entrees[i].isEmpty())
+            tape(d, QStringLiteral("txtLame%1").arg(i + 1), entrees[i]);
+    clique(d, "Command1");
+}
+
+// Runs `action` once `condition` holds, from inside whatever modal loop
+// is running by then.
+void quand(std::function<bool()> condition, std::function<void()> action)
+{
+    auto* minuterie = new QTimer;
+    QObject::connect(minuterie, &QTimer::timeout, [=] {
+        if (!condition())
+            return;
+        minuterie->stop();
+        minuterie->deleteLater();
+        action();
+    });
+    minuterie->start(20);
+}
+
+template <typename T>
+T* fenetreDeType(const char* nom)
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* t = qobject_cast<T*>(w); t && t->isVisible() && t->objectName() == QLatin1String(nom))
+            return t;
+    return nullptr;
+}
+
+// Right click in the box, then the named entry of its context menu.
+void choisitDansLeMenu(TextBox* boite, const QString& entree)
+{
+    quand([] { return QApplication::activePopupWidget() != nullptr; }, [entree] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        for (QAction* action : menu->actions())
+            if (action->text() == entree) {
+                menu->setActiveAction(action);
+                QTest::keyClick(menu, Qt::Key_Return);
+                return;
+            }
+        menu->close();
+    });
+    QContextMenuEvent clic(QContextMenuEvent::Mouse, QPoint(20, 20), boite->mapToGlobal(QPoint(20, 20)));
+    QApplication::sendEvent(boite->viewport(), &clic);
+}
+
+}  // namespace
+
+class TestBureau : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<DossierDeTest> dossier;
+
+private slots:
+    void init()
+    {
+        dossier = std::make_unique<DossierDeTest>();
+        dossier->ecrisBase(baseDe({{801, "Gauche :"}, {808, "Fin."}, {1050, "Cinq."}, {1070, "Sept."}}));
+        QList<int> cartes;
+        for (int c = 1; c <= 57; ++c)
+            cartes << c;
+        dossier->ecrisImages(cartes);
+        Main();
+        QVERIFY(QTest::qWaitForWindowExposed(menu()));
+    }
+    void cleanup()
+    {
+        fermeToutesLesFenetres();
+        dossier.reset();
+    }
+
+    void chaqueControleANom()
+    {
+        auto verifie = [](QWidget* f) {
+            QVERIFY(f);
+            const auto controles = f->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+            for (QWidget* c : controles)
+                if (!c->objectName().isEmpty())
+                    QVERIFY2(!nomAccessible(c).isEmpty(), qPrintable(f->objectName() + "/" + c->objectName()));
+        };
+        verifie(menu());
+        clique(menu(), "Option5");
+        verifie(fenetre(QStringLiteral("frmAide")));
+        clique(menu(), "Option4");
+        verifie(fenetre(QStringLiteral("frmDefil")));
+        montreCarte(7);
+        verifie(fenetre(QStringLiteral("frmCarte")));
+        clique(fenetre(QStringLiteral("frmDefil")), "Command2");
+        for (int type = 1; type <= 3; ++type) {
+            clique(menu(), QStringLiteral("Option%1").arg(type));
+            verifie(fenetre(QStringLiteral("frmWait")));
+            clique(fenetre(QStringLiteral("frmWait")), "Option2");
+            const char* noms[] = {"", "frmTriangle", "frmCroix", "frmVelmira"};
+            QWidget* tirage = fenetre(QLatin1String(noms[type]));
+            verifie(tirage);
+            tirage->close();
+            QTRY_VERIFY(!fenetre(QLatin1String(noms[type])));
+        }
+    }
+
+    void nomsDesLames()
+    {
+        ouvreLecture(1, {"7", "12", "7", "57"});
+        auto* triangle = qobject_cast<frmTriangle*>(fenetre(QStringLiteral("frmTriangle")));
+        QCOMPARE(nomAccessible(triangle->Image[1]), QStringLiteral("1ère Lame : lame 07"));
+        QCOMPARE(nomAccessible(triangle->Image[4]), QStringLiteral("4ème Lame : lame 57"));
+        clique(triangle, "Command3");
+        QCOMPARE(nomAccessible(triangle->Image[1]), QStringLiteral("1ère Lame : couverte"));
+        clique(triangle, "Command1");
+        QTRY_VERIFY(!fenetre(QStringLiteral("frmTriangle")));
+
+        ouvreLecture(3, {});
+        auto* velmira = qobject_cast<frmVelmira*>(fenetre(QStringLiteral("frmVelmira")));
+        QCOMPARE(nomAccessible(velmira->Image[4]), QStringLiteral("Bande 2, lame 1 : couverte"));
+        clique(velmira, "Tirage");
+        QCOMPARE(nomAccessible(velmira->Image[10]), "Résultat 1 : lame " + jeuCode[lame[10]]);
+        QCOMPARE(nomAccessible(velmira->Image[11]), QStringLiteral("Résultat 2 : couverte"));
+        QCOMPARE(nomAccessible(velmira->Image[14]), "La Coupe : lame " + jeuCode[int(coupe)]);
+        clique(velmira, "Exterieur");
+        QCOMPARE(nomAccessible(velmira->Image[11]), "Résultat 2 : lame " + jeuCode[lame[11]]);
+        velmira->close();
+        QTRY_VERIFY(!fenetre(QStringLiteral("frmVelmira")));
+
+        ouvreLecture(2, {});
+        auto* croix = qobject_cast<frmCroix*>(fenetre(QStringLiteral("frmCroix")));
+        QCOMPARE(nomAccessible(croix->ImgVelmira8), "Lame vedette : lame " + jeuCode[frmCroix::croix[5]]);
+        clique(croix, "Option1");
+        QCOMPARE(nomAccessible(croix->imgVelmira[3]), "Lame du haut : lame " + jeuCode[frmCroix::croix[3]]);
+    }
+
+    void flechesDuNavigateur()
+    {
+        clique(menu(), "Option4");
+        auto* navigateur = qobject_cast<frmDefil*>(fenetre(QStringLiteral("frmDefil")));
+        navigateur->activateWindow();
+        QTRY_VERIFY(navigateur->isActiveWindow());
+        QTest::keyClick(navigateur->Command1, Qt::Key_Right);
+        QCOMPARE(navigateur->Image1->fileName(), QStringLiteral("velmira02.gif"));
+        QCOMPARE(nomAccessible(navigateur->Image1), QStringLiteral("Lame présentée : lame 02"));
+        QTest::keyClick(navigateur->Command1, Qt::Key_Left);
+        QTest::keyClick(navigateur->Command1, Qt::Key_Left);
+        QCOMPARE(navigateur->Image1->fileName(), QStringLiteral("velmira57.gif"));
+        QCOMPARE(navigateur->Text1->text(), QStringLiteral("Sens général de la lame :\r\n\r\n\r\n"));
+    }
+
+    void ordreDeTabulationDuDialogue()
+    {
+        clique(menu(), "Option3");
+        auto* d = qobject_cast<frmWait*>(fenetre(QStringLiteral("frmWait")));
+        clique(d, "Option1");
+        d->activateWindow();
+        QTRY_VERIFY(d->isActiveWindow());
+        d->Option2->setFocus();
+        QList<QWidget*> attendu = {d->Option1};
+        for (int i = 1; i <= 14; ++i)
+            attendu << d->txtLame[i];
+        attendu << d->Command1 << d->Option2;
+        for (QWidget* suivant : attendu) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), suivant);
+        }
+    }
+
+    void enregistrementDUneLecture()
+    {
+        ouvreLecture(1, {"5", "7", "5", "7"});
+        auto* triangle = qobject_cast<frmTriangle*>(fenetre(QStringLiteral("frmTriangle")));
+        const QString chemin = dossier->chemin() + "/ma lecture.txt";
+        quand([] { return fenetreDeType<QFileDialog>("enregistrement"); }, [chemin] {
+            auto* dialogue = fenetreDeType<QFileDialog>("enregistrement");
+            dialogue->selectFile(chemin);
+            QMetaObject::invokeMethod(dialogue, "accept");
+        });
+        choisitDansLeMenu(triangle->Text1, QStringLiteral("Enregistrer la lecture…"));
+        QString attendu = triangle->Text1->text();
+        attendu.replace("\r\n", "\n");
+        QCOMPARE(QString::fromUtf8(dossier->lisFichier("ma lecture.txt")), attendu);
+        QVERIFY(attendu.startsWith(QStringLiteral("VOICI LA REPONSE")));
+
+        // Saving again over it asks first; "Annuler" leaves the file alone.
+        dossier->ecrisFichier("ma lecture.txt", "ancienne lecture");
+        quand([] { return fenetreDeType<QFileDialog>("enregistrement"); }, [chemin] {
+            auto* dialogue = fenetreDeType<QFileDialog>("enregistrement");
+            dialogue->selectFile(chemin);
+            QMetaObject::invokeMethod(dialogue, "accept");
+        });
+        QString question;
+        quand([] { return fenetreDeType<QMessageBox>("remplacer"); }, [&question] {
+            auto* boite = fenetreDeType<QMessageBox>("remplacer");
+            question = boite->text();
+            boite->button(QMessageBox::No)->click();
+        });
+        choisitDansLeMenu(triangle->Text1, QStringLiteral("Enregistrer la lecture…"));
+        QVERIFY2(question.contains(QStringLiteral("existe déjà")), qPrintable(question));
+        QCOMPARE(dossier->lisFichier("ma lecture.txt"), QByteArray("ancienne lecture"));
+    }
+
+    void impressionEnPdf()
+    {
+        ouvreLecture(1, {"5", "7", "5", "7"});
+        auto* triangle = qobject_cast<frmTriangle*>(fenetre(QStringLiteral("frmTriangle")));
+        QPrinter imprimante;
+        imprimante.setOutputFormat(QPrinter::PdfFormat);
+        imprimante.setOutputFileName(dossier->chemin() + "/lecture.pdf");
+        triangle->Text1->imprimeSur(imprimante);
+        QVERIFY(dossier->lisFichier("lecture.pdf").startsWith("%PDF"));
+    }
+};
+
+QTEST_MAIN(TestBureau)
+#include "tst_bureau.moc"
