@@ -140,6 +140,42 @@ bool termineLeProgramme(const std::function<void()>& action)
     return code == 0 && !delaiEcoule;
 }
 
+void ouvreLecture(int type, const QStringList& entrees)
+{
+    clique(menu(), QStringLiteral("Option%1").arg(type));
+    QWidget* dialogue = fenetre(QStringLiteral("frmWait"));
+    if (entrees.isEmpty()) {
+        clique(dialogue, "Option2");
+        return;
+    }
+    clique(dialogue, "Option1");
+    for (int i = 0; i < entrees.size(); ++i)
+        if (!entrees[i].isEmpty())
+            tape(dialogue, QStringLiteral("txtLame%1").arg(i + 1), entrees[i]);
+    clique(dialogue, "Command1");
+}
+
+double valeurPour(int position)
+{
+    return (position - 0.5) / 57;
+}
+
+QList<double> suiteDuJeu()
+{
+    QList<double> suite = {0.0, 0.0, 0.0};
+    for (int carte = 57; carte >= 1; --carte)
+        suite << valeurPour(carte);
+    return suite;
+}
+
+QList<int> toutesLesLames()
+{
+    QList<int> cartes;
+    for (int carte = 1; carte <= 57; ++carte)
+        cartes << carte;
+    return cartes;
+}
+
 QWidget* menu()
 {
     return fenetre(QStringLiteral("frmTirage"));

@@ -66,6 +66,19 @@ QWidget* menu();
 void clique(QWidget* fenetre, const QString& controle);
 void tape(QWidget* fenetre, const QString& boite, const QString& texte);
 
+// From the menu through the draw-mode dialog to a spread window (1 triangle,
+// 2 cross, 3 Velmira): with no entries, "Tirage automatique"; otherwise
+// "Tirage Manuel", the entries typed in boxes 1, 2, ..., then "OK".
+void ouvreLecture(int type, const QStringList& entrees = {});
+
+// The value of the random source that draws deck position p.
+double valeurPour(int position);
+// A random sequence full of repeats that builds the deck 1, 57, 56, ..., 2:
+// card 1 three times, then every card from 57 down.
+QList<double> suiteDuJeu();
+// Card numbers 1 to 57, for writing every picture.
+QList<int> toutesLesLames();
+
 // Runs `action` inside the event loop and tells whether the program ended
 // (the loop was asked to quit) within a few seconds.
 bool termineLeProgramme(const std::function<void()>& action);

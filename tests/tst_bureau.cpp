@@ -33,21 +33,6 @@ QString nomAccessible(QWidget* w)
     return interface ? interface->text(QAccessible::Name) : QString();
 }
 
-void ouvreLecture(int type, const QStringList& entrees)
-{
-    clique(menu(), QStringLiteral("Option%1").arg(type));
-    QWidget* d = fenetre(QStringLiteral("frmWait"));
-    if (entrees.isEmpty()) {
-        clique(d, "Option2");
-        return;
-    }
-    clique(d, "Option1");
-    for (int i = 0; i < entrees.size(); ++i)
-        if (!entrees[i].isEmpty())
-            tape(d, QStringLiteral("txtLame%1").arg(i + 1), entrees[i]);
-    clique(d, "Command1");
-}
-
 // Runs `action` once `condition` holds, from inside whatever modal loop
 // is running by then.
 void quand(std::function<bool()> condition, std::function<void()> action)
@@ -101,10 +86,7 @@ private slots:
     {
         dossier = std::make_unique<DossierDeTest>();
         dossier->ecrisBase(baseDe({{801, "Gauche :"}, {808, "Fin."}, {1050, "Cinq."}, {1070, "Sept."}}));
-        QList<int> cartes;
-        for (int c = 1; c <= 57; ++c)
-            cartes << c;
-        dossier->ecrisImages(cartes);
+        dossier->ecrisImages(toutesLesLames());
         Main();
         QVERIFY(QTest::qWaitForWindowExposed(menu()));
     }
@@ -154,7 +136,7 @@ private slots:
         clique(triangle, "Command1");
         QTRY_VERIFY(!fenetre(QStringLiteral("frmTriangle")));
 
-        ouvreLecture(3, {});
+        ouvreLecture(3);
         auto* velmira = qobject_cast<frmVelmira*>(fenetre(QStringLiteral("frmVelmira")));
         QCOMPARE(nomAccessible(velmira->Image[4]), QStringLiteral("Bande 2, lame 1 : couverte"));
         clique(velmira, "Tirage");
@@ -166,7 +148,7 @@ private slots:
         velmira->close();
         QTRY_VERIFY(!fenetre(QStringLiteral("frmVelmira")));
 
-        ouvreLecture(2, {});
+        ouvreLecture(2);
         auto* croix = qobject_cast<frmCroix*>(fenetre(QStringLiteral("frmCroix")));
         QCOMPARE(nomAccessible(croix->ImgVelmira8), "Lame vedette : lame " + jeuCode[frmCroix::croix[5]]);
         clique(croix, "Option1");

@@ -16,17 +16,7 @@ namespace {
 
 frmCroix* croix() { return qobject_cast<frmCroix*>(fenetre(QStringLiteral("frmCroix"))); }
 
-// The value that draws deck position p.
-double v(int p) { return (p - 0.5) / 57; }
-
-// Card 1 at position 1, then 57 down to 2, with repeats on the way.
-QList<double> suiteDuJeu()
-{
-    QList<double> suite = {0.0, 0.0, 0.0};
-    for (int carte = 57; carte >= 1; --carte)
-        suite << v(carte);
-    return suite;
-}
+double v(int p) { return valeurPour(p); }
 
 // What the user sees: the controls shown and usable, front to back.
 QStringList commandes()
@@ -73,19 +63,9 @@ class TestCroix : public QObject {
 
     std::unique_ptr<DossierDeTest> dossier;
 
-    void ouvre(bool manuel, const QStringList& entrees = {})
+    void ouvre(const QStringList& entrees = {})
     {
-        clique(menu(), "Option2");
-        QWidget* d = fenetre(QStringLiteral("frmWait"));
-        if (!manuel) {
-            clique(d, "Option2");
-        } else {
-            clique(d, "Option1");
-            for (int i = 0; i < entrees.size(); ++i)
-                if (!entrees[i].isEmpty())
-                    tape(d, QStringLiteral("txtLame%1").arg(i + 1), entrees[i]);
-            clique(d, "Command1");
-        }
+        ouvreLecture(2, entrees);
         QVERIFY(croix());
         QVERIFY(QTest::qWaitForWindowExposed(croix()));
     }
@@ -104,10 +84,7 @@ private slots:
             {1330, "Trente-trois."}, {1335, "Trente-trois en complément."},
             {1410, "Quarante et un."}, {1415, "Quarante et un au centre."},
         }));
-        QList<int> cartes;
-        for (int c = 1; c <= 57; ++c)
-            cartes << c;
-        dossier->ecrisImages(cartes);
+        dossier->ecrisImages(toutesLesLames());
         Main();
         QVERIFY(QTest::qWaitForWindowExposed(menu()));
     }
@@ -138,7 +115,7 @@ private slots:
         QFETCH(QString, compl2);
         QFETCH(QString, rapport);
         QFETCH(QStringList, complements);
-        ouvre(true, {"3", "9", "20", "3", "41", compl1, compl2});
+        ouvre({"3", "9", "20", "3", "41", compl1, compl2});
         frmCroix* f = croix();
         QVERIFY(f->isMaximized());
         QCOMPARE(f->Text1->text(), rapport);
@@ -166,7 +143,7 @@ private slots:
     {
         frmCroix::croix.fill(0);  // a fresh run: no earlier cross reading
         installeSuiteHasard(suiteDuJeu());
-        ouvre(false);
+        ouvre();
         frmCroix* f = croix();
         // Waiting: the featured card, the placeholders, Tirage and FIN.
         QCOMPARE(frmCroix::croix[5], 1);
@@ -233,7 +210,7 @@ private slots:
 
     void analyseJusteApresLeTirage()
     {
-        ouvre(false);
+        ouvre();
         frmCroix* f = croix();
         for (int deal = 0; deal < 2; ++deal) {
             clique(f, "Option1");
@@ -251,7 +228,7 @@ private slots:
     void vedetteDifferenteDuTirageDUneAutreOuverture()
     {
         installeSuiteHasard(suiteDuJeu());
-        ouvre(false);
+        ouvre();
         installeSuiteHasard({v(1), v(2), v(3), v(4), v(5)});
         clique(croix(), "Option1");
         clique(croix(), "Option3");
@@ -261,7 +238,7 @@ private slots:
         // The next opening's featured card: the draws run into positions
         // 1 to 4 of that deal before reaching a free one.
         installeSuiteHasard(suiteDuJeu());
-        ouvre(false);
+        ouvre();
         QCOMPARE(frmCroix::croix[5], 57);
         QCOMPARE(croix()->ImgVelmira8->fileName(), QStringLiteral("velmira02.gif"));
         QVERIFY(croix()->imgVelmira[5]->isHidden());
@@ -269,7 +246,7 @@ private slots:
 
     void centreCliqueApresLeTirage()
     {
-        ouvre(false);
+        ouvre();
         clique(croix(), "Option1");
         QTest::mouseClick(croix()->imgVelmira[5], Qt::LeftButton);
         QWidget* carte = fenetre(QStringLiteral("frmCarte"));
@@ -280,7 +257,7 @@ private slots:
 
     void fermetureParAilleurs()
     {
-        ouvre(false);
+        ouvre();
         clique(croix(), "Option1");
         clique(croix(), "Option2");  // FIN is hidden here; the window manager closes it anyway
         QPointer<frmCroix> f = croix();
@@ -289,7 +266,7 @@ private slots:
         QVERIFY(menu()->isVisible());
         QVERIFY(!menu()->findChild<QRadioButton*>(QStringLiteral("Option2"))->isChecked());
         // The next reading starts afresh: its first "Complément" is the first.
-        ouvre(false);
+        ouvre();
         clique(croix(), "Option1");
         clique(croix(), "Option2");
         QVERIFY(croix()->Option2->isVisible());

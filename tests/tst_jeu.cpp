@@ -44,10 +44,7 @@ private slots:
     {
         // Card 1 three times, then every card from 57 down: the repeats are
         // drawn again and the deck is 1, 57, 56, ..., 2.
-        QList<double> suite = {0.0, 0.0, 0.0};
-        for (int carte = 57; carte >= 1; --carte)
-            suite << (carte - 0.5) / 57;
-        installeSuiteHasard(suite);
+        installeSuiteHasard(suiteDuJeu());
         modeTirage = 0;
         prepareJeu();
         QCOMPARE(jeuOrdre[1], 1);

@@ -63,17 +63,6 @@ QByteArray gifEnorme()
     return octets;
 }
 
-void ouvreLecture(int type, const QStringList& entrees)
-{
-    clique(menu(), QStringLiteral("Option%1").arg(type));
-    QWidget* d = fenetre(QStringLiteral("frmWait"));
-    clique(d, "Option1");
-    for (int i = 0; i < entrees.size(); ++i)
-        if (!entrees[i].isEmpty())
-            tape(d, QStringLiteral("txtLame%1").arg(i + 1), entrees[i]);
-    clique(d, "Command1");
-}
-
 const QStringList douze = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13"};
 
 }  // namespace

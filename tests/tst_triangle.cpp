@@ -48,18 +48,9 @@ class TestTriangle : public QObject {
 
     std::unique_ptr<DossierDeTest> dossier;
 
-    void ouvre(bool manuel, const QStringList& entrees = {})
+    void ouvre(const QStringList& entrees = {})
     {
-        clique(menu(), "Option1");
-        QWidget* d = fenetre(QStringLiteral("frmWait"));
-        if (!manuel) {
-            clique(d, "Option2");
-        } else {
-            clique(d, "Option1");
-            for (int i = 0; i < entrees.size(); ++i)
-                tape(d, QStringLiteral("txtLame%1").arg(i + 1), entrees[i]);
-            clique(d, "Command1");
-        }
+        ouvreLecture(1, entrees);
         QVERIFY(triangle());
         QVERIFY(QTest::qWaitForWindowExposed(triangle()));
     }
@@ -87,7 +78,7 @@ private slots:
 
     void lectureManuelle()
     {
-        ouvre(true, {"5", "12", "5", " 57 "});
+        ouvre({"5", "12", "5", " 57 "});
         QVERIFY(!fenetre(QStringLiteral("frmWait")));
         QVERIFY(triangle()->isMaximized());
         QCOMPARE(boutonsVisibles(), QStringList{"OK"});
@@ -130,11 +121,8 @@ private slots:
     {
         // The deck: card 1, then 57 down to 2 (repeats of card 1 drawn
         // again). The deals then meet repeats of position 1 at every turn.
-        QList<double> suite = {0.0, 0.0, 0.0};
-        for (int carte = 57; carte >= 1; --carte)
-            suite << (carte - 0.5) / 57;
-        installeSuiteHasard(suite);
-        ouvre(false);
+        installeSuiteHasard(suiteDuJeu());
+        ouvre();
         QCOMPARE(boutonsVisibles(), (QStringList{"Tirage", "Fin"}));
         QVERIFY(plateauCouvert());
         for (int k = 1; k <= 4; ++k)
@@ -168,7 +156,7 @@ private slots:
 
     void lamesDistinctesDeLHorloge()
     {
-        ouvre(false);
+        ouvre();
         for (int deal = 0; deal < 50; ++deal) {
             clique(triangle(), "Command2");
             QList<int> vues{lame[1], lame[2], lame[3], lame[4]};
@@ -182,7 +170,7 @@ private slots:
 
     void carteAgrandie()
     {
-        ouvre(true, {"5", "12", "7", "57"});
+        ouvre({"5", "12", "7", "57"});
         QTest::mouseClick(triangle()->Image[2], Qt::LeftButton);
         auto* carte = qobject_cast<frmCarte*>(fenetre(QStringLiteral("frmCarte")));
         QVERIFY(carte && carte->isVisible());
@@ -196,7 +184,7 @@ private slots:
 
     void fermetureParAilleurs()
     {
-        ouvre(false);
+        ouvre();
         QPointer<frmTriangle> f = triangle();
         f->close();
         QTRY_VERIFY(f.isNull());

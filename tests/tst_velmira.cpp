@@ -16,15 +16,7 @@ namespace {
 
 frmVelmira* velmira() { return qobject_cast<frmVelmira*>(fenetre(QStringLiteral("frmVelmira"))); }
 
-double v(int p) { return (p - 0.5) / 57; }
-
-QList<double> suiteDuJeu()
-{
-    QList<double> suite = {0.0, 0.0, 0.0};
-    for (int carte = 57; carte >= 1; --carte)
-        suite << v(carte);
-    return suite;
-}
+double v(int p) { return valeurPour(p); }
 
 // A database where each card's texts name the card: G general, H second
 // part, U/D/T bands 1/2/3, R result, C cut card. Card 9's band-1 text
@@ -134,19 +126,9 @@ class TestVelmira : public QObject {
 
     std::unique_ptr<DossierDeTest> dossier;
 
-    void ouvre(bool manuel, const QStringList& entrees = {})
+    void ouvre(const QStringList& entrees = {})
     {
-        clique(menu(), "Option3");
-        QWidget* d = fenetre(QStringLiteral("frmWait"));
-        if (!manuel) {
-            clique(d, "Option2");
-        } else {
-            clique(d, "Option1");
-            for (int i = 0; i < entrees.size(); ++i)
-                if (!entrees[i].isEmpty())
-                    tape(d, QStringLiteral("txtLame%1").arg(i + 1), entrees[i]);
-            clique(d, "Command1");
-        }
+        ouvreLecture(3, entrees);
         QVERIFY(velmira());
         QVERIFY(QTest::qWaitForWindowExposed(velmira()));
     }
@@ -156,10 +138,7 @@ private slots:
     {
         dossier = std::make_unique<DossierDeTest>();
         dossier->ecrisBase(baseDeLecture());
-        QList<int> cartes;
-        for (int c = 1; c <= 57; ++c)
-            cartes << c;
-        dossier->ecrisImages(cartes);
+        dossier->ecrisImages(toutesLesLames());
         Main();
         QVERIFY(QTest::qWaitForWindowExposed(menu()));
     }
@@ -181,7 +160,7 @@ private slots:
     {
         QFETCH(QString, coupeSaisie);
         QFETCH(QString, rapport);
-        ouvre(true, {"7", "9", "3", "4", "8", "6", "7", "1", "2", "10", "11", "12", "5", coupeSaisie});
+        ouvre({"7", "9", "3", "4", "8", "6", "7", "1", "2", "10", "11", "12", "5", coupeSaisie});
         frmVelmira* f = velmira();
         QVERIFY(f->isMaximized());
         QCOMPARE(f->Text1->text(), rapport);
@@ -209,7 +188,7 @@ private slots:
     void lectureAutomatique()
     {
         installeSuiteHasard(suiteDuJeu());
-        ouvre(false);
+        ouvre();
         frmVelmira* f = velmira();
         const auto deck = jeuOrdre;
         const QStringList progression = {"Tirage"};
@@ -264,7 +243,7 @@ private slots:
 
     void douzePlacesDistinctesDeLHorloge()
     {
-        ouvre(false);
+        ouvre();
         for (int lecture = 0; lecture < 20; ++lecture) {
             clique(velmira(), "Tirage");
             clique(velmira(), "Exterieur");
@@ -281,7 +260,7 @@ private slots:
 
     void finEtFermetureParAilleurs()
     {
-        ouvre(false);
+        ouvre();
         clique(velmira(), "Tirage");
         QPointer<frmVelmira> f = velmira();
         clique(f, "Command2");
@@ -289,7 +268,7 @@ private slots:
         QVERIFY(menu()->isVisible());
         QVERIFY(!menu()->findChild<OptionButton*>(QStringLiteral("Option3"))->isChecked());
 
-        ouvre(false);
+        ouvre();
         f = velmira();
         clique(f, "Tirage");
         clique(f, "Exterieur");
