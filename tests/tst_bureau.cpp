@@ -57,6 +57,16 @@ T* fenetreDeType(const char* nom)
     return nullptr;
 }
 
+// Answers the save dialog with `chemin`, typed whole into its file name box.
+void enregistreSous(const QString& chemin)
+{
+    quand([] { return fenetreDeType<QFileDialog>("enregistrement"); }, [chemin] {
+        auto* dialogue = fenetreDeType<QFileDialog>("enregistrement");
+        dialogue->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(chemin);
+        QMetaObject::invokeMethod(dialogue, "accept");
+    });
+}
+
 // Right click in the box, then the named entry of its context menu.
 void choisitDansLeMenu(TextBox* boite, const QString& entree)
 {
@@ -193,11 +203,7 @@ private slots:
         ouvreLecture(1, {"5", "7", "5", "7"});
         auto* triangle = qobject_cast<frmTriangle*>(fenetre(QStringLiteral("frmTriangle")));
         const QString chemin = dossier->chemin() + "/ma lecture.txt";
-        quand([] { return fenetreDeType<QFileDialog>("enregistrement"); }, [chemin] {
-            auto* dialogue = fenetreDeType<QFileDialog>("enregistrement");
-            dialogue->selectFile(chemin);
-            QMetaObject::invokeMethod(dialogue, "accept");
-        });
+        enregistreSous(chemin);
         choisitDansLeMenu(triangle->Text1, QStringLiteral("Enregistrer la lecture…"));
         QString attendu = triangle->Text1->text();
         attendu.replace("\r\n", "\n");
@@ -206,11 +212,7 @@ private slots:
 
         // Saving again over it asks first; "Annuler" leaves the file alone.
         dossier->ecrisFichier("ma lecture.txt", "ancienne lecture");
-        quand([] { return fenetreDeType<QFileDialog>("enregistrement"); }, [chemin] {
-            auto* dialogue = fenetreDeType<QFileDialog>("enregistrement");
-            dialogue->selectFile(chemin);
-            QMetaObject::invokeMethod(dialogue, "accept");
-        });
+        enregistreSous(chemin);
         QString question;
         quand([] { return fenetreDeType<QMessageBox>("remplacer"); }, [&question] {
             auto* boite = fenetreDeType<QMessageBox>("remplacer");
