@@ -148,8 +148,6 @@ void frmWait::tirageManuel()
 // required box names a card and every other shown box is empty or names one.
 void frmWait::valide()
 {
-    if (Command1->isHidden())
-        return;
     for (int i = 1; i <= 14; ++i)
         saisie[i] = txtLame[i]->text();
     const int requises = casesRequises(typeTirage);

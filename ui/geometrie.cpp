@@ -49,7 +49,6 @@ void tailleFenetreTwips(QWidget* fenetre, int largeur, int hauteur, Cadre cadre)
     switch (cadre) {
     case Cadre::AvecTitre: bord = 4; titre = 19; break;
     case Cadre::SansTitre: bord = 1; break;
-    case Cadre::Aucun: break;
     }
     QSize client(twips(largeur) - 2 * bord, twips(hauteur) - 2 * bord - titre);
     // Some designs reach past their frame (the viewer's text box would lose

@@ -13,7 +13,7 @@ void placeTwips(QWidget* controle, int gauche, int haut, int largeur, int hauteu
 // The designs give each window's outer size, frame included. The client area
 // is that size less the frame the design was drawn with, grown if a control
 // would not show whole. Call it once the controls are placed and stacked.
-enum class Cadre { AvecTitre, SansTitre, Aucun };
+enum class Cadre { AvecTitre, SansTitre };
 void tailleFenetreTwips(QWidget* fenetre, int largeur, int hauteur, Cadre cadre);
 
 // Stacks sibling controls from front to back as listed. Buttons, options,
