@@ -144,19 +144,27 @@ void lectureVelmira()
         fichiers << QStringLiteral("velmira%1.gif").arg(c, 2, 10, QLatin1Char('0'));
     Main();
     auto* menu = fenetre("frmTirage");
-    const Mesure lecture = mesure(30, [&] {
+    frmWait* dialogue = nullptr;
+    // The menu and the dialog filled in are set up outside the timing, which
+    // starts at "OK".
+    const auto prepare = [&] {
+        if (QWidget* precedente = fenetre("frmVelmira"))
+            precedente->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         menu->findChild<OptionButton*>("Option3")->setChecked(true);
-        auto* dialogue = static_cast<frmWait*>(fenetre("frmWait"));
+        dialogue = static_cast<frmWait*>(fenetre("frmWait"));
         dialogue->Option1->setChecked(true);
         for (int i = 1; i <= 14; ++i)
             dialogue->txtLame[i]->setText(QString::number(i));
-        dialogue->Command1->click();
-        QWidget* velmira = fenetre("frmVelmira");
-        if (!QTest::qWaitForWindowExposed(velmira))
-            std::abort();
-        velmira->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    });
+    };
+    const Mesure lecture = mesure(
+        30,
+        [&] {
+            dialogue->Command1->click();
+            if (!QTest::qWaitForWindowExposed(fenetre("frmVelmira")))
+                std::abort();
+        },
+        prepare);
     const Mesure plancher = decode(fichiers, 30);
     rapporte("reading, OK to analysis shown", lecture);
     rapporte("floor: decoding its 14 GIF pictures", plancher);

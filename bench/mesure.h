@@ -13,10 +13,14 @@ struct Mesure {
     double q1, q3;    // interquartile range
 };
 
-inline Mesure mesure(int repetitions, const std::function<void()>& action)
+// `prepare`, if given, runs before each repetition, outside the timing.
+inline Mesure mesure(int repetitions, const std::function<void()>& action,
+                     const std::function<void()>& prepare = {})
 {
     QList<double> durees;
     for (int i = 0; i < repetitions; ++i) {
+        if (prepare)
+            prepare();
         const auto debut = std::chrono::steady_clock::now();
         action();
         durees << std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - debut).count();

@@ -16,6 +16,7 @@
 #include <QImage>
 #include <QTest>
 #include <limits>
+#include <sys/stat.h>
 
 namespace {
 
@@ -152,6 +153,8 @@ private slots:
         QTest::newRow("missing") << QByteArray() << "absente" << titreAide << "est introuvable";
         QTest::newRow("a directory in its place") << QByteArray() << "dossier" << titreAide << "ne peut pas être lu";
         QTest::newRow("unreadable") << aide << "illisible" << titreAide << "ne peut pas être lu";
+        QTest::newRow("a pipe in its place, nobody writing") << QByteArray() << "tube" << titreAide
+                                                             << "ne peut pas être lu";
         QTest::newRow("empty") << QByteArray() << "fichier" << titreAide << "ne contient aucun texte";
         QTest::newRow("shorter than a record") << QByteArray(86, 'x') << "fichier" << titreAide
                                                << "ne contient aucun texte";
@@ -185,6 +188,8 @@ private slots:
         QFile::remove(QStringLiteral("velmira1.dir"));
         if (genre == "dossier")
             QVERIFY(QDir(dossier->chemin()).mkdir(QStringLiteral("velmira1.dir")));
+        else if (genre == "tube")
+            QCOMPARE(::mkfifo("velmira1.dir", 0600), 0);
         else if (genre != "absente")
             dossier->ecrisBase(base);
         dossier->ecrisImages({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13});

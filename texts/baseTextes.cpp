@@ -7,10 +7,12 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
+#include <QScopeGuard>
 #include <QStringDecoder>
 #include <cerrno>
 #include <cmath>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -18,32 +20,19 @@ namespace {
 constexpr char marqueParagraphe = char(0xB5);  // "µ" in Windows-1252
 constexpr qint64 plusGrandeLecture = 256;  // records
 
-// Reads `taille` bytes at `position`: one positioned read on a file, a seek
-// and a read on any other device.
-qint64 lisA(QIODevice& base, qint64 position, char* octets, qint64 taille)
+// Reads `taille` bytes at `position` of a file: positioned reads, no seeks.
+qint64 lisA(int fichier, qint64 position, char* octets, qint64 taille)
 {
-    if (auto* fichier = qobject_cast<QFileDevice*>(&base); fichier && fichier->handle() >= 0) {
-        qint64 lus = 0;
-        while (lus < taille) {
-            const ssize_t n = ::pread(fichier->handle(), octets + lus, size_t(taille - lus), off_t(position + lus));
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n <= 0)
-                break;
-            lus += n;
-        }
-        return lus;
+    qint64 lus = 0;
+    while (lus < taille) {
+        const ssize_t n = ::pread(fichier, octets + lus, size_t(taille - lus), off_t(position + lus));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        lus += n;
     }
-    return base.seek(position) ? base.read(octets, taille) : -1;
-}
-
-bool lisEnregistrement(QIODevice& base, qint64 r, ligneTexte& ligne)
-{
-    char octets[tailleLigne];
-    if (lisA(base, (r - 1) * tailleLigne, octets, tailleLigne) != tailleLigne)
-        return false;
-    ligne = lisLigneTexte(octets);
-    return true;
+    return lus;
 }
 
 // First record of the run, from the line number of the record the search
@@ -88,17 +77,20 @@ void signaleBaseIllisible(const QString& nomFichier, const QString& probleme)
                        .arg(nomFichier, probleme, dossier));
 }
 
-}  // namespace
-
-void ecritCle(QIODevice& base, qint64 cle, bool uneLigneParEnregistrement)
+// The binary search and the run, on any source of bytes: `lis(position,
+// octets, taille)` returns how many bytes it read there.
+template <class Lecture>
+void ecritCleDans(const Lecture& lis, qint64 tailleBase, qint64 cle, bool uneLigneParEnregistrement)
 {
-    const qint64 n = base.size() / tailleLigne;
+    const qint64 n = tailleBase / tailleLigne;
     qint64 lo = 1, hi = n, debut = 0, arrivee = 0;
     ligneTexte ligne;
     while (lo <= hi) {
         const qint64 mid = (lo + hi) / 2;
-        if (!lisEnregistrement(base, mid, ligne))
+        char enregistrement[tailleLigne];
+        if (lis((mid - 1) * tailleLigne, enregistrement, tailleLigne) != tailleLigne)
             return;
+        ligne = lisLigneTexte(enregistrement);
         if (ligne.cle < cle) {
             lo = mid + 1;
         } else if (ligne.cle > cle) {
@@ -121,7 +113,7 @@ void ecritCle(QIODevice& base, qint64 cle, bool uneLigneParEnregistrement)
     for (qint64 r = debut; r <= n; bloc = qMin(bloc * 2, plusGrandeLecture)) {
         const qint64 nombre = qMin(bloc, n - r + 1);
         octets.resize(nombre * tailleLigne);
-        const qint64 lus = qMax<qint64>(0, lisA(base, (r - 1) * tailleLigne, octets.data(), octets.size())) / tailleLigne;
+        const qint64 lus = qMax<qint64>(0, lis((r - 1) * tailleLigne, octets.data(), octets.size())) / tailleLigne;
         for (qint64 i = 0; i < lus; ++i, ++r) {
             ligne = lisLigneTexte(octets.constData() + i * tailleLigne);
             if (ligne.cle != cle)
@@ -131,6 +123,16 @@ void ecritCle(QIODevice& base, qint64 cle, bool uneLigneParEnregistrement)
         if (lus < nombre)
             return;
     }
+}
+
+}  // namespace
+
+void ecritCle(QIODevice& base, qint64 cle, bool uneLigneParEnregistrement)
+{
+    const auto lis = [&base](qint64 position, char* octets, qint64 taille) {
+        return base.seek(position) ? base.read(octets, taille) : qint64(-1);
+    };
+    ecritCleDans(lis, base.size(), cle, uneLigneParEnregistrement);
 }
 
 void chercheTexte(const QString& base, const QString& cleTexte)
@@ -145,18 +147,29 @@ void chercheTexte(const QString& base, const QString& cleTexte)
     if (!valide)
         return;
 
-    // Unbuffered: each probe reads its one record, and nothing more.
-    QFile fichier(nom);
-    if (!fichier.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
-        signaleBaseIllisible(nom, QFileInfo::exists(nom) ? QStringLiteral("ne peut pas être lu")
-                                                         : QStringLiteral("est introuvable"));
+    // Straight system calls: one open, one fstat, one positioned read per
+    // probe, one close; a lookup pays for nothing more. Not blocking, so that
+    // a pipe under the database's name cannot hang the program.
+    const int fichier = ::open(QFile::encodeName(nom).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fichier < 0) {
+        signaleBaseIllisible(nom, errno == ENOENT ? QStringLiteral("est introuvable")
+                                                  : QStringLiteral("ne peut pas être lu"));
         return;
     }
-    if (fichier.size() < tailleLigne) {
+    const auto ferme = qScopeGuard([fichier] { ::close(fichier); });
+    struct stat etat {};
+    if (::fstat(fichier, &etat) != 0 || !S_ISREG(etat.st_mode)) {
+        signaleBaseIllisible(nom, QStringLiteral("ne peut pas être lu"));
+        return;
+    }
+    if (etat.st_size < tailleLigne) {
         signaleBaseIllisible(nom, QStringLiteral("ne contient aucun texte"));
         return;
     }
     const bool uneLigneParEnregistrement =
         cheminRapport == QLatin1String("aide.txt") || cheminRapport == QLatin1String("intro.txt");
-    ecritCle(fichier, cle, uneLigneParEnregistrement);
+    const auto lis = [fichier](qint64 position, char* octets, qint64 taille) {
+        return lisA(fichier, position, octets, taille);
+    };
+    ecritCleDans(lis, etat.st_size, cle, uneLigneParEnregistrement);
 }

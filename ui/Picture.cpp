@@ -7,16 +7,69 @@
 #include <QImageReader>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QSvgRenderer>
+#include <QtConcurrent/QtConcurrentRun>
+#include <memory>
+#include <unordered_map>
 
 namespace {
 // The windows are laid out for card pictures of this size.
 constexpr QSize tailleCarte(201, 349);
+
+// Runs on a worker thread: only the file and QImage are touched here. A
+// picture stretched over its control comes back at the control's size in
+// device pixels, so painting it is a plain copy.
+QImage lisImage(const QString& chemin, QSize pixels)
+{
+    QImageReader lecteur(chemin);
+    QImage image = lecteur.read();
+    if (!image.isNull() && !pixels.isEmpty() && pixels != image.size())
+        image = image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    // Converted here, off the user's thread, to the form the screen paints from.
+    if (image.hasAlphaChannel())
+        image.convertTo(QImage::Format_ARGB32_Premultiplied);
+    return image;
 }
+
+// Each piece of art is parsed once per run.
+QSvgRenderer& dessin(const QString& ressource)
+{
+    static std::unordered_map<QString, std::unique_ptr<QSvgRenderer>> dessins;
+    std::unique_ptr<QSvgRenderer>& rendu = dessins[ressource];
+    if (!rendu)
+        rendu = std::make_unique<QSvgRenderer>(ressource);
+    return *rendu;
+}
+
+// The art rendered at a size and pixel ratio, shared by every window that
+// shows it: a new spread window finds its logos already drawn.
+QPixmap artRendu(const QString& ressource, QSize pixels, qreal ratio)
+{
+    const QString cle = QStringLiteral("velmira-art %1 %2x%3 %4")
+                            .arg(ressource)
+                            .arg(pixels.width())
+                            .arg(pixels.height())
+                            .arg(ratio);
+    QPixmap rendu;
+    if (QPixmapCache::find(cle, &rendu))
+        return rendu;
+    rendu = QPixmap(pixels);
+    rendu.fill(Qt::transparent);
+    QPainter peintre(&rendu);
+    peintre.setRenderHint(QPainter::Antialiasing);
+    dessin(ressource).render(&peintre);
+    peintre.end();
+    rendu.setDevicePixelRatio(ratio);
+    QPixmapCache::insert(cle, rendu);
+    return rendu;
+}
+}  // namespace
 
 Picture::Picture(QWidget* parent) : QWidget(parent)
 {
     setProperty("graphique", true);
+    connect(&lecture, &QFutureWatcher<QImage>::finished, this, &Picture::termineLecture);
 }
 
 Picture::~Picture() = default;
@@ -59,80 +112,100 @@ void Picture::nommePourAccessibilite()
 
 void Picture::setArt(const QString& ressource)
 {
-    art = std::make_unique<QSvgRenderer>(ressource);
-    artRendu = QPixmap();
+    efface();
+    art = ressource;
     fichier = ressource;
     update();
 }
 
 void Picture::chargeImage(const QString& nom, const QString& codeCarte)
 {
+    efface();
     fichier = nom;
     code = codeCarte;
     // A card is a few hundred kilobytes; a file that declares a giant
     // picture is refused before anything is allocated.
     static const bool limite = (QImageReader::setAllocationLimit(64), true);
     Q_UNUSED(limite);
-    QImageReader lecteur(nom);
-    image = QPixmap::fromImage(lecteur.read());
+    // The worker must not depend on the current directory of the moment.
+    chemin = QDir::current().absoluteFilePath(nom);
+    lectureEnAttente = true;
+    const QSize pixels = etire ? (QSizeF(interieur().size()) * devicePixelRatioF()).toSize() : QSize();
+    lecture.setFuture(QtConcurrent::run(lisImage, chemin, pixels));
+    nommePourAccessibilite();
+}
+
+void Picture::termineLecture()
+{
+    if (!lectureEnAttente)
+        return;
+    lectureEnAttente = false;
+    // Waits for the worker if it is not done; the decoded picture moves
+    // into the pixmap, nothing is copied.
+    image = QPixmap::fromImage(lecture.future().takeResult());
     if (image.isNull()) {
-        const QString dossier = QDir::toNativeSeparators(QDir::currentPath());
+        const QString dossier = QDir::toNativeSeparators(QFileInfo(chemin).absolutePath());
         avertirUneFois(QStringLiteral("image"),
                        QStringLiteral("L'image « %1 » est absente ou illisible dans le dossier « %2 ».\n"
                                       "Les lames sans image sont représentées par leur numéro.")
-                           .arg(nom, dossier));
+                           .arg(fichier, dossier));
     }
-    nommePourAccessibilite();
     update();
+}
+
+bool Picture::montreRemplacant()
+{
+    termineLecture();
+    return !code.isEmpty() && image.isNull();
 }
 
 void Picture::efface()
 {
+    if (lectureEnAttente) {
+        lectureEnAttente = false;
+        lecture.setFuture(QFuture<QImage>());  // its result, if it comes, is not wanted
+    }
     image = QPixmap();
-    art.reset();
-    artRendu = QPixmap();
+    art.clear();
+    chemin.clear();
     fichier.clear();
     code.clear();
     nommePourAccessibilite();
     update();
 }
 
-QRect Picture::zone() const
+QRect Picture::interieur() const
 {
-    const QRect interieur = rect().adjusted(bordure, bordure, -int(bordure), -int(bordure));
+    return rect().adjusted(bordure, bordure, -int(bordure), -int(bordure));
+}
+
+QRect Picture::zone()
+{
     if (etire)
-        return interieur;
+        return interieur();
     QSize naturelle = tailleCarte;
     if (!image.isNull())
         naturelle = image.deviceIndependentSize().toSize();
-    else if (art)
-        naturelle = art->defaultSize();
-    return QRect(interieur.topLeft(), naturelle);
+    else if (!art.isEmpty())
+        naturelle = dessin(art).defaultSize();
+    return QRect(interieur().topLeft(), naturelle);
 }
 
 void Picture::paintEvent(QPaintEvent*)
 {
+    termineLecture();
     QPainter peintre(this);
     const QRect cible = zone();
     peintre.save();
-    peintre.setClipRect(rect().adjusted(bordure, bordure, -int(bordure), -int(bordure)));
+    peintre.setClipRect(interieur());
     if (!image.isNull()) {
         peintre.setRenderHint(QPainter::SmoothPixmapTransform, etire);
         peintre.drawPixmap(cible, image);
-    } else if (art) {
+    } else if (!art.isEmpty()) {
         // Rendered once per size and pixel ratio: sharp on any screen,
         // and no vector work on every repaint.
         const qreal ratio = devicePixelRatioF();
-        const QSize pixels = (QSizeF(cible.size()) * ratio).toSize();
-        if (artRendu.size() != pixels || artRendu.devicePixelRatio() != ratio) {
-            artRendu = QPixmap(pixels);
-            artRendu.fill(Qt::transparent);
-            QPainter rendu(&artRendu);
-            rendu.setRenderHint(QPainter::Antialiasing);
-            art->render(&rendu);
-            artRendu.setDevicePixelRatio(ratio);
-        }
-        peintre.drawPixmap(cible.topLeft(), artRendu);
+        peintre.drawPixmap(cible.topLeft(), artRendu(art, (QSizeF(cible.size()) * ratio).toSize(), ratio));
     } else if (!code.isEmpty()) {
         dessineRemplacant(peintre, cible);
     }

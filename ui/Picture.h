@@ -3,12 +3,16 @@
 // program's own vector art, drawn at its natural size or stretched to the
 // control, with an optional thin border; a click emits clicked(). A card
 // picture that cannot be read shows a drawn placeholder with the card's code.
+//
+// A card picture is decoded on a worker thread: a spread that lays out many
+// cards decodes them side by side while it builds the rest of its window.
+// The picture is taken as soon as anything needs it (painting, the
+// accessors) or when the decoding ends, whichever comes first.
 
+#include <QFutureWatcher>
+#include <QImage>
 #include <QPixmap>
 #include <QWidget>
-#include <memory>
-
-class QSvgRenderer;
 
 class Picture : public QWidget {
     Q_OBJECT
@@ -31,7 +35,7 @@ public:
     void setCouverte(bool couverte);
 
     QString fileName() const { return fichier; }
-    bool montreRemplacant() const { return !code.isEmpty() && image.isNull(); }
+    bool montreRemplacant();
 
 signals:
     void clicked();
@@ -41,15 +45,19 @@ protected:
     void mouseReleaseEvent(QMouseEvent* evenement) override;
 
 private:
-    QRect zone() const;
+    QRect interieur() const;
+    QRect zone();
+    void termineLecture();
     void nommePourAccessibilite();
     void dessineRemplacant(QPainter& peintre, const QRect& zone);
 
     bool etire = false;
     bool bordure = false;
     QPixmap image;
-    std::unique_ptr<QSvgRenderer> art;
-    QPixmap artRendu;  // the art drawn at the size and pixel ratio last painted
+    QFutureWatcher<QImage> lecture;
+    bool lectureEnAttente = false;  // a decoding not yet taken into `image`
+    QString chemin;                 // the card file's absolute path
+    QString art;                    // the artwork's resource, if any
     QString fichier;
     QString code;
     QString lieu;
