@@ -6,13 +6,13 @@
 #include "browser/frmDefil.h"
 #include "texts/baseTextes.h"
 #include "texts/rapport.h"
+#include "ui/Groupe.h"
 #include "ui/OptionButton.h"
 #include "ui/Picture.h"
 #include "ui/TextBox.h"
 #include "ui/controles.h"
 #include "ui/geometrie.h"
 
-#include <QGroupBox>
 #include <QPushButton>
 #include <QShortcut>
 
@@ -21,16 +21,6 @@ const QColor bleuNuit(0x00, 0x00, 0x40);
 const QColor vert(0x00, 0xC0, 0x00);
 const QColor rouge(0xFF, 0x00, 0x00);
 const QColor jaune(0xFF, 0xFF, 0x00);
-
-QGroupBox* cadre(QWidget* fenetre, const char* nom, const QString& titre, Twips place)
-{
-    auto* groupe = new QGroupBox(titre, fenetre);
-    groupe->setObjectName(QLatin1String(nom));
-    placeTwips(groupe, place.gauche, place.haut, place.largeur, place.hauteur);
-    fond(groupe, bleuNuit);
-    couleurTexte(groupe, Qt::white);
-    return groupe;
-}
 
 OptionButton* choix(QWidget* fenetre, const char* nom, const QString& texte, Twips place, const QColor& couleur)
 {
@@ -57,8 +47,8 @@ frmTirage::frmTirage()
     Option3 = choix(this, "Option3", QStringLiteral("Tirage de la Velmira"), {450, 1440, 1830, 330}, rouge);
     Option2 = choix(this, "Option2", QStringLiteral("Tirage en Croix"), {450, 1125, 1830, 330}, rouge);
     Option1 = choix(this, "Option1", QStringLiteral("Tirage en Triangle"), {450, 810, 1830, 330}, rouge);
-    Frame1 = cadre(this, "Frame1", QStringLiteral("Votre choix"), {270, 495, 2160, 1455});
-    Frame2 = cadre(this, "Frame2", QString(), {270, 1890, 2160, 1815});
+    Frame1 = groupe(this, "Frame1", QStringLiteral("Votre choix"), {270, 495, 2160, 1455}, bleuNuit, Qt::white);
+    Frame2 = groupe(this, "Frame2", QString(), {270, 1890, 2160, 1815}, bleuNuit, Qt::white);
     Frame2->setAccessibleName(QStringLiteral("Textes et lames"));
     Image1 = image(this, "Image1", {2745, 405, 3915, 3960});
     Image1->setStretch(true);

@@ -7,7 +7,7 @@
 
 class OptionButton;
 class Picture;
-class QGroupBox;
+class Groupe;
 class QPushButton;
 class frmAide;
 
@@ -34,8 +34,8 @@ private:
     void choisitTirage(short type);
     void montreTexte(OptionButton* choix, const QString& rapport, const QString& titre, const QString& cle);
 
-    QGroupBox* Frame1;
-    QGroupBox* Frame2;
+    Groupe* Frame1;
+    Groupe* Frame2;
     Picture* Image1;
     QPointer<frmAide> aide;
 };

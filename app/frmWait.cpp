@@ -4,13 +4,13 @@
 #include "app/mainVelmira.h"
 #include "deck/jeu.h"
 #include "spreads/ouvreTirage.h"
+#include "ui/Groupe.h"
 #include "ui/OptionButton.h"
 #include "ui/Picture.h"
 #include "ui/controles.h"
 #include "ui/geometrie.h"
 
 #include <QCloseEvent>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -60,10 +60,7 @@ frmWait::frmWait() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)
     Option1 = option(this, "Option1", QStringLiteral("Tirage Manuel"), {240, 900, 1695, 195});
     fond(Option2, blanc);
     fond(Option1, blanc);
-    auto* Frame1 = new QGroupBox(QStringLiteral("Votre Choix"), this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    placeTwips(Frame1, 120, 315, 1935, 915);
-    fond(Frame1, blanc);
+    Groupe* Frame1 = groupe(this, "Frame1", QStringLiteral("Votre Choix"), {120, 315, 1935, 915}, blanc, Qt::black);
     Label8 = etiquette(this, "Label8", QStringLiteral("Compl2"), {120, 3600, 615, 240}, Qt::black, blanc);
     Label7 = etiquette(this, "Label7", QStringLiteral("Compl1"), {1080, 3105, 615, 195}, Qt::black, blanc);
     Label6 = etiquette(this, "Label6", QStringLiteral("Coupe"), {960, 4140, 615, 195}, Qt::black, blanc);

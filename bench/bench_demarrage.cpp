@@ -50,7 +50,7 @@ int main(int argc, char* argv[])
     const QDir harnais(QString::fromLocal8Bit(argv[1]));
     QDir::setCurrent(QString::fromLocal8Bit(argv[2]));
     QList<double> tempsMenu, tempsNu, memoireMenu, memoireNu;
-    for (int i = 0; i < 25; ++i) {
+    for (int i = 0; i < 41; ++i) {
         const Processus menu = lance(harnais.filePath("velmira-bench-menu"));
         const Processus nu = lance(harnais.filePath("velmira-bench-nu"));
         tempsMenu << menu.micro;

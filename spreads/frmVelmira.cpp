@@ -5,12 +5,12 @@
 #include "deck/jeu.h"
 #include "spreads/analyseVelmira.h"
 #include "texts/rapport.h"
+#include "ui/Groupe.h"
 #include "ui/OptionButton.h"
 #include "ui/Picture.h"
 #include "ui/TextBox.h"
 #include "ui/geometrie.h"
 
-#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 
@@ -57,11 +57,7 @@ frmVelmira::frmVelmira() : FenetreTirage("frmVelmira", QStringLiteral("L'Oracle 
     Text1 = boiteRapport("Text1", {6720, 2655, 5055, 6135}, QStringLiteral("velmiral.txt"));
     fond(Text1, bleuClair);
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    auto* Frame1 = new QGroupBox(QStringLiteral("Progression"), this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    placeTwips(Frame1, 9000, 450, 1575, 1725);
-    fond(Frame1, bleuNuit);
-    couleurTexte(Frame1, Qt::white);
+    Groupe* Frame1 = groupe(this, "Frame1", QStringLiteral("Progression"), {9000, 450, 1575, 1725}, bleuNuit, Qt::white);
 
     Image[17] = logo("Image17", {4080, 5985, 1995, 1995}, true);
     Image[16] = logo("Image16", {2280, 3195, 1995, 1995}, true);

@@ -1,5 +1,6 @@
 #include "ui/controles.h"
 
+#include "ui/Groupe.h"
 #include "ui/OptionButton.h"
 #include "ui/Picture.h"
 #include "ui/TextBox.h"
@@ -32,6 +33,15 @@ OptionButton* option(QWidget* fenetre, const char* nom, const QString& texte, Tw
 QLineEdit* saisieTexte(QWidget* fenetre, const char* nom, Twips place)
 {
     return nomme(new QLineEdit(fenetre), nom, place);
+}
+
+Groupe* groupe(QWidget* fenetre, const char* nom, const QString& titre, Twips place, const QColor& fondCadre,
+             const QColor& texte)
+{
+    Groupe* cadre = nomme(new Groupe(titre, fenetre), nom, place);
+    fond(cadre, fondCadre);
+    couleurTexte(cadre, texte);
+    return cadre;
 }
 
 TextBox* boiteTexte(QWidget* fenetre, const char* nom, Twips place)

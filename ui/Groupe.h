@@ -1,0 +1,17 @@
+#pragma once
+// A frame around a group of controls, with its title at the top left.
+//
+// The border is drawn here rather than by the style: the style's border is a
+// picture file, and reading the first one makes Qt load every image-format
+// plugin, a tenth of the program's start-up for a thin rounded line.
+
+#include <QGroupBox>
+
+class Groupe : public QGroupBox {
+    Q_OBJECT
+public:
+    Groupe(const QString& titre, QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+};
