@@ -125,6 +125,36 @@ private slots:
         QCOMPARE(messages, 1);
     }
 
+    // Pictures are decoded in the background: a missing one is still told to
+    // the user when nothing asks about it, whether it is painted or hidden.
+    void imageAbsenteSignaleeSansQuestion_data()
+    {
+        QTest::addColumn<bool>("peinte");
+        QTest::newRow("painted") << true;
+        QTest::newRow("hidden") << false;
+    }
+    void imageAbsenteSignaleeSansQuestion()
+    {
+        QFETCH(bool, peinte);
+        DossierDeTest dossier;
+        QWidget hote;
+        hote.resize(250, 400);
+        auto* image = new Picture(&hote);
+        image->setGeometry(0, 0, 205, 353);
+        image->setStretch(true);
+        image->chargeImage(QStringLiteral("velmira11.gif"), QStringLiteral("11"));
+        if (peinte) {
+            // Painting waits for the decoding, draws the placeholder, and
+            // leaves the message to the event loop.
+            image->grab();
+            QVERIFY(image->montreRemplacant());
+            QVERIFY(!fenetre(QStringLiteral("avertissement")));
+        }
+        QTRY_VERIFY(fenetre(QStringLiteral("avertissement")));
+        QVERIFY(fenetre(QStringLiteral("avertissement"))->property("text").toString().contains(
+            QStringLiteral("« velmira11.gif » est absente ou illisible")));
+    }
+
     void formes_data()
     {
         QTest::addColumn<int>("forme");

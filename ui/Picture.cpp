@@ -2,6 +2,7 @@
 
 #include "ui/avertissement.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
@@ -69,7 +70,7 @@ QPixmap artRendu(const QString& ressource, QSize pixels, qreal ratio)
 Picture::Picture(QWidget* parent) : QWidget(parent)
 {
     setProperty("graphique", true);
-    connect(&lecture, &QFutureWatcher<QImage>::finished, this, &Picture::termineLecture);
+    connect(&lecture, &QFutureWatcher<QImage>::finished, this, [this] { termineLecture(); });
 }
 
 Picture::~Picture() = default;
@@ -135,7 +136,7 @@ void Picture::chargeImage(const QString& nom, const QString& codeCarte)
     nommePourAccessibilite();
 }
 
-void Picture::termineLecture()
+void Picture::termineLecture(Avis avis)
 {
     if (!lectureEnAttente)
         return;
@@ -145,10 +146,14 @@ void Picture::termineLecture()
     image = QPixmap::fromImage(lecture.future().takeResult());
     if (image.isNull()) {
         const QString dossier = QDir::toNativeSeparators(QFileInfo(chemin).absolutePath());
-        avertirUneFois(QStringLiteral("image"),
-                       QStringLiteral("L'image « %1 » est absente ou illisible dans le dossier « %2 ».\n"
-                                      "Les lames sans image sont représentées par leur numéro.")
-                           .arg(fichier, dossier));
+        const QString message = QStringLiteral("L'image « %1 » est absente ou illisible dans le dossier « %2 ».\n"
+                                               "Les lames sans image sont représentées par leur numéro.")
+                                    .arg(fichier, dossier);
+        const auto avertit = [message] { avertirUneFois(QStringLiteral("image"), message); };
+        if (avis == Avis::Differe)
+            QMetaObject::invokeMethod(qApp, avertit, Qt::QueuedConnection);
+        else
+            avertit();
     }
     update();
 }
@@ -193,7 +198,8 @@ QRect Picture::zone()
 
 void Picture::paintEvent(QPaintEvent*)
 {
-    termineLecture();
+    // No window opens from inside a paint event: a message waits for the event loop.
+    termineLecture(Avis::Differe);
     QPainter peintre(this);
     const QRect cible = zone();
     peintre.save();

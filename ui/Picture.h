@@ -47,7 +47,10 @@ protected:
 private:
     QRect interieur() const;
     QRect zone();
-    void termineLecture();
+    // Takes the decoded picture, once; a picture that could not be read is
+    // told to the user at once, or from the event loop.
+    enum class Avis { Immediat, Differe };
+    void termineLecture(Avis avis = Avis::Immediat);
     void nommePourAccessibilite();
     void dessineRemplacant(QPainter& peintre, const QRect& zone);
 
