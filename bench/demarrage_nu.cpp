@@ -1,5 +1,6 @@
-// The floor for start-up: a bare Qt Widgets program showing one window with
-// the same logo, quitting once it is exposed.
+// The floor for start-up: a bare Qt Widgets program showing a window of the
+// menu's size with the same logo, drawn where and as large as the menu draws
+// it, quitting once it is exposed.
 #include <QApplication>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -12,7 +13,7 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter peintre(this);
-        dessin.render(&peintre, rect());
+        dessin.render(&peintre, QRectF(184, 28, 259, 262));
     }
     QSvgRenderer dessin{QStringLiteral(":/art/logo.svg")};
 };

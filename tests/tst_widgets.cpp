@@ -2,6 +2,7 @@
 // their placeholder, shapes, and the twips grid.
 
 #include "tests/fixture.h"
+#include "tools/gifWriter.h"
 #include "ui/OptionButton.h"
 #include "ui/Picture.h"
 #include "ui/Shape.h"
@@ -153,6 +154,29 @@ private slots:
         QTRY_VERIFY(fenetre(QStringLiteral("avertissement")));
         QVERIFY(fenetre(QStringLiteral("avertissement"))->property("text").toString().contains(
             QStringLiteral("« velmira11.gif » est absente ou illisible")));
+    }
+
+    // A stretched card arrives at its control's size; when that size changes
+    // (a resize, another screen's pixel ratio) the card is read again rather
+    // than blown up from the small copy.
+    void imageEtireeReluASaTaille()
+    {
+        DossierDeTest dossier;
+        QImage damier(100, 100, QImage::Format_RGB32);
+        for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < 100; ++x)
+                damier.setPixel(x, y, (x + y) % 2 ? qRgb(255, 255, 255) : qRgb(0, 0, 0));
+        QVERIFY(ecritGif(damier, dossier.chemin() + QStringLiteral("/velmira05.gif")));
+        QWidget hote;
+        auto* image = new Picture(&hote);
+        image->setStretch(true);
+        image->setGeometry(0, 0, 50, 50);
+        image->chargeImage(QStringLiteral("velmira05.gif"), QStringLiteral("05"));
+        image->grab();
+        image->resize(100, 100);
+        const QImage dessin = image->grab().toImage();
+        for (const QPoint& p : {QPoint(0, 0), QPoint(1, 0), QPoint(50, 51), QPoint(99, 99)})
+            QCOMPARE(dessin.pixel(p), damier.pixel(p));
     }
 
     void formes_data()

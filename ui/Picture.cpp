@@ -130,10 +130,19 @@ void Picture::chargeImage(const QString& nom, const QString& codeCarte)
     Q_UNUSED(limite);
     // The worker must not depend on the current directory of the moment.
     chemin = QDir::current().absoluteFilePath(nom);
-    lectureEnAttente = true;
-    const QSize pixels = etire ? (QSizeF(interieur().size()) * devicePixelRatioF()).toSize() : QSize();
-    lecture.setFuture(QtConcurrent::run(lisImage, chemin, pixels));
+    lanceLecture();
     nommePourAccessibilite();
+}
+
+QSize Picture::pixelsVoulus() const
+{
+    return etire ? (QSizeF(interieur().size()) * devicePixelRatioF()).toSize() : QSize();
+}
+
+void Picture::lanceLecture()
+{
+    lectureEnAttente = true;
+    lecture.setFuture(QtConcurrent::run(lisImage, chemin, pixelsVoulus()));
 }
 
 void Picture::termineLecture(Avis avis)
@@ -200,6 +209,12 @@ void Picture::paintEvent(QPaintEvent*)
 {
     // No window opens from inside a paint event: a message waits for the event loop.
     termineLecture(Avis::Differe);
+    // A stretched card read for another size or pixel ratio (the window went
+    // to another screen) is read again, so it never shows blurred.
+    if (etire && !image.isNull() && image.size() != pixelsVoulus()) {
+        lanceLecture();
+        termineLecture(Avis::Differe);
+    }
     QPainter peintre(this);
     const QRect cible = zone();
     peintre.save();

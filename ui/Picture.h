@@ -46,6 +46,8 @@ protected:
 
 private:
     QRect interieur() const;
+    QSize pixelsVoulus() const;  // a stretched card's size in device pixels
+    void lanceLecture();
     QRect zone();
     // Takes the decoded picture, once; a picture that could not be read is
     // told to the user at once, or from the event loop.
