@@ -35,11 +35,6 @@ Processus lance(const QString& programme)
     return {duree, usage.ru_maxrss};
 }
 
-Mesure resume(QList<double> valeurs)
-{
-    std::sort(valeurs.begin(), valeurs.end());
-    return {valeurs[valeurs.size() / 2], valeurs[valeurs.size() / 4], valeurs[valeurs.size() * 3 / 4]};
-}
 }  // namespace
 
 int main(int argc, char* argv[])

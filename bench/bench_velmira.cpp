@@ -125,15 +125,14 @@ void lookups(const QString& dossier)
     QDir::setCurrent(dossier);
 }
 
-Mesure decode(const QStringList& fichiers, int repetitions)
+// The floor: decoding picture files into pixmaps, nothing else.
+void decode(const QStringList& fichiers)
 {
-    return mesure(repetitions, [&] {
-        for (const QString& f : fichiers) {
-            QImageReader lecteur(f);
-            QPixmap image = QPixmap::fromImage(lecteur.read());
-            Q_UNUSED(image);
-        }
-    });
+    for (const QString& f : fichiers) {
+        QImageReader lecteur(f);
+        QPixmap image = QPixmap::fromImage(lecteur.read());
+        Q_UNUSED(image);
+    }
 }
 
 void lectureVelmira()
@@ -157,15 +156,14 @@ void lectureVelmira()
         for (int i = 1; i <= 14; ++i)
             dialogue->txtLame[i]->setText(QString::number(i));
     };
-    const Mesure lecture = mesure(
-        30,
+    const auto [lecture, plancher] = mesureEnAlternance(
+        40,
         [&] {
             dialogue->Command1->click();
             if (!QTest::qWaitForWindowExposed(fenetre("frmVelmira")))
                 std::abort();
         },
-        prepare);
-    const Mesure plancher = decode(fichiers, 30);
+        [&] { decode(fichiers); }, prepare);
     rapporte("reading, OK to analysis shown", lecture);
     rapporte("floor: decoding its 14 GIF pictures", plancher);
     ratio("reading / floor", lecture, plancher, 2.0);
@@ -181,11 +179,13 @@ void pageDuNavigateur()
     if (!QTest::qWaitForWindowExposed(navigateur))
         std::abort();
     // The click, then the repaint of what it changed, as the event loop does it.
-    const Mesure page = mesure(200, [&] {
-        navigateur->Command1->click();
-        QApplication::processEvents();
-    });
-    const Mesure plancher = decode({QStringLiteral("velmira30.gif")}, 200);
+    const auto [page, plancher] = mesureEnAlternance(
+        200,
+        [&] {
+            navigateur->Command1->click();
+            QApplication::processEvents();
+        },
+        [] { decode({QStringLiteral("velmira30.gif")}); });
     rapporte("\"Suivante\", painted", page);
     rapporte("floor: decoding one card picture", plancher);
     ratio("page turn / floor", page, plancher, 1.5);

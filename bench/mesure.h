@@ -13,20 +13,44 @@ struct Mesure {
     double q1, q3;    // interquartile range
 };
 
-// `prepare`, if given, runs before each repetition, outside the timing.
-inline Mesure mesure(int repetitions, const std::function<void()>& action,
-                     const std::function<void()>& prepare = {})
+inline Mesure resume(QList<double> durees)
+{
+    std::sort(durees.begin(), durees.end());
+    return {durees[durees.size() / 2], durees[durees.size() / 4], durees[durees.size() * 3 / 4]};
+}
+
+inline double chronometre(const std::function<void()>& action)
+{
+    const auto debut = std::chrono::steady_clock::now();
+    action();
+    return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - debut).count();
+}
+
+inline Mesure mesure(int repetitions, const std::function<void()>& action)
 {
     QList<double> durees;
+    for (int i = 0; i < repetitions; ++i)
+        durees << chronometre(action);
+    return resume(durees);
+}
+
+// An action and its floor timed in turn, repetition after repetition, so
+// that both meet the same state of the machine. `prepare`, if given, runs
+// before each repetition, outside the timing.
+struct Paire {
+    Mesure action, plancher;
+};
+inline Paire mesureEnAlternance(int repetitions, const std::function<void()>& action,
+                                const std::function<void()>& plancher, const std::function<void()>& prepare = {})
+{
+    QList<double> durees, planchers;
     for (int i = 0; i < repetitions; ++i) {
         if (prepare)
             prepare();
-        const auto debut = std::chrono::steady_clock::now();
-        action();
-        durees << std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - debut).count();
+        durees << chronometre(action);
+        planchers << chronometre(plancher);
     }
-    std::sort(durees.begin(), durees.end());
-    return {durees[durees.size() / 2], durees[durees.size() / 4], durees[durees.size() * 3 / 4]};
+    return {resume(durees), resume(planchers)};
 }
 
 inline void rapporte(const char* nom, const Mesure& m)

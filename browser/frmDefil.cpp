@@ -16,6 +16,14 @@
 #include <QPushButton>
 #include <QShortcut>
 
+namespace {
+// The deck position after this one, the last going round to the first.
+int suivante(int position)
+{
+    return position == nombreDeLames ? 1 : position + 1;
+}
+}  // namespace
+
 frmDefil::frmDefil()
 {
     setObjectName(QStringLiteral("frmDefil"));
@@ -51,7 +59,7 @@ frmDefil::frmDefil()
 
     enregistreBoite(QStringLiteral("signif.txt"), Text1);
     connect(Command1, &QPushButton::clicked, this, [this] {
-        lameCourante = lameCourante == nombreDeLames ? 1 : lameCourante + 1;
+        lameCourante = suivante(lameCourante);
         montreLameCourante();
     });
     connect(Command3, &QPushButton::clicked, this, [this] {
@@ -76,6 +84,8 @@ void frmDefil::montreLameCourante()
     montreLameDans(Image1, lameCourante);
     Image1->show();
     afficheSens();
+    // "Suivante" is the usual way on: its card is read while this one is looked at.
+    Image1->anticipeImage(jeuImage[suivante(lameCourante)]);
 }
 
 void frmDefil::afficheSens()

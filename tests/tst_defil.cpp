@@ -6,9 +6,12 @@
 #include "ui/Picture.h"
 #include "ui/TextBox.h"
 
+#include <QDateTime>
+#include <QFile>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QThreadPool>
 
 namespace {
 
@@ -142,6 +145,25 @@ private slots:
         // The browser still pages on.
         clique("Command1");
         QCOMPARE(navigateur()->Image1->fileName(), QStringLiteral("velmira05.gif"));
+    }
+
+    // The next card is read ahead while one is on show; a card file replaced
+    // in the meantime is shown as it now stands.
+    void lameSuivanteLueDAvance()
+    {
+        choisis("Option4");
+        QCOMPARE(navigateur()->Image1->grab().toImage().pixel(100, 100), couleurDeCarte(1));
+        QThreadPool::globalInstance()->waitForDone();  // card 2 has been read ahead
+        QFile::remove(QStringLiteral("velmira02.gif"));
+        QVERIFY(QFile::copy(QStringLiteral("velmira57.gif"), QStringLiteral("velmira02.gif")));
+        QFile remplacee(QStringLiteral("velmira02.gif"));
+        QVERIFY(remplacee.open(QIODevice::ReadWrite));
+        QVERIFY(remplacee.setFileTime(QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime));
+        remplacee.close();
+        clique("Command1");
+        QCOMPARE(navigateur()->Image1->grab().toImage().pixel(100, 100), couleurDeCarte(57));
+        clique("Command1");
+        QCOMPARE(navigateur()->Image1->grab().toImage().pixel(100, 100), couleurDeCarte(3));
     }
 
     void ordreDeTabulation()

@@ -33,6 +33,14 @@ QImage lisImage(const QString& chemin, QSize pixels)
     return image;
 }
 
+// A file as it stands: a card read ahead is shown only if its file has not
+// changed since.
+QPair<QDateTime, qint64> etatDuFichier(const QString& chemin)
+{
+    const QFileInfo info(chemin);
+    return {info.lastModified(), info.size()};
+}
+
 // Each piece of art is parsed once per run.
 QSvgRenderer& dessin(const QString& ressource)
 {
@@ -142,7 +150,32 @@ QSize Picture::pixelsVoulus() const
 void Picture::lanceLecture()
 {
     lectureEnAttente = true;
-    lecture.setFuture(QtConcurrent::run(lisImage, chemin, pixelsVoulus()));
+    const QSize pixels = pixelsVoulus();
+    if (anticipation && anticipation->chemin == chemin && anticipation->pixels == pixels &&
+        anticipation->etat == etatDuFichier(chemin)) {
+        lecture.setFuture(anticipation->lecture);
+        anticipation.reset();
+    } else {
+        lecture.setFuture(QtConcurrent::run(lisImage, chemin, pixels));
+    }
+}
+
+void Picture::anticipeImage(const QString& nom)
+{
+    prochaine = QDir::current().absoluteFilePath(nom);
+    if (!lectureEnAttente)
+        lanceAnticipation();
+}
+
+// Started once the picture on show is taken, so the two readings do not
+// compete.
+void Picture::lanceAnticipation()
+{
+    if (prochaine.isEmpty())
+        return;
+    anticipation = {prochaine, pixelsVoulus(), etatDuFichier(prochaine),
+                    QtConcurrent::run(lisImage, prochaine, pixelsVoulus())};
+    prochaine.clear();
 }
 
 void Picture::termineLecture(Avis avis)
@@ -165,6 +198,7 @@ void Picture::termineLecture(Avis avis)
             avertit();
     }
     update();
+    lanceAnticipation();
 }
 
 bool Picture::montreRemplacant()

@@ -9,10 +9,12 @@
 // The picture is taken as soon as anything needs it (painting, the
 // accessors) or when the decoding ends, whichever comes first.
 
+#include <QDateTime>
 #include <QFutureWatcher>
 #include <QImage>
 #include <QPixmap>
 #include <QWidget>
+#include <optional>
 
 class Picture : public QWidget {
     Q_OBJECT
@@ -34,6 +36,10 @@ public:
     void setLieu(const QString& lieu);
     void setCouverte(bool couverte);
 
+    // Starts reading a card file this picture is likely to show next: when
+    // it does, the card is ready (unless the file changed in between).
+    void anticipeImage(const QString& fichier);
+
     QString fileName() const { return fichier; }
     bool montreRemplacant();
 
@@ -48,6 +54,7 @@ private:
     QRect interieur() const;
     QSize pixelsVoulus() const;  // a stretched card's size in device pixels
     void lanceLecture();
+    void lanceAnticipation();
     QRect zone();
     // Takes the decoded picture, once; a picture that could not be read is
     // told to the user at once, or from the event loop.
@@ -62,6 +69,14 @@ private:
     QFutureWatcher<QImage> lecture;
     bool lectureEnAttente = false;  // a decoding not yet taken into `image`
     QString chemin;                 // the card file's absolute path
+    struct Anticipation {
+        QString chemin;
+        QSize pixels;
+        QPair<QDateTime, qint64> etat;  // the file when its reading began
+        QFuture<QImage> lecture;
+    };
+    std::optional<Anticipation> anticipation;
+    QString prochaine;  // a file to read ahead once the current reading is taken
     QString art;                    // the artwork's resource, if any
     QString fichier;
     QString code;
