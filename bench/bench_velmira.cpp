@@ -27,6 +27,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThreadPool>
 #include <cmath>
 
 namespace {
@@ -147,6 +148,7 @@ void lectureVelmira()
     // The menu and the dialog filled in are set up outside the timing, which
     // starts at "OK".
     const auto prepare = [&] {
+        QThreadPool::globalInstance()->waitForDone();
         if (QWidget* precedente = fenetre("frmVelmira"))
             precedente->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -178,14 +180,16 @@ void pageDuNavigateur()
     auto* navigateur = static_cast<frmDefil*>(fenetre("frmDefil"));
     if (!QTest::qWaitForWindowExposed(navigateur))
         std::abort();
-    // The click, then the repaint of what it changed, as the event loop does it.
+    // The click, then the repaint of what it changed, as the event loop does
+    // it. Between two clicks the next card is read ahead, as it is while a
+    // user looks at a card; the floor does not run beside that reading.
     const auto [page, plancher] = mesureEnAlternance(
         200,
         [&] {
             navigateur->Command1->click();
             QApplication::processEvents();
         },
-        [] { decode({QStringLiteral("velmira30.gif")}); });
+        [] { decode({QStringLiteral("velmira30.gif")}); }, [] { QThreadPool::globalInstance()->waitForDone(); });
     rapporte("\"Suivante\", painted", page);
     rapporte("floor: decoding one card picture", plancher);
     ratio("page turn / floor", page, plancher, 1.5);

@@ -36,7 +36,8 @@ inline Mesure mesure(int repetitions, const std::function<void()>& action)
 
 // An action and its floor timed in turn, repetition after repetition, so
 // that both meet the same state of the machine. `prepare`, if given, runs
-// before each repetition, outside the timing.
+// before each repetition, outside the timing; the floor runs first, so that
+// it never shares the machine with work the action left running.
 struct Paire {
     Mesure action, plancher;
 };
@@ -47,8 +48,8 @@ inline Paire mesureEnAlternance(int repetitions, const std::function<void()>& ac
     for (int i = 0; i < repetitions; ++i) {
         if (prepare)
             prepare();
-        durees << chronometre(action);
         planchers << chronometre(plancher);
+        durees << chronometre(action);
     }
     return {resume(durees), resume(planchers)};
 }
