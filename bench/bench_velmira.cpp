@@ -15,6 +15,7 @@
 #include "texts/ligneTexte.h"
 #include "texts/rapport.h"
 #include "ui/OptionButton.h"
+#include "ui/Picture.h"
 #include "ui/TextBox.h"
 
 #include <QApplication>
@@ -27,7 +28,6 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QThreadPool>
 #include <cmath>
 
 namespace {
@@ -148,7 +148,7 @@ void lectureVelmira()
     // The menu and the dialog filled in are set up outside the timing, which
     // starts at "OK".
     const auto prepare = [&] {
-        QThreadPool::globalInstance()->waitForDone();
+        Picture::attendsLesLectures();
         if (QWidget* precedente = fenetre("frmVelmira"))
             precedente->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -189,7 +189,7 @@ void pageDuNavigateur()
             navigateur->Command1->click();
             QApplication::processEvents();
         },
-        [] { decode({QStringLiteral("velmira30.gif")}); }, [] { QThreadPool::globalInstance()->waitForDone(); });
+        [] { decode({QStringLiteral("velmira30.gif")}); }, &Picture::attendsLesLectures);
     rapporte("\"Suivante\", painted", page);
     rapporte("floor: decoding one card picture", plancher);
     ratio("page turn / floor", page, plancher, 1.5);

@@ -11,7 +11,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
-#include <QThreadPool>
 
 namespace {
 
@@ -153,7 +152,7 @@ private slots:
     {
         choisis("Option4");
         QCOMPARE(navigateur()->Image1->grab().toImage().pixel(100, 100), couleurDeCarte(1));
-        QThreadPool::globalInstance()->waitForDone();  // card 2 has been read ahead
+        Picture::attendsLesLectures();  // card 2 has been read ahead
         QFile::remove(QStringLiteral("velmira02.gif"));
         QVERIFY(QFile::copy(QStringLiteral("velmira57.gif"), QStringLiteral("velmira02.gif")));
         QFile remplacee(QStringLiteral("velmira02.gif"));

@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPixmapCache>
 #include <QSvgRenderer>
+#include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 #include <memory>
 #include <unordered_map>
@@ -31,6 +32,19 @@ QImage lisImage(const QString& chemin, QSize pixels)
     if (image.hasAlphaChannel())
         image.convertTo(QImage::Format_ARGB32_Premultiplied);
     return image;
+}
+
+// The pictures are read on their own threads, one core fewer than the
+// machine has: the user's thread keeps a core to build and paint the window
+// meanwhile.
+QThreadPool& lecteurs()
+{
+    static QThreadPool* const pool = [] {
+        auto* p = new QThreadPool(qApp);
+        p->setMaxThreadCount(qMax(1, QThread::idealThreadCount() - 1));
+        return p;
+    }();
+    return *pool;
 }
 
 // A file as it stands: a card read ahead is shown only if its file has not
@@ -156,8 +170,13 @@ void Picture::lanceLecture()
         lecture.setFuture(anticipation->lecture);
         anticipation.reset();
     } else {
-        lecture.setFuture(QtConcurrent::run(lisImage, chemin, pixels));
+        lecture.setFuture(QtConcurrent::run(&lecteurs(), lisImage, chemin, pixels));
     }
+}
+
+void Picture::attendsLesLectures()
+{
+    lecteurs().waitForDone();
 }
 
 void Picture::anticipeImage(const QString& nom)
@@ -174,7 +193,7 @@ void Picture::lanceAnticipation()
     if (prochaine.isEmpty())
         return;
     anticipation = {prochaine, pixelsVoulus(), etatDuFichier(prochaine),
-                    QtConcurrent::run(lisImage, prochaine, pixelsVoulus())};
+                    QtConcurrent::run(&lecteurs(), lisImage, prochaine, pixelsVoulus())};
     prochaine.clear();
 }
 

@@ -40,6 +40,9 @@ public:
     // it does, the card is ready (unless the file changed in between).
     void anticipeImage(const QString& fichier);
 
+    // Waits until every card being read has been read (tests, benchmarks).
+    static void attendsLesLectures();
+
     QString fileName() const { return fichier; }
     bool montreRemplacant();
 

@@ -12,8 +12,10 @@
 #include <QSaveFile>
 #include <QScopedValueRollback>
 #include <memory>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QTextOption>
 
 namespace {
@@ -29,6 +31,12 @@ TextBox::TextBox(QWidget* parent) : QPlainTextEdit(parent)
     // Tab moves on to the next control, as in every other box of the program.
     setTabChangesFocus(true);
     connect(this, &QPlainTextEdit::textChanged, this, &TextBox::prendTexteSaisi);
+    // Paragraphs keep the glyphs their layout shaped, so painting draws them
+    // instead of shaping every visible line again. Told before the layout.
+    connect(document(), &QTextDocument::contentsChange, this, [this](int debut, int, int ajoutes) {
+        for (QTextBlock b = document()->findBlock(debut); b.isValid() && b.position() <= debut + ajoutes; b = b.next())
+            b.layout()->setCacheEnabled(true);
+    });
 }
 
 void TextBox::setText(const QString& nouveau)
