@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmapCache>
+#include <QPointer>
 #include <QSvgRenderer>
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
@@ -37,13 +38,15 @@ QImage lisImage(const QString& chemin, QSize pixels)
 // The pictures are read on their own threads, one core fewer than the
 // machine has: the user's thread keeps a core to build and paint the window
 // meanwhile.
+// The pool belongs to the application, which waits for its readings as it
+// ends.
 QThreadPool& lecteurs()
 {
-    static QThreadPool* const pool = [] {
-        auto* p = new QThreadPool(qApp);
-        p->setMaxThreadCount(qMax(1, QThread::idealThreadCount() - 1));
-        return p;
-    }();
+    static QPointer<QThreadPool> pool;
+    if (!pool) {
+        pool = new QThreadPool(qApp);
+        pool->setMaxThreadCount(qMax(1, QThread::idealThreadCount() - 1));
+    }
     return *pool;
 }
 
