@@ -26,7 +26,7 @@ void Groupe::paintEvent(QPaintEvent*)
     peintre.setBrush(Qt::NoBrush);
     peintre.setPen(QPen(fond.darker(160), 1));
     peintre.drawRoundedRect(QRectF(bord).adjusted(0.5, 0.5, -0.5, -0.5), 2.5, 2.5);
-    QColor reflet = fond.lightness() < 128 ? QColor(255, 255, 255, 28) : QColor(255, 255, 255, 160);
+    const QColor reflet = fond.lightness() < 128 ? QColor(255, 255, 255, 28) : QColor(255, 255, 255, 160);
     peintre.setPen(QPen(reflet, 1));
     peintre.drawRoundedRect(QRectF(bord).adjusted(1.5, 1.5, -1.5, -1.5), 2, 2);
     peintre.setRenderHint(QPainter::Antialiasing, false);

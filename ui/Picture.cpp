@@ -195,8 +195,8 @@ void Picture::lanceAnticipation()
 {
     if (prochaine.isEmpty())
         return;
-    anticipation = {prochaine, pixelsVoulus(), etatDuFichier(prochaine),
-                    QtConcurrent::run(&lecteurs(), lisImage, prochaine, pixelsVoulus())};
+    const QSize pixels = pixelsVoulus();
+    anticipation = {prochaine, pixels, etatDuFichier(prochaine), QtConcurrent::run(&lecteurs(), lisImage, prochaine, pixels)};
     prochaine.clear();
 }
 
