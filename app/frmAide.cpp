@@ -3,6 +3,7 @@
 #include "texts/rapport.h"
 #include "ui/TextBox.h"
 #include "ui/controles.h"
+#include "ui/fenetres.h"
 #include "ui/geometrie.h"
 
 frmAide::frmAide()
@@ -11,6 +12,7 @@ frmAide::frmAide()
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("L'Oracle de la Velmira"));
     fond(this, QColor(0x00, 0x00, 0x40));
+    fermeParEchap(this);
 
     Text1 = boiteTexte(this, "Text1", {120, 90, 6255, 7125});
     Text1->setReadOnly(true);

@@ -13,7 +13,11 @@
 #include "ui/controles.h"
 #include "ui/geometrie.h"
 
+#include <QHideEvent>
 #include <QPushButton>
+#include <QShowEvent>
+#include <QWindow>
+#include <utility>
 #include <QShortcut>
 
 namespace {
@@ -87,6 +91,24 @@ frmTirage::frmTirage()
 
     show();
     setWindowTitle(QStringLiteral("L'Oracle de la Velmira - V.1.0a "));
+}
+
+// The menu comes back where the user left it. A window manager places a
+// window shown again as if it were new unless the window asks for its place,
+// and Qt asks only for a place that changed while the window was hidden.
+void frmTirage::hideEvent(QHideEvent* evenement)
+{
+    if (!evenement->spontaneous())
+        place = geometry().topLeft();
+    QWidget::hideEvent(evenement);
+}
+
+void frmTirage::showEvent(QShowEvent* evenement)
+{
+    if (place && !evenement->spontaneous())
+        if (QWindow* fenetre = windowHandle())
+            fenetre->setPosition(*std::exchange(place, std::nullopt));
+    QWidget::showEvent(evenement);
 }
 
 void frmTirage::choisitTirage(short type)

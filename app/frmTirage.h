@@ -2,8 +2,10 @@
 // The main menu: the hub of the program, loaded at start-up and kept for the
 // whole run.
 
+#include <QPoint>
 #include <QPointer>
 #include <QWidget>
+#include <optional>
 
 class OptionButton;
 class Picture;
@@ -30,6 +32,10 @@ public:
     OptionButton* Option6;
     QPushButton* Command1;
 
+protected:
+    void hideEvent(QHideEvent* evenement) override;
+    void showEvent(QShowEvent* evenement) override;
+
 private:
     void choisitTirage(short type);
     void montreTexte(OptionButton* choix, const QString& rapport, const QString& titre, const QString& cle);
@@ -38,4 +44,5 @@ private:
     Groupe* Frame2;
     Picture* Image1;
     QPointer<frmAide> aide;
+    std::optional<QPoint> place;  // where the menu stood when it was hidden
 };

@@ -8,6 +8,7 @@
 #include "ui/OptionButton.h"
 #include "ui/Picture.h"
 #include "ui/controles.h"
+#include "ui/fenetres.h"
 #include "ui/geometrie.h"
 
 #include <QCloseEvent>
@@ -47,7 +48,11 @@ frmWait::frmWait() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("frmWait"));
     setAttribute(Qt::WA_DeleteOnClose);
+    // No title bar shows a caption: this is the name a screen reader gives.
+    setAccessibleName(QStringLiteral("Choix du tirage"));
     fond(this, blanc);
+    // Escape is the way back from a wrong spread choice: the menu returns.
+    fermeParEchap(this);
 
     for (int i = 14; i >= 1; --i) {
         const QByteArray nom = "txtLame" + QByteArray::number(i);
@@ -139,6 +144,8 @@ void frmWait::tirageManuel()
     Command1->show();
     Label2->show();
     modeTirage = 1;
+    // Typing goes where the user looks: the first box.
+    txtLame[1]->setFocus();
 }
 
 // "OK": the entries are kept as typed; the reading opens only if every

@@ -10,6 +10,7 @@
 #include "ui/Shape.h"
 #include "ui/TextBox.h"
 #include "ui/controles.h"
+#include "ui/fenetres.h"
 #include "ui/geometrie.h"
 
 #include <QCloseEvent>
@@ -30,6 +31,7 @@ frmDefil::frmDefil()
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Les Figures de l'Oracle."));
     fond(this, QColor(0x80, 0x80, 0xFF));
+    fermeParEchap(this);
 
     Shape* Shape1 = forme(this, "Shape1", Shape::Rectangle, {360, 225, 3495, 5685});
     Shape1->setBordure(QColor(0x00, 0x00, 0x80), 5);

@@ -4,6 +4,7 @@
 #include "ui/Picture.h"
 #include "ui/Shape.h"
 #include "ui/controles.h"
+#include "ui/fenetres.h"
 #include "ui/geometrie.h"
 
 #include <QPointer>
@@ -11,8 +12,10 @@
 frmCarte::frmCarte()
     // A title bar but no close, minimise or maximise button, and no task-bar
     // entry: a click on the card is the way to close it.
-    : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    : QWidget(nullptr, Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
+    sansEntreeDeTache(this);
+    fermeParEchap(this);
     setObjectName(QStringLiteral("frmCarte"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Cliquer pour fermer"));
@@ -41,4 +44,7 @@ void montreCarte(int position)
     fenetre->Image1->show();
     fenetre->show();
     fenetre->raise();
+    // The card takes the keyboard, so that Alt+F4 or Escape close the card
+    // the user is looking at, not the reading behind it.
+    fenetre->activateWindow();
 }

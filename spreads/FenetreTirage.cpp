@@ -9,13 +9,15 @@
 #include "texts/rapport.h"
 #include "ui/Picture.h"
 #include "ui/TextBox.h"
+#include "ui/fenetres.h"
 #include "ui/geometrie.h"
 
 #include <QCloseEvent>
 
 FenetreTirage::FenetreTirage(const char* nom, const QString& legende, const QColor& couleurFond)
-    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint)
+    : QWidget(nullptr, Qt::FramelessWindowHint)
 {
+    sansEntreeDeTache(this);
     setObjectName(QLatin1String(nom));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(legende);

@@ -49,10 +49,14 @@ void TextBox::setText(const QString& nouveau)
 void TextBox::ajouteTexte(const QString& suite)
 {
     QScopedValueRollback garde(parProgramme, true);
+    // What the program writes is no edit of the user's: "Annuler" or Ctrl+Z
+    // must not take a reading away. Only what is typed afterwards is undone.
+    document()->setUndoRedoEnabled(false);
     texte += suite;
     QTextCursor fin(document());
     fin.movePosition(QTextCursor::End);
     fin.insertText(pourAffichage(suite));
+    document()->setUndoRedoEnabled(true);
 }
 
 void TextBox::centreLeTexte()

@@ -1,5 +1,6 @@
 #include "ui/controles.h"
 
+#include "ui/CommandButton.h"
 #include "ui/Groupe.h"
 #include "ui/OptionButton.h"
 #include "ui/Picture.h"
@@ -22,7 +23,7 @@ Controle* nomme(Controle* controle, const char* nom, Twips place)
 
 QPushButton* bouton(QWidget* fenetre, const char* nom, const QString& texte, Twips place)
 {
-    return nomme(new QPushButton(texte, fenetre), nom, place);
+    return nomme(new CommandButton(texte, fenetre), nom, place);
 }
 
 OptionButton* option(QWidget* fenetre, const char* nom, const QString& texte, Twips place)

@@ -1,0 +1,497 @@
+"""Every journey of the program, through the real executable on a real display.
+
+    parcours.py VELMIRA DECK_FOLDER [--captures DIR] [--echelle N] [--ecran WxH]
+                [--echecs DIR] [JOURNEY...]
+
+Each journey starts the program in a copy of the deck folder, goes from the
+menu back to the menu with real clicks and keys, and ends it; after each, no
+report file may be left in the folder and no process may be left running.
+With --captures, the windows are photographed on the way into DIR.
+"""
+
+import argparse
+import glob
+import os
+import shutil
+import sys
+import tempfile
+import time
+import traceback
+
+from bureau import Atspi, Echec, Ecran, Programme, attends, touche, tape
+
+MENU = "L'Oracle de la Velmira - V.1.0a "
+DIALOGUE = "Choix du tirage"
+TRIANGLE = "Form1"
+CROIX = "Oracle de la Velmira"
+VELMIRA = "L'Oracle de la Velmira"
+VISIONNEUSE = "L'Oracle de la Velmira"
+LAMES = "Les Figures de l'Oracle."
+CARTE = "Cliquer pour fermer"
+RAPPORTS = ("intro.txt", "aide.txt", "triangl.txt", "croixl.txt", "velmiral.txt", "signif.txt")
+
+R = Atspi.Role
+# Option buttons are commands that never stay ticked in a group of their
+# own making: the accessibility bridge reports them as check boxes.
+OPTION = R.CHECK_BOX
+# Pictures have no role of their own there either.
+IMAGE = R.FILLER
+parcours = []
+
+
+def journey(fonction):
+    parcours.append(fonction)
+    return fonction
+
+
+def egal(vu, attendu, quoi):
+    if vu != attendu:
+        raise Echec("%s : attendu %r, vu %r" % (quoi, attendu, vu))
+
+
+def vrai(condition, quoi):
+    if not condition:
+        raise Echec(quoi)
+
+
+class Lecture:
+    """One journey's program and what it needs at hand."""
+
+    def __init__(self, p, captures, suffixe):
+        self.p = p
+        self.captures = captures
+        self.suffixe = suffixe
+
+    def photo(self, nom):
+        if self.captures:
+            time.sleep(0.4)  # let the last repaint reach the screen
+            ecran.capture(os.path.join(self.captures, "%s-%s.png" % (nom, self.suffixe)), self.p.zone())
+
+    def menu(self):
+        return self.p.fenetre(MENU)
+
+    def choisit(self, tirage):
+        """A spread choice in the menu; the dialog replaces the menu."""
+        self.p.clique(self.p.controle(self.menu(), tirage, OPTION))
+        self.p.attends_fenetres([DIALOGUE])
+        return self.p.fenetre(DIALOGUE)
+
+    def saisit(self, tirage, entrees):
+        """Manual reading: the entries typed box after box, Tab between them."""
+        d = self.choisit(tirage)
+        self.p.clique(self.p.controle(d, "Tirage Manuel", OPTION))
+        attends(lambda: self.p.a_le_focus(self.p.controle(d, "Case 1")), "le focus dans la case 1")
+        for i, entree in enumerate(entrees):
+            if i:
+                touche("Tab")
+            tape(entree)
+        return d
+
+    def retour_au_menu(self, position):
+        """The menu alone on screen, at the place it had, no choice selected."""
+        self.p.attends_fenetres([MENU])
+        m = self.menu()
+        for choix in ("Tirage en Triangle", "Tirage en Croix", "Tirage de la Velmira"):
+            vrai(not self.p.coche(self.p.controle(m, choix)), "« %s » encore choisi au retour" % choix)
+        egal(self.p.place(m)[:2], position, "place du menu au retour")
+
+    def rapport(self, fenetre, nom="Réponse de l'Oracle"):
+        return self.p.texte(self.p.controle(fenetre, nom))
+
+    def attends_rapport(self, fenetre, debut, nom="Réponse de l'Oracle"):
+        return attends(lambda: (lambda t: t if t.startswith(debut) else None)(self.rapport(fenetre, nom)),
+                       "le rapport commençant par %r" % debut)
+
+
+def lignes_de(texte):
+    return [ligne for ligne in texte.replace("\r\n", "\n").split("\n")]
+
+
+# --- the journeys -------------------------------------------------------------
+
+@journey
+def triangle_automatique(l):
+    p = l.p
+    position = l.p.place(l.menu())[:2]
+    l.photo("menu")
+    d = l.choisit("Tirage en Triangle")
+    l.photo("choix-du-mode")
+    p.clique(p.controle(d, "Tirage automatique", OPTION))
+    p.attends_fenetres([TRIANGLE])
+    t = p.fenetre(TRIANGLE)
+    egal(sorted(p.noms_visibles(t, R.PUSH_BUTTON)), ["Fin", "Tirage"], "boutons du plateau couvert")
+    l.photo("triangle-couvert")
+    p.clique(p.controle(t, "Tirage", R.PUSH_BUTTON))
+    texte = l.attends_rapport(t, "VOICI LA REPONSE DE L'ORACLE DE LA VELMIRA.")
+    for entete in ("Première lame, les forces en présence", "Deuxième Lame, le futur immédiat",
+                   "Troisième lame, l'issue possible", "Quatrième lame, synthèse"):
+        vrai(entete in texte, "en-tête absent du rapport : " + entete)
+    cartes = [n for n in p.noms_visibles(t, IMAGE) if ": lame" in n]
+    egal(len(cartes), 4, "lames montrées (%s)" % cartes)
+    egal(p.noms_visibles(t, R.PUSH_BUTTON), ["OK"], "boutons après le tirage")
+    l.photo("triangle")
+
+    # Ctrl+Z in the report box must not undo the reading away.
+    boite = p.controle(t, "Réponse de l'Oracle")
+    p.clique(boite)
+    touche("ctrl+z", "ctrl+z")
+    egal(l.rapport(t), texte, "rapport après Ctrl+Z")
+
+    # A card enlarged takes the focus: Alt+F4 closes it, not the reading.
+    premiere = p.controle(t, cartes[0])
+    p.clique(premiere)
+    c = p.fenetre(CARTE)
+    attends(lambda: p.fenetres() == sorted([TRIANGLE, CARTE]), "la lame agrandie à côté du tirage")
+    attends(lambda: p.a_le_focus(c) or p.est_active(c), "la lame agrandie active")
+    l.photo("lame-agrandie")
+    touche("alt+F4")
+    p.attends_fenetres([TRIANGLE], "Alt+F4 ferme la lame agrandie seule")
+    # And a click on the enlarged card closes it too.
+    p.clique(p.controle(t, cartes[1]))
+    c = p.fenetre(CARTE)
+    p.clique(p.controle(c, "Lame agrandie : " + cartes[1].split(" : ")[1]))
+    p.attends_fenetres([TRIANGLE], "un clic ferme la lame agrandie")
+
+    p.clique(p.controle(t, "OK", R.PUSH_BUTTON))
+    attends(lambda: l.rapport(t) == "", "le rapport effacé par OK")
+    egal(sorted(p.noms_visibles(t, R.PUSH_BUTTON)), ["Fin", "Tirage"], "boutons après OK")
+    p.clique(p.controle(t, "Fin", R.PUSH_BUTTON))
+    l.retour_au_menu(position)
+
+
+@journey
+def triangle_manuel_au_clavier(l):
+    p = l.p
+    position = p.place(l.menu())[:2]
+    d = l.saisit("Tirage en Triangle", ["7", "12", " 33 ", "57"])
+    touche("Tab")
+    attends(lambda: p.a_le_focus(p.controle(d, "OK", R.PUSH_BUTTON)), "le focus sur OK")
+    touche("Return")  # Enter on the focused button
+    p.attends_fenetres([TRIANGLE])
+    t = p.fenetre(TRIANGLE)
+    texte = l.attends_rapport(t, "VOICI LA REPONSE")
+    for carte, place in (("07", 1), ("12", 2), ("33", 3), ("57", 4)):
+        vrai("Lame %s, clé 3%s%d" % (carte, carte, place) in texte, "texte de la lame %s absent" % carte)
+    egal(sorted(n for n in p.noms_visibles(t, IMAGE) if ": lame" in n),
+         ["1ère Lame : lame 07", "2ème Lame : lame 12", "3ème Lame : lame 33", "4ème Lame : lame 57"],
+         "lames saisies")
+    # Alt+F4 on the reading is its "Fin".
+    touche("alt+F4")
+    l.retour_au_menu(position)
+
+
+@journey
+def saisie_refusee_puis_corrigee(l):
+    p = l.p
+    position = p.place(l.menu())[:2]
+    d = l.saisit("Tirage en Triangle", ["7", "58", "3"])
+    p.clique(p.controle(d, "OK", R.PUSH_BUTTON))
+    p.controle(d, "Saisie erronée, vérifiez svp...")
+    egal(p.fenetres(), [DIALOGUE], "la saisie refusée laisse le dialogue seul")
+    attends(lambda: p.a_le_focus(p.controle(d, "Case 2")), "le focus sur la case fautive")
+    l.photo("saisie-refusee")
+    tape("8")  # replaces the selected "58"
+    touche("Tab", "Tab")
+    tape("40")
+    touche("Tab", "space")  # Space on the focused "OK"
+    p.attends_fenetres([TRIANGLE])
+    t = p.fenetre(TRIANGLE)
+    texte = l.attends_rapport(t, "VOICI LA REPONSE")
+    vrai("Lame 08, clé 3082" in texte and "Lame 40, clé 3404" in texte, "les entrées corrigées lues")
+    # A manual reading clears with "OK" before "Fin" shows.
+    p.clique(p.controle(t, "OK", R.PUSH_BUTTON))
+    p.clique(p.controle(t, "Fin", R.PUSH_BUTTON))
+    l.retour_au_menu(position)
+
+
+@journey
+def croix_automatique(l):
+    p = l.p
+    position = p.place(l.menu())[:2]
+    d = l.choisit("Tirage en Croix")
+    p.clique(p.controle(d, "Tirage automatique", OPTION))
+    p.attends_fenetres([CROIX])
+    c = p.fenetre(CROIX)
+    l.photo("croix-attente")
+    p.clique(p.controle(c, "Tirage", OPTION))
+    attends(lambda: len([n for n in p.noms_visibles(c, IMAGE) if ": lame" in n]) == 6, "les cinq lames et la vedette")
+    for fois in (1, 2):
+        p.clique(p.controle(c, "Complément", OPTION))
+        attends(lambda: any(n.startswith("Second complément : lame" if fois == 2 else "Premier complément : lame")
+                            for n in p.noms_visibles(c, IMAGE)), "complément %d montré" % fois)
+    l.photo("croix-complements")
+    p.clique(p.controle(c, "Analyse", OPTION))
+    texte = attends(lambda: l.rapport(c), "le rapport de la croix")
+    vrai("Lame" in texte, "le rapport de la croix cite ses lames")
+    l.photo("croix-analyse")
+    p.clique(p.controle(c, "OK", R.PUSH_BUTTON))
+    attends(lambda: p.visible(c, "Tirage"), "« Tirage » offert après OK")
+    p.clique(p.controle(c, "FIN", R.PUSH_BUTTON))
+    l.retour_au_menu(position)
+
+
+@journey
+def croix_manuelle(l):
+    p = l.p
+    position = p.place(l.menu())[:2]
+    d = l.saisit("Tirage en Croix", ["1", "2", "3", "4", "5", "6"])
+    touche("Return")  # Enter in a box is "OK"
+    p.attends_fenetres([CROIX])
+    c = p.fenetre(CROIX)
+    texte = attends(lambda: l.rapport(c), "le rapport de la croix manuelle")
+    for cle in ("Lame 01, clé 1011", "Lame 05, clé 1055", "Lame 06, clé 1065"):
+        vrai(cle in texte, "absent du rapport : " + cle)
+    vrai("Second complément" not in " ".join(p.noms_visibles(c, IMAGE)), "pas de second complément")
+    p.clique(p.controle(c, "FIN", R.PUSH_BUTTON))
+    l.retour_au_menu(position)
+
+
+@journey
+def velmira_automatique(l):
+    p = l.p
+    position = p.place(l.menu())[:2]
+    d = l.choisit("Tirage de la Velmira")
+    p.clique(p.controle(d, "Tirage automatique", OPTION))
+    p.attends_fenetres([VELMIRA])
+    v = p.fenetre(VELMIRA)
+    l.photo("velmira-couverte")
+    for etape, cartes in (("Tirage", 4), ("L'extérieur", 8), ("Conseils", 12)):
+        p.clique(p.controle(v, etape, OPTION))
+        # the cards of the bands shown so far, and the cut card
+        attends(lambda: len([n for n in p.noms_visibles(v, IMAGE) if ": lame" in n]) == cartes + 1,
+                "%d lames après « %s » (vues : %s)" % (cartes, etape, p.noms_visibles(v, IMAGE)))
+        if etape == "Tirage":
+            l.photo("velmira-bande1")
+    p.clique(p.controle(v, "Complément", OPTION))
+    attends(lambda: len([n for n in p.noms_visibles(v, IMAGE) if ": lame" in n]) == 14, "le complément")
+    p.clique(p.controle(v, "Analyse", OPTION))
+    texte = attends(lambda: l.rapport(v, "Analyse de la Velmira"), "l'analyse")
+    vrai("Lame" in texte, "l'analyse cite ses lames")
+    l.photo("velmira-analyse")
+    p.clique(p.controle(v, "OK", R.PUSH_BUTTON))
+    attends(lambda: p.visible(v, "Fin") and not p.visible(v, "Analyse de la Velmira")
+            and len([n for n in p.noms_visibles(v, IMAGE) if ": lame" in n]) == 0, "le plateau recouvert")
+    p.clique(p.controle(v, "Fin", R.PUSH_BUTTON))
+    l.retour_au_menu(position)
+
+
+@journey
+def velmira_manuelle(l):
+    p = l.p
+    position = p.place(l.menu())[:2]
+    l.saisit("Tirage de la Velmira", [str(n) for n in range(1, 15)])
+    touche("Return")
+    p.attends_fenetres([VELMIRA])
+    v = p.fenetre(VELMIRA)
+    texte = attends(lambda: l.rapport(v, "Analyse de la Velmira"), "l'analyse manuelle")
+    for cle in ("Lame 01, clé 2011", "Lame 13,", "Lame 14, clé 3141"):
+        vrai(cle in texte, "absent de l'analyse : " + cle)
+    # The manual reading ends with "OK".
+    p.clique(p.controle(v, "OK", R.PUSH_BUTTON))
+    l.retour_au_menu(position)
+
+
+@journey
+def lames(l):
+    p = l.p
+    position = p.place(l.menu())[:2]
+    for fermeture in ("Fin", "Escape", "case", "alt+F4"):
+        p.clique(p.controle(l.menu(), "Les Lames", OPTION))
+        p.attends_fenetres([LAMES])
+        f = p.fenetre(LAMES)
+        boite = "Sens général de la lame"
+
+        def montre(carte):
+            attends(lambda: p.visible(f, "Lame présentée : lame %s" % carte)
+                    and "Lame %s, clé 1%s0" % (carte, carte) in l.rapport(f, boite),
+                    "la lame %s et son sens" % carte)
+
+        montre("01")
+        if fermeture == "Fin":
+            l.photo("lames")
+            p.clique(p.controle(f, "Suivante", R.PUSH_BUTTON))
+            montre("02")
+            touche("Right")
+            montre("03")
+            touche("Left")
+            montre("02")
+            p.clique(p.controle(f, "Précédente", R.PUSH_BUTTON))
+            montre("01")
+            p.clique(p.controle(f, "Précédente", R.PUSH_BUTTON))
+            montre("57")
+            touche("Right")
+            montre("01")
+            p.clique(p.controle(f, "Fin", R.PUSH_BUTTON))
+        elif fermeture == "case":
+            p.case_de_fermeture()
+        else:
+            touche(fermeture)
+        l.retour_au_menu(position)
+
+
+@journey
+def introduction_et_aide(l):
+    p = l.p
+    position = p.place(l.menu())[:2]
+    for fermeture in ("Escape", "case", "alt+F4"):
+        p.clique(p.controle(l.menu(), "Introduction", OPTION))
+        v = p.fenetre(VISIONNEUSE)
+        attends(lambda: lignes_de(l.rapport(v, "Texte"))[:3] == ["", "Introduction à l'Oracle de la Velmira.", ""],
+                "l'introduction")
+        if fermeture == "Escape":
+            l.photo("introduction")
+        p.clique(p.controle(l.menu(), "Aide", OPTION))
+        attends(lambda: lignes_de(l.rapport(v, "Texte"))[:3] == ["", "Aides pour l'Oracle de la Velmira.", ""],
+                "l'aide à la place de l'introduction")
+        egal(p.fenetres(), sorted([MENU, VISIONNEUSE]), "le menu et la visionneuse")
+        p.clique(p.controle(v, "Texte"))  # the viewer takes the keyboard
+        if fermeture == "case":
+            p.case_de_fermeture()
+        else:
+            touche(fermeture)
+        p.attends_fenetres([MENU])
+    egal(p.place(l.menu())[:2], position, "place du menu")
+
+
+@journey
+def dialogue_abandonne(l):
+    p = l.p
+    position = p.place(l.menu())[:2]
+    d = l.choisit("Tirage de la Velmira")
+    touche("Escape")
+    l.retour_au_menu(position)
+    d = l.saisit("Tirage en Croix", ["5"])
+    touche("Escape")
+    l.retour_au_menu(position)
+    # A new choice meets a fresh dialog: no option chosen, no box shown.
+    d = l.choisit("Tirage en Triangle")
+    vrai(not p.visible(d, "Case 1"), "une case visible à l'ouverture du dialogue")
+    vrai(not p.coche(p.controle(d, "Tirage Manuel")), "« Tirage Manuel » choisi à l'ouverture")
+    touche("Escape")
+    l.retour_au_menu(position)
+
+
+@journey
+def fermer_le_tirage_a_la_lame_agrandie_ouverte(l):
+    p = l.p
+    position = p.place(l.menu())[:2]
+    l.saisit("Tirage en Triangle", ["1", "2", "3", "4"])
+    touche("Return")
+    t = p.fenetre(TRIANGLE)
+    p.clique(p.controle(t, "1ère Lame : lame 01"))
+    p.fenetre(CARTE)
+    # The reading closed while its card is enlarged: the card stays, the menu returns.
+    p.clique(p.controle(t, "OK", R.PUSH_BUTTON))
+    p.clique(p.controle(t, "Fin", R.PUSH_BUTTON))
+    p.attends_fenetres([MENU, CARTE])
+    p.clique(p.controle(p.fenetre(CARTE), "Lame agrandie : lame 01"))
+    l.retour_au_menu(position)
+
+
+# Ways to end the program. Each ends its own run, so the runner does not.
+def fin(l, comment):
+    p = l.p
+    p.clique(p.controle(l.menu(), "Introduction", OPTION))
+    p.fenetre(VISIONNEUSE)
+    p.clique(p.controle(l.menu(), "Tirage en Triangle", OPTION))  # the menu hides...
+    touche("Escape")
+    p.attends_fenetres([MENU, VISIONNEUSE])  # ...and comes back beside the viewer
+    m = l.menu()
+    if comment == "Fin":
+        p.clique(p.controle(m, "Fin", R.PUSH_BUTTON))
+    else:
+        p.clique(p.controle(m, "Tirage en Croix", OPTION))
+        touche("Escape")
+        p.attends_fenetres([MENU, VISIONNEUSE])
+        p.clique(p.controle(m, "Logo de l'Oracle de la Velmira"))  # the menu takes the keyboard
+        if comment == "Entrée":
+            touche("Return")
+        elif comment == "case":
+            p.case_de_fermeture()
+        else:
+            touche("alt+F4")
+    if comment in ("case", "alt+F4"):
+        # Closing the menu leaves the viewer, which keeps the program alive
+        # until it closes in turn.
+        p.attends_fenetres([VISIONNEUSE])
+        p.clique(p.controle(p.fenetre(VISIONNEUSE), "Texte"))
+        touche("Escape")
+    egal(p.attends_fin(), 0, "code de sortie")
+
+
+for _comment in ("Fin", "Entrée", "case", "alt+F4"):
+    def _fin(l, comment=_comment):
+        fin(l, comment)
+    _fin.__name__ = "fin_par_" + {"Fin": "fin", "Entrée": "entree", "case": "case", "alt+F4": "alt_f4"}[_comment]
+    _fin.termine = True
+    journey(_fin)
+
+
+# --- the runner -----------------------------------------------------------------
+
+def main():
+    global ecran
+    arguments = argparse.ArgumentParser()
+    arguments.add_argument("velmira")
+    arguments.add_argument("jeu")
+    arguments.add_argument("--captures")
+    arguments.add_argument("--echelle", default="1", help="QT_SCALE_FACTOR for the program")
+    arguments.add_argument("--ecran", default="1920x1080", help="size of the virtual screen")
+    arguments.add_argument("--echecs", help="folder for screenshots of failed journeys")
+    arguments.add_argument("noms", nargs="*")
+    a = arguments.parse_intermixed_args()
+    a.velmira = os.path.abspath(a.velmira)
+
+    choisis = [j for j in parcours if not a.noms or j.__name__ in a.noms]
+    if a.captures:
+        os.makedirs(a.captures, exist_ok=True)
+        choisis = [j for j in choisis if j.__name__ in ("triangle_automatique", "saisie_refusee_puis_corrigee",
+                                                           "croix_automatique", "velmira_automatique", "lames",
+                                                           "introduction_et_aide")]
+    environnement = {"QT_SCALE_FACTOR": a.echelle} if a.echelle != "1" else {}
+    ecran = Ecran(*(int(n) for n in a.ecran.split("x")))
+    reussis, rates = 0, []
+    debut_total = time.monotonic()
+    try:
+        for j in choisis:
+            dossier = tempfile.mkdtemp(prefix="velmira-jeu-")
+            for f in glob.glob(os.path.join(a.jeu, "velmira*.gif")) + [os.path.join(a.jeu, "velmira1.dir")]:
+                shutil.copy(f, dossier)
+            debut = time.monotonic()
+            p = None
+            try:
+                p = Programme(a.velmira, dossier, env=environnement)
+                l = Lecture(p, a.captures, "x" + a.echelle)
+                j(l)
+                if not getattr(j, "termine", False):
+                    p.clique(p.controle(l.menu(), "Fin", R.PUSH_BUTTON))
+                    egal(p.attends_fin(), 0, "code de sortie après « Fin »")
+                restes = [r for r in RAPPORTS if os.path.exists(os.path.join(dossier, r))]
+                egal(restes, [], "fichiers de rapport restés dans le dossier")
+                reussis += 1
+                print("ok      %-48s %5.1f s" % (j.__name__, time.monotonic() - debut), flush=True)
+            except Exception as e:
+                rates.append(j.__name__)
+                print("ÉCHEC   %-48s %5.1f s\n        %s" % (j.__name__, time.monotonic() - debut, e), flush=True)
+                if not isinstance(e, Echec):
+                    traceback.print_exc()
+                if a.echecs:
+                    os.makedirs(a.echecs, exist_ok=True)
+                    ecran.capture(os.path.join(a.echecs, j.__name__ + ".png"))
+                if p is not None:
+                    print(p.journal())
+            finally:
+                if p is not None:
+                    p.tue()
+                shutil.rmtree(dossier, ignore_errors=True)
+    finally:
+        ecran.ferme()
+    print("durée totale %.0f s" % (time.monotonic() - debut_total))
+    if rates:
+        print("échoués : " + " ".join(rates))
+    print("e2e: %d passed, %d failed" % (reussis, len(rates)))
+    return 1 if rates else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

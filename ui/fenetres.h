@@ -1,0 +1,13 @@
+#pragma once
+// Window habits the program's windows share, whatever their kind.
+
+class QWidget;
+
+// A window with no task-bar entry (the spreads, the enlarged card) that still
+// keeps the program running while it is on screen: Qt leaves such tool
+// windows out when it decides that the last window has closed.
+void sansEntreeDeTache(QWidget* fenetre);
+
+// Escape closes the window, as the user expects of a secondary window;
+// whatever closing it does (going back to the menu) follows.
+void fermeParEchap(QWidget* fenetre);
