@@ -22,6 +22,8 @@
 #include <QMessageBox>
 #include <QPrinter>
 #include <QPushButton>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTest>
 #include <QTimer>
 
@@ -178,6 +180,87 @@ private slots:
         QTest::keyClick(navigateur->Command1, Qt::Key_Left);
         QCOMPARE(navigateur->Image1->fileName(), QStringLiteral("velmira57.gif"));
         QCOMPARE(navigateur->Text1->text(), QStringLiteral("Sens général de la lame :\r\n\r\n\r\n"));
+    }
+
+    // Escape closes a secondary window; the menu comes back where closing
+    // the window that way brings it back.
+    void echapFerme_data()
+    {
+        QTest::addColumn<QString>("choix");
+        QTest::addColumn<QString>("nom");
+        QTest::newRow("dialog") << "Option2" << "frmWait";
+        QTest::newRow("viewer") << "Option6" << "frmAide";
+        QTest::newRow("browser") << "Option4" << "frmDefil";
+        QTest::newRow("enlarged card") << "" << "frmCarte";
+    }
+    void echapFerme()
+    {
+        QFETCH(QString, choix);
+        QFETCH(QString, nom);
+        if (choix.isEmpty()) {
+            modeTirage = 1;
+            prepareJeu();
+            montreCarte(7);
+        } else {
+            clique(menu(), choix);
+        }
+        QWidget* f = fenetre(nom);
+        QVERIFY(f && f->isVisible());
+        f->activateWindow();
+        QTRY_VERIFY(f->isActiveWindow());
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : f, Qt::Key_Escape);
+        QTRY_VERIFY(!fenetre(nom) || !fenetre(nom)->isVisible());
+        QVERIFY(menu()->isVisible());
+        for (const char* option : {"Option1", "Option2", "Option3"})
+            QVERIFY(!menu()->findChild<QAbstractButton*>(QLatin1String(option))->isChecked());
+    }
+
+    // Enter and Space on a focused command button press it, as a click does.
+    void toucheSurBoutonFocalise_data()
+    {
+        QTest::addColumn<int>("touche");
+        QTest::newRow("Return") << int(Qt::Key_Return);
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
+        QTest::newRow("Space") << int(Qt::Key_Space);
+    }
+    void toucheSurBoutonFocalise()
+    {
+        QFETCH(int, touche);
+        ouvreLecture(1, {"7", "12", "33", "57"});
+        auto* triangle = qobject_cast<frmTriangle*>(fenetre(QStringLiteral("frmTriangle")));
+        QVERIFY(triangle);
+        triangle->activateWindow();
+        QTRY_VERIFY(triangle->isActiveWindow());
+        // "OK" of a manual triangle covers the board again and offers "Fin".
+        triangle->Command3->setFocus();
+        QTest::keyClick(triangle->Command3, Qt::Key(touche));
+        QVERIFY(triangle->Text1->text().isEmpty());
+        QVERIFY(triangle->Command1->isVisible());
+        triangle->Command1->setFocus();
+        QTest::keyClick(triangle->Command1, Qt::Key(touche));
+        QTRY_VERIFY(!fenetre(QStringLiteral("frmTriangle")));
+        QVERIFY(menu()->isVisible());
+    }
+
+    // What the program writes into a box is not the user's edit to undo;
+    // what the user types after it is.
+    void annulerGardeLaLecture()
+    {
+        ouvreLecture(1, {"5", "7", "5", "7"});
+        auto* triangle = qobject_cast<frmTriangle*>(fenetre(QStringLiteral("frmTriangle")));
+        QVERIFY(triangle);
+        const QString lecture = triangle->Text1->toPlainText();
+        QVERIFY(lecture.contains(QStringLiteral("Cinq.")));
+        triangle->activateWindow();
+        QTRY_VERIFY(triangle->isActiveWindow());
+        triangle->Text1->setFocus();
+        QVERIFY(!triangle->Text1->document()->isUndoAvailable());
+        triangle->Text1->moveCursor(QTextCursor::End);
+        QTest::keyClicks(triangle->Text1, "ma note");
+        QCOMPARE(triangle->Text1->toPlainText(), lecture + QStringLiteral("ma note"));
+        for (int i = 0; i < 10; ++i)
+            QTest::keyClick(triangle->Text1, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(triangle->Text1->toPlainText(), lecture);
     }
 
     void ordreDeTabulationDuDialogue()

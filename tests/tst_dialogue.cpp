@@ -105,6 +105,7 @@ private slots:
         QCOMPARE(visibles(d, etiquettes), etiquettesMontrees);
         QVERIFY(d->Command1->isVisible());
         QCOMPARE(modeTirage, 1);
+        QCOMPARE(QApplication::focusWidget(), d->txtLame[1]);
         // Choosing it again changes nothing.
         tape(d, "txtLame1", "9");
         clique(d, "Option1");

@@ -132,6 +132,8 @@ class Programme:
 
     def __init__(self, executable, dossier, arguments=(), env=None):
         environnement = dict(os.environ)
+        # Qt's accessibility bridge speaks in logical pixels; X in device ones.
+        self.echelle = float((env or {}).get("QT_SCALE_FACTOR", 1))
         environnement.pop("QT_QPA_PLATFORM", None)
         environnement["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
         environnement.update(env or {})
@@ -222,9 +224,15 @@ class Programme:
 
     def place(self, acc):
         r = acc.get_component_iface().get_extents(Atspi.CoordType.SCREEN)
-        return r.x, r.y, r.width, r.height
+        return tuple(round(v * self.echelle) for v in (r.x, r.y, r.width, r.height))
 
     # --- what a person does --------------------------------------------------
+    def touche(self, fenetre, *touches):
+        """Keys typed once the window has the keyboard, as a person waits to see it."""
+        attends(lambda: self._doit_vivre() or self.est_active(fenetre), "la fenêtre « %s » active"
+                % fenetre.get_name())
+        touche(*touches)
+
     def clique(self, acc):
         """A real mouse click in the middle of a control."""
         x, y, l, h = self.place(acc)
@@ -254,8 +262,10 @@ class Programme:
                   valeurs["Height"])
         return client, bords
 
-    def case_de_fermeture(self):
-        """Clicks the close box that the window manager drew on the active window."""
+    def case_de_fermeture(self, fenetre):
+        """Clicks the close box that the window manager drew on the window."""
+        attends(lambda: self._doit_vivre() or self.est_active(fenetre), "la fenêtre « %s » active"
+                % fenetre.get_name())
         (x, y, largeur, _), (_, droite, haut, _) = self.cadre()
         self.clique_en(x + largeur + droite - 12, y - haut // 2)
 

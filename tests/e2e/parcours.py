@@ -13,12 +13,13 @@ import argparse
 import glob
 import os
 import shutil
+import signal
 import sys
 import tempfile
 import time
 import traceback
 
-from bureau import Atspi, Echec, Ecran, Programme, attends, touche, tape
+from bureau import Atspi, Echec, Ecran, Programme, attends, tape, touche
 
 MENU = "L'Oracle de la Velmira - V.1.0a "
 DIALOGUE = "Choix du tirage"
@@ -73,8 +74,9 @@ class Lecture:
     def choisit(self, tirage):
         """A spread choice in the menu; the dialog replaces the menu."""
         self.p.clique(self.p.controle(self.menu(), tirage, OPTION))
-        self.p.attends_fenetres([DIALOGUE])
-        return self.p.fenetre(DIALOGUE)
+        d = self.p.fenetre(DIALOGUE)
+        attends(lambda: MENU not in self.p.fenetres(), "le menu caché derrière le dialogue")
+        return d
 
     def saisit(self, tirage, entrees):
         """Manual reading: the entries typed box after box, Tab between them."""
@@ -134,7 +136,7 @@ def triangle_automatique(l):
     # Ctrl+Z in the report box must not undo the reading away.
     boite = p.controle(t, "Réponse de l'Oracle")
     p.clique(boite)
-    touche("ctrl+z", "ctrl+z")
+    p.touche(t, "ctrl+z", "ctrl+z")
     egal(l.rapport(t), texte, "rapport après Ctrl+Z")
 
     # A card enlarged takes the focus: Alt+F4 closes it, not the reading.
@@ -144,7 +146,7 @@ def triangle_automatique(l):
     attends(lambda: p.fenetres() == sorted([TRIANGLE, CARTE]), "la lame agrandie à côté du tirage")
     attends(lambda: p.a_le_focus(c) or p.est_active(c), "la lame agrandie active")
     l.photo("lame-agrandie")
-    touche("alt+F4")
+    p.touche(c, "alt+F4")
     p.attends_fenetres([TRIANGLE], "Alt+F4 ferme la lame agrandie seule")
     # And a click on the enlarged card closes it too.
     p.clique(p.controle(t, cartes[1]))
@@ -164,9 +166,9 @@ def triangle_manuel_au_clavier(l):
     p = l.p
     position = p.place(l.menu())[:2]
     d = l.saisit("Tirage en Triangle", ["7", "12", " 33 ", "57"])
-    touche("Tab")
+    p.touche(d, "Tab")
     attends(lambda: p.a_le_focus(p.controle(d, "OK", R.PUSH_BUTTON)), "le focus sur OK")
-    touche("Return")  # Enter on the focused button
+    p.touche(d, "Return")  # Enter on the focused button
     p.attends_fenetres([TRIANGLE])
     t = p.fenetre(TRIANGLE)
     texte = l.attends_rapport(t, "VOICI LA REPONSE")
@@ -176,7 +178,7 @@ def triangle_manuel_au_clavier(l):
          ["1ère Lame : lame 07", "2ème Lame : lame 12", "3ème Lame : lame 33", "4ème Lame : lame 57"],
          "lames saisies")
     # Alt+F4 on the reading is its "Fin".
-    touche("alt+F4")
+    p.touche(t, "alt+F4")
     l.retour_au_menu(position)
 
 
@@ -191,9 +193,9 @@ def saisie_refusee_puis_corrigee(l):
     attends(lambda: p.a_le_focus(p.controle(d, "Case 2")), "le focus sur la case fautive")
     l.photo("saisie-refusee")
     tape("8")  # replaces the selected "58"
-    touche("Tab", "Tab")
+    p.touche(d, "Tab", "Tab")
     tape("40")
-    touche("Tab", "space")  # Space on the focused "OK"
+    p.touche(d, "Tab", "space")  # Space on the focused "OK"
     p.attends_fenetres([TRIANGLE])
     t = p.fenetre(TRIANGLE)
     texte = l.attends_rapport(t, "VOICI LA REPONSE")
@@ -235,7 +237,7 @@ def croix_manuelle(l):
     p = l.p
     position = p.place(l.menu())[:2]
     d = l.saisit("Tirage en Croix", ["1", "2", "3", "4", "5", "6"])
-    touche("Return")  # Enter in a box is "OK"
+    p.touche(d, "Return")  # Enter in a box is "OK"
     p.attends_fenetres([CROIX])
     c = p.fenetre(CROIX)
     texte = attends(lambda: l.rapport(c), "le rapport de la croix manuelle")
@@ -279,8 +281,8 @@ def velmira_automatique(l):
 def velmira_manuelle(l):
     p = l.p
     position = p.place(l.menu())[:2]
-    l.saisit("Tirage de la Velmira", [str(n) for n in range(1, 15)])
-    touche("Return")
+    d = l.saisit("Tirage de la Velmira", [str(n) for n in range(1, 15)])
+    p.touche(d, "Return")
     p.attends_fenetres([VELMIRA])
     v = p.fenetre(VELMIRA)
     texte = attends(lambda: l.rapport(v, "Analyse de la Velmira"), "l'analyse manuelle")
@@ -311,21 +313,21 @@ def lames(l):
             l.photo("lames")
             p.clique(p.controle(f, "Suivante", R.PUSH_BUTTON))
             montre("02")
-            touche("Right")
+            p.touche(f, "Right")
             montre("03")
-            touche("Left")
+            p.touche(f, "Left")
             montre("02")
             p.clique(p.controle(f, "Précédente", R.PUSH_BUTTON))
             montre("01")
             p.clique(p.controle(f, "Précédente", R.PUSH_BUTTON))
             montre("57")
-            touche("Right")
+            p.touche(f, "Right")
             montre("01")
             p.clique(p.controle(f, "Fin", R.PUSH_BUTTON))
         elif fermeture == "case":
-            p.case_de_fermeture()
+            p.case_de_fermeture(f)
         else:
-            touche(fermeture)
+            p.touche(f, fermeture)
         l.retour_au_menu(position)
 
 
@@ -346,9 +348,9 @@ def introduction_et_aide(l):
         egal(p.fenetres(), sorted([MENU, VISIONNEUSE]), "le menu et la visionneuse")
         p.clique(p.controle(v, "Texte"))  # the viewer takes the keyboard
         if fermeture == "case":
-            p.case_de_fermeture()
+            p.case_de_fermeture(v)
         else:
-            touche(fermeture)
+            p.touche(v, fermeture)
         p.attends_fenetres([MENU])
     egal(p.place(l.menu())[:2], position, "place du menu")
 
@@ -358,25 +360,44 @@ def dialogue_abandonne(l):
     p = l.p
     position = p.place(l.menu())[:2]
     d = l.choisit("Tirage de la Velmira")
-    touche("Escape")
+    p.touche(d, "Escape")
     l.retour_au_menu(position)
     d = l.saisit("Tirage en Croix", ["5"])
-    touche("Escape")
+    p.touche(d, "Escape")
     l.retour_au_menu(position)
     # A new choice meets a fresh dialog: no option chosen, no box shown.
     d = l.choisit("Tirage en Triangle")
     vrai(not p.visible(d, "Case 1"), "une case visible à l'ouverture du dialogue")
     vrai(not p.coche(p.controle(d, "Tirage Manuel")), "« Tirage Manuel » choisi à l'ouverture")
-    touche("Escape")
+    p.touche(d, "Escape")
     l.retour_au_menu(position)
+    # The window manager's Alt+F4 leaves the dialog the same way.
+    d = l.choisit("Tirage en Croix")
+    p.touche(d, "alt+F4")
+    l.retour_au_menu(position)
+
+
+@journey
+def fermer_chaque_tirage_par_alt_f4(l):
+    """The spreads have no title bar: Alt+F4 is their window manager's close."""
+    p = l.p
+    position = p.place(l.menu())[:2]
+    for tirage, fenetre, etape in (("Tirage en Triangle", TRIANGLE, "Tirage"), ("Tirage en Croix", CROIX, "Tirage"),
+                                   ("Tirage de la Velmira", VELMIRA, "Tirage")):
+        d = l.choisit(tirage)
+        p.clique(p.controle(d, "Tirage automatique", OPTION))
+        f = p.fenetre(fenetre)
+        p.clique(p.controle(f, etape))
+        p.touche(f, "alt+F4")
+        l.retour_au_menu(position)
 
 
 @journey
 def fermer_le_tirage_a_la_lame_agrandie_ouverte(l):
     p = l.p
     position = p.place(l.menu())[:2]
-    l.saisit("Tirage en Triangle", ["1", "2", "3", "4"])
-    touche("Return")
+    d = l.saisit("Tirage en Triangle", ["1", "2", "3", "4"])
+    p.touche(d, "Return")
     t = p.fenetre(TRIANGLE)
     p.clique(p.controle(t, "1ère Lame : lame 01"))
     p.fenetre(CARTE)
@@ -393,29 +414,30 @@ def fin(l, comment):
     p = l.p
     p.clique(p.controle(l.menu(), "Introduction", OPTION))
     p.fenetre(VISIONNEUSE)
-    p.clique(p.controle(l.menu(), "Tirage en Triangle", OPTION))  # the menu hides...
-    touche("Escape")
+    d = l.choisit("Tirage en Triangle")  # the menu hides...
+    p.touche(d, "Escape")
     p.attends_fenetres([MENU, VISIONNEUSE])  # ...and comes back beside the viewer
     m = l.menu()
     if comment == "Fin":
         p.clique(p.controle(m, "Fin", R.PUSH_BUTTON))
     else:
-        p.clique(p.controle(m, "Tirage en Croix", OPTION))
-        touche("Escape")
+        d = l.choisit("Tirage en Croix")
+        p.touche(d, "Escape")
         p.attends_fenetres([MENU, VISIONNEUSE])
         p.clique(p.controle(m, "Logo de l'Oracle de la Velmira"))  # the menu takes the keyboard
         if comment == "Entrée":
-            touche("Return")
+            p.touche(m, "Return")
         elif comment == "case":
-            p.case_de_fermeture()
+            p.case_de_fermeture(m)
         else:
-            touche("alt+F4")
+            p.touche(m, "alt+F4")
     if comment in ("case", "alt+F4"):
         # Closing the menu leaves the viewer, which keeps the program alive
         # until it closes in turn.
         p.attends_fenetres([VISIONNEUSE])
-        p.clique(p.controle(p.fenetre(VISIONNEUSE), "Texte"))
-        touche("Escape")
+        v = p.fenetre(VISIONNEUSE)
+        p.clique(p.controle(v, "Texte"))
+        p.touche(v, "Escape")
     egal(p.attends_fin(), 0, "code de sortie")
 
 
@@ -431,6 +453,8 @@ for _comment in ("Fin", "Entrée", "case", "alt+F4"):
 
 def main():
     global ecran
+    # Stopped from outside (a time limit), the display still goes away.
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
     arguments = argparse.ArgumentParser()
     arguments.add_argument("velmira")
     arguments.add_argument("jeu")
