@@ -16,6 +16,8 @@
 #include <QImage>
 #include <QTest>
 #include <limits>
+#include <csignal>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 namespace {
@@ -42,16 +44,27 @@ int nombreDeMessages()
     return n;
 }
 
-QByteArray gifValide()
+QImage imageSaine()
 {
-    QTemporaryDir dossier;
     QImage image(201, 349, QImage::Format_RGB32);
     image.fill(Qt::darkGreen);
+    return image;
+}
+
+QByteArray gifDe(QImage image)
+{
+    QTemporaryDir dossier;
     const QString nom = dossier.filePath("carte.gif");
+    image.fill(Qt::darkGreen);
     ecritGif(image, nom);
     QFile f(nom);
     f.open(QIODevice::ReadOnly);
     return f.readAll();
+}
+
+QByteArray gifValide()
+{
+    return gifDe(imageSaine());
 }
 
 // A GIF that declares a 65535 x 65535 picture in a few dozen bytes.
@@ -103,6 +116,9 @@ private slots:
         QTest::newRow("not a GIF") << "texte" << true;
         QTest::newRow("declares an enormous picture") << "enorme" << true;
         QTest::newRow("a directory in its place") << "dossier" << true;
+        QTest::newRow("a pipe in its place, nobody writing") << "tube" << true;
+        QTest::newRow("a PNG under a card's name") << "png" << true;
+        QTest::newRow("a true GIF of 4096 x 4096") << "geante" << true;
         QTest::newRow("a sound picture, for contrast") << "saine" << false;
     }
     void images()
@@ -120,6 +136,12 @@ private slots:
             dossier->ecrisFichier(nom, gifEnorme());
         else if (genre == "dossier")
             QVERIFY(QDir(dossier->chemin()).mkdir(nom));
+        else if (genre == "tube")
+            QCOMPARE(::mkfifo(qPrintable(nom), 0600), 0);
+        else if (genre == "png")
+            QVERIFY(imageSaine().save(nom, "PNG"));
+        else if (genre == "geante")
+            dossier->ecrisFichier(nom, gifDe(QImage(4096, 4096, QImage::Format_RGB32)));
         else if (genre == "saine")
             dossier->ecrisFichier(nom, gifValide());
         dossier->ecrisImages({2});
@@ -140,6 +162,9 @@ private slots:
         QCOMPARE(navigateur->Image1->fileName(), QStringLiteral("velmira02.gif"));
         QVERIFY(!navigateur->Image1->montreRemplacant());
         QCOMPARE(QFileInfo(nom).isDir(), genre == "dossier");
+        // Whatever a picture was, the program still ends at "Fin".
+        clique(navigateur, "Command2");
+        QVERIFY(termineLeProgramme([&] { clique(menu(), "Command1"); }));
     }
 
     // Databases: the help, read from a database damaged in turn.
@@ -175,9 +200,16 @@ private slots:
             << enregistrementBrut(std::numeric_limits<qint32>::min(), 1, "min") + aide +
                    enregistrementBrut(std::numeric_limits<qint32>::max(), 1, "max")
             << "fichier" << titreAide + "Aide.\r\n" << "";
-        QTest::newRow("control bytes in a text")
+        QTest::newRow("control bytes in a text, read as blanks")
             << enregistrementBrut(2, 1, QByteArray("A\x01\x07\x7F\x81\x9D" "B", 7)) << "fichier"
-            << titreAide + QStringLiteral("A\u0001\u0007\u007F\u0081\u009DB\r\n") << "";
+            << titreAide + QStringLiteral("A     B\r\n") << "";
+        QTest::newRow("NUL, CR and LF in a text, a NUL after its padding")
+            << enregistrementBrut(2, 1, QByteArray("Ai\0de\r\nfin   \0", 15)) << "fichier"
+            << titreAide + QStringLiteral("Ai de  fin\r\n") << "";
+        QList<Enregistrement> sansFin(10050, {2, "Aide."});
+        QTest::newRow("a run without end, cut and told")
+            << baseDe(sansFin) << "fichier" << titreAide + QStringLiteral("Aide.\r\n").repeated(10000)
+            << "paraît endommagé";
     }
     void bases()
     {
@@ -272,6 +304,35 @@ private slots:
             QVERIFY(QFileInfo(rapport).isDir() && QDir(rapport).isEmpty());
         if (obstacle == "lien")
             QCOMPARE(QFileInfo(rapport).symLinkTarget(), QDir(dossier->chemin()).filePath("cible.dat"));
+    }
+
+    // A disk that fills up while a report is written (here a file size
+    // limit, which fails the writes the same way): the reading still reaches
+    // its box whole, the user is told once, and no report file is left.
+    void rapportSurDisquePlein()
+    {
+        dossier->ecrisBase(baseDe({{0, "Bienvenue dans l'Oracle, dont l'introduction ne tient pas dans la place."},
+                                   {808, "Fin."}}));
+        demarre();
+        struct rlimit avant {};
+        QCOMPARE(::getrlimit(RLIMIT_FSIZE, &avant), 0);
+        const auto signalAvant = std::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit plein = avant;
+        plein.rlim_cur = 40;
+        QCOMPARE(::setrlimit(RLIMIT_FSIZE, &plein), 0);
+        clique(menu(), "Option5");
+        ::setrlimit(RLIMIT_FSIZE, &avant);
+        std::signal(SIGXFSZ, signalAvant);
+        QCOMPARE(boite("frmAide")->text(),
+                 QStringLiteral("\r\nIntroduction à l'Oracle de la Velmira.\r\n\r\n"
+                                "Bienvenue dans l'Oracle, dont l'introduction ne tient pas dans la place.\r\n"));
+        QVERIFY2(message().contains(QStringLiteral("n'a pas pu être écrit")), qPrintable(message()));
+        QVERIFY(message().contains(QDir::toNativeSeparators(QDir(dossier->chemin()).filePath("intro.txt"))));
+        QCOMPARE(dossier->fichiers(), QStringList{"velmira1.dir"});
+        // The next report, with room again, goes its ordinary way, without a word.
+        clique(menu(), "Option6");
+        QCOMPARE(boite("frmAide")->text(), titreAide);
+        QCOMPARE(nombreDeMessages(), 1);
     }
 
     void dossierSansCreationPossible()

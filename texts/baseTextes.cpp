@@ -1,6 +1,7 @@
 #include "texts/baseTextes.h"
 
 #include "texts/cles.h"
+#include "texts/fichierOrdinaire.h"
 #include "texts/ligneTexte.h"
 #include "texts/rapport.h"
 #include "ui/avertissement.h"
@@ -11,29 +12,16 @@
 #include <QStringDecoder>
 #include <cerrno>
 #include <cmath>
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
 constexpr char marqueParagraphe = char(0xB5);  // "µ" in Windows-1252
 constexpr qint64 plusGrandeLecture = 256;  // records
-
-// Reads `taille` bytes at `position` of a file: positioned reads, no seeks.
-qint64 lisA(int fichier, qint64 position, char* octets, qint64 taille)
-{
-    qint64 lus = 0;
-    while (lus < taille) {
-        const ssize_t n = ::pread(fichier, octets + lus, size_t(taille - lus), off_t(position + lus));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break;
-        lus += n;
-    }
-    return lus;
-}
+// No text of the oracle runs to more than a few hundred records. A longer run
+// is a damaged file (a zero-filled stretch reads as one endless key 0), and
+// following it would write hundreds of megabytes into a report.
+constexpr qint64 plusLongueSuite = 10000;  // records
 
 // First record of the run, from the line number of the record the search
 // landed on. A damaged line number (NaN, below 1, fractional, beyond the start
@@ -48,6 +36,13 @@ qint64 debutDeSuite(qint64 mid, float numLigne)
 
 void imprimeEnregistrement(QByteArray texte, bool uneLigneParEnregistrement)
 {
+    // Control characters (a NUL, a stray CR or LF, and the bytes that
+    // Windows-1252 leaves undefined) belong in no record: read as blanks, a
+    // damaged record cannot break the lines of a report.
+    for (char& c : texte)
+        if (const uchar o = uchar(c); o < 0x20 || o == 0x7F || o == 0x81 || o == 0x8D || o == 0x8F || o == 0x90 ||
+                                      o == 0x9D)
+            c = ' ';
     if (texte.startsWith(' ')) {
         sautLigne();
     } else if (texte.startsWith(marqueParagraphe)) {
@@ -66,6 +61,16 @@ void imprimeEnregistrement(QByteArray texte, bool uneLigneParEnregistrement)
         sautLigne();
     else
         ecrireTexte(QStringLiteral(" "));
+}
+
+void signaleBaseEndommagee(qint64 cle)
+{
+    avertirUneFois(QStringLiteral("base endommagée"),
+                   QStringLiteral("Le fichier de textes « velmira1.dir » paraît endommagé dans le dossier « %1 » : "
+                                  "le texte de la clé %2 dépasse %3 lignes. Il est coupé là.")
+                       .arg(QDir::toNativeSeparators(QDir::currentPath()))
+                       .arg(cle)
+                       .arg(plusLongueSuite));
 }
 
 void signaleBaseIllisible(const QString& nomFichier, const QString& probleme)
@@ -118,6 +123,10 @@ void ecritCleDans(const Lecture& lis, qint64 tailleBase, qint64 cle, bool uneLig
             ligne = lisLigneTexte(octets.constData() + i * tailleLigne);
             if (ligne.cle != cle)
                 return;
+            if (r - debut == plusLongueSuite) {
+                signaleBaseEndommagee(cle);
+                return;
+            }
             imprimeEnregistrement(ligne.texte, uneLigneParEnregistrement);
         }
         if (lus < nombre)
@@ -148,20 +157,15 @@ void chercheTexte(const QString& base, const QString& cleTexte)
         return;
 
     // Straight system calls: one open, one fstat, one positioned read per
-    // probe, one close; a lookup pays for nothing more. Not blocking, so that
-    // a pipe under the database's name cannot hang the program.
-    const int fichier = ::open(QFile::encodeName(nom).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    // probe, one close; a lookup pays for nothing more.
+    struct stat etat {};
+    const int fichier = ouvreFichierOrdinaire(QFile::encodeName(nom), etat);
     if (fichier < 0) {
         signaleBaseIllisible(nom, errno == ENOENT ? QStringLiteral("est introuvable")
                                                   : QStringLiteral("ne peut pas être lu"));
         return;
     }
     const auto ferme = qScopeGuard([fichier] { ::close(fichier); });
-    struct stat etat {};
-    if (::fstat(fichier, &etat) != 0 || !S_ISREG(etat.st_mode)) {
-        signaleBaseIllisible(nom, QStringLiteral("ne peut pas être lu"));
-        return;
-    }
     if (etat.st_size < tailleLigne) {
         signaleBaseIllisible(nom, QStringLiteral("ne contient aucun texte"));
         return;

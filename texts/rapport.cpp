@@ -1,10 +1,12 @@
 #include "texts/rapport.h"
 
 #include "ui/TextBox.h"
+#include "ui/avertissement.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QPointer>
 #include <QStringDecoder>
@@ -39,12 +41,40 @@ std::unique_ptr<QIODevice> creeFichierRapport(const QString& nom)
     return memoire;
 }
 
+// What the open report was given, kept beside the file: a disk that fills
+// up, or a file that reads back other than written, must not cost the user
+// the reading. The file is checked against it when the report is shown.
+struct Ecrit {
+    QByteArray octets;
+    QString echec;  // why a write failed, if one did
+};
+Ecrit& ecrit()
+{
+    static Ecrit e;
+    return e;
+}
+
 void ecris(const QString& texte)
 {
     if (!numRapport)
         return;
     static QStringEncoder versCp1252("windows-1252");
-    numRapport->write(versCp1252.encode(texte));
+    const QByteArray octets = versCp1252.encode(texte);
+    ecrit().octets += octets;
+    if (numRapport->write(octets) != octets.size() && ecrit().echec.isEmpty())
+        ecrit().echec = numRapport->errorString();
+}
+
+void signaleEchec(const QFile* fichier, const QString& nom, QString raison)
+{
+    const QString ou = fichier ? QDir::toNativeSeparators(QFileInfo(fichier->fileName()).absoluteFilePath()) : nom;
+    if (raison.isEmpty())
+        raison = QStringLiteral("relu autrement qu'écrit");
+    avertirUneFois(QStringLiteral("rapport"),
+                   QStringLiteral("Le rapport « %1 » n'a pas pu être écrit ni relu (%2).\n"
+                                  "Le disque est peut-être plein. Le texte est affiché tout de même, "
+                                  "sans passer par le fichier.")
+                       .arg(ou, raison));
 }
 
 }  // namespace
@@ -53,6 +83,7 @@ void ouvreRapport(const QString& nom)
 {
     numRapport = creeFichierRapport(nom);
     cheminRapport = nom;
+    ecrit() = {};
 }
 
 void ecrireLigne(const QString& texte) { ecris(texte + QStringLiteral("\r\n")); }
@@ -64,10 +95,17 @@ void afficheRapport(const QString& nom)
     if (!numRapport)
         return;
     std::unique_ptr<QIODevice> rapport = std::move(numRapport);
-    rapport->seek(0);
-    const QByteArray octets = rapport->readAll();
+    auto* fichier = qobject_cast<QFile*>(rapport.get());
+    if (fichier && !fichier->flush() && ecrit().echec.isEmpty())
+        ecrit().echec = fichier->errorString();
+    QByteArray octets = rapport->seek(0) ? rapport->readAll() : QByteArray();
+    if (!ecrit().echec.isEmpty() || octets != ecrit().octets) {
+        signaleEchec(fichier, nom, ecrit().echec);
+        octets = ecrit().octets;
+    }
+    ecrit() = {};
     rapport->close();
-    if (auto* fichier = qobject_cast<QFile*>(rapport.get()))
+    if (fichier)
         fichier->remove();
 
     // Line by line, each line reaches the box followed by CR LF: the same as

@@ -1,6 +1,10 @@
 #include "ui/Picture.h"
 
+#include "texts/fichierOrdinaire.h"
 #include "ui/avertissement.h"
+
+#include <QBuffer>
+#include <QFile>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -20,12 +24,29 @@ namespace {
 // The windows are laid out for card pictures of this size.
 constexpr QSize tailleCarte(201, 349);
 
-// Runs on a worker thread: only the file and QImage are touched here. A
+// What a card picture may be: a GIF file of a few hundred kilobytes at most,
+// and no larger than a card shown at four times its size. Anything bigger
+// would cost seconds to decode for nothing the windows can show.
+constexpr qint64 plusGrosFichier = 16 * 1024 * 1024;
+constexpr QSize plusGrandeImage = tailleCarte * 4;
+
+// Runs on a worker thread: only the file and QImage are touched here. Only a
+// regular file is read, and opening it never blocks, so a pipe under a
+// card's name cannot hold a worker (and the program's end) for good. A
 // picture stretched over its control comes back at the control's size in
 // device pixels, so painting it is a plain copy.
 QImage lisImage(const QString& chemin, QSize pixels)
 {
-    QImageReader lecteur(chemin);
+    std::optional<QByteArray> octets = lisFichierOrdinaire(QFile::encodeName(chemin), plusGrosFichier);
+    if (!octets)
+        return {};
+    QBuffer tampon(&*octets);
+    QImageReader lecteur(&tampon, "gif");
+    lecteur.setAutoDetectImageFormat(false);  // a card is a GIF, whatever else Qt could read
+    const QSize declaree = lecteur.size();
+    if (!declaree.isValid() || declaree.width() > plusGrandeImage.width() ||
+        declaree.height() > plusGrandeImage.height())
+        return {};
     QImage image = lecteur.read();
     if (!image.isNull() && !pixels.isEmpty() && pixels != image.size())
         image = image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
@@ -149,10 +170,6 @@ void Picture::chargeImage(const QString& nom, const QString& codeCarte)
     efface();
     fichier = nom;
     code = codeCarte;
-    // A card is a few hundred kilobytes; a file that declares a giant
-    // picture is refused before anything is allocated.
-    static const bool limite = (QImageReader::setAllocationLimit(64), true);
-    Q_UNUSED(limite);
     // The worker must not depend on the current directory of the moment.
     chemin = QDir::current().absoluteFilePath(nom);
     lanceLecture();
