@@ -185,17 +185,36 @@ private slots:
                                                << "ne contient aucun texte";
         QTest::newRow("not a multiple of 87 bytes") << aide + QByteArray(40, '\xFF') << "fichier"
                                                     << titreAide + "Aide.\r\n" << "";
+        // Damage that the structure shows is told; what can still be read is.
+        const QString endommage = QStringLiteral("paraît endommagé");
         QTest::newRow("NaN line number")
             << enregistrementBrut(2, std::numeric_limits<float>::quiet_NaN(), "Aide.") << "fichier"
-            << titreAide + "Aide.\r\n" << "";
+            << titreAide + "Aide.\r\n" << endommage;
         QTest::newRow("negative and huge line numbers")
             << enregistrementBrut(1, -5, "x") + enregistrementBrut(2, 1e30f, "Aide.") + enregistrementBrut(3, 1, "y")
-            << "fichier" << titreAide << "";
+            << "fichier" << titreAide << endommage;
         QTest::newRow("unsorted keys") << enregistrementBrut(9, 1, "neuf") + enregistrementBrut(1, 1, "un") +
                                               enregistrementBrut(5, 1, "cinq")
-                                       << "fichier" << titreAide << "";
+                                       << "fichier" << titreAide << endommage;
         QTest::newRow("a run off the end") << enregistrementBrut(2, 7, "Aide.") << "fichier"
-                                           << titreAide + "Aide.\r\n" << "";
+                                           << titreAide + "Aide.\r\n" << endommage;
+        QTest::newRow("a line number out of step")
+            << enregistrementBrut(1, 1, "un") + enregistrementBrut(1, 3, "trois") + enregistrementBrut(2, 1, "Aide.")
+            << "fichier" << titreAide + "Aide.\r\n" << endommage;
+        // A large file is looked at by samples: none may cry wolf on a sound
+        // file, and a damaged half is seen.
+        QList<Enregistrement> grande = {{2, "Aide."}};
+        for (int cle = 3; cle < 5003; ++cle)
+            grande.append({cle, "x"});
+        const QByteArray saine = baseDe(grande);
+        QTest::newRow("a large sound database") << saine << "fichier" << titreAide + "Aide.\r\n" << "";
+        QTest::newRow("a large database, its second half in another layout")
+            << saine.left(2500 * 87) + QByteArray(2500 * 87, '7') << "fichier" << titreAide + "Aide.\r\n"
+            << endommage;
+        QTest::newRow("another program's text layout, keys in ASCII digits")
+            << QByteArray("0002 1 Aide d'un autre programme, en texte, une ligne de 87 octets tout rond.........\r\n")
+                   .repeated(4)
+            << "fichier" << titreAide << endommage;
         QTest::newRow("keys at the ends of the range")
             << enregistrementBrut(std::numeric_limits<qint32>::min(), 1, "min") + aide +
                    enregistrementBrut(std::numeric_limits<qint32>::max(), 1, "max")

@@ -1,6 +1,7 @@
 #include "texts/baseTextes.h"
 
 #include "texts/cles.h"
+#include "texts/controleBase.h"
 #include "texts/fichierOrdinaire.h"
 #include "texts/ligneTexte.h"
 #include "texts/rapport.h"
@@ -63,14 +64,12 @@ void imprimeEnregistrement(QByteArray texte, bool uneLigneParEnregistrement)
         ecrireTexte(QStringLiteral(" "));
 }
 
-void signaleBaseEndommagee(qint64 cle)
+void signaleBaseEndommagee(const QString& nomFichier, const QString& defaut)
 {
     avertirUneFois(QStringLiteral("base endommagée"),
-                   QStringLiteral("Le fichier de textes « velmira1.dir » paraît endommagé dans le dossier « %1 » : "
-                                  "le texte de la clé %2 dépasse %3 lignes. Il est coupé là.")
-                       .arg(QDir::toNativeSeparators(QDir::currentPath()))
-                       .arg(cle)
-                       .arg(plusLongueSuite));
+                   QStringLiteral("Le fichier de textes « %1 » paraît endommagé dans le dossier « %2 », ou ce n'est "
+                                  "pas une base de textes de l'Oracle : %3.\nDes textes peuvent manquer.")
+                       .arg(nomFichier, QDir::toNativeSeparators(QDir::currentPath()), defaut));
 }
 
 void signaleBaseIllisible(const QString& nomFichier, const QString& probleme)
@@ -124,7 +123,10 @@ void ecritCleDans(const Lecture& lis, qint64 tailleBase, qint64 cle, bool uneLig
             if (ligne.cle != cle)
                 return;
             if (r - debut == plusLongueSuite) {
-                signaleBaseEndommagee(cle);
+                signaleBaseEndommagee(QStringLiteral("velmira1.dir"),
+                                      QStringLiteral("le texte de la clé %1 dépasse %2 lignes ; il est coupé là")
+                                          .arg(cle)
+                                          .arg(plusLongueSuite));
                 return;
             }
             imprimeEnregistrement(ligne.texte, uneLigneParEnregistrement);
@@ -170,6 +172,8 @@ void chercheTexte(const QString& base, const QString& cleTexte)
         signaleBaseIllisible(nom, QStringLiteral("ne contient aucun texte"));
         return;
     }
+    if (const QString defaut = defautDeBase(fichier, etat); !defaut.isEmpty())
+        signaleBaseEndommagee(nom, defaut);
     const bool uneLigneParEnregistrement =
         cheminRapport == QLatin1String("aide.txt") || cheminRapport == QLatin1String("intro.txt");
     const auto lis = [fichier](qint64 position, char* octets, qint64 taille) {
