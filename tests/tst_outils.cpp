@@ -103,6 +103,11 @@ private slots:
         QTest::newRow("duplicate key") << QByteArray("[0807]\na\n[807]\nb\n") << "s.txt:3: clé en double : 807";
         QTest::newRow("text before any key") << QByteArray("texte\n") << "s.txt:1: texte avant";
         QTest::newRow("word too long") << ("[1]\n" + QByteArray(80, 'x') + "\n") << "s.txt:2: un mot de plus";
+        // A CR left in a record would come back from the database as a line end.
+        QTest::newRow("CR CR LF line ends") << QByteArray("[1]\nok\r\r\n") << "s.txt:2: caractère de contrôle U+000D";
+        QTest::newRow("a CR before trailing spaces") << QByteArray("[1]\r\nok\r \r\n")
+                                                     << "s.txt:2: caractère de contrôle U+000D";
+        QTest::newRow("a NUL inside a text") << QByteArray("[1]\na\0b\n", 8) << "s.txt:2: caractère de contrôle U+0000";
     }
     void erreursDeSource()
     {

@@ -5,21 +5,24 @@
 #include <QRegularExpression>
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <optional>
 
 namespace {
 
 constexpr char micro = char(0xB5);
 
 // Splits an over-long record at spaces. A continuation never begins with a
-// space or "µ", which would read as a layout marker.
-bool decoupe(QByteArray texte, QList<QByteArray>& enregistrements)
+// space or "µ", which would read as a layout marker. The line is walked once,
+// never copied whole, so a line of megabytes splits in linear time.
+bool decoupe(QByteArrayView texte, QList<QByteArray>& enregistrements)
 {
     while (texte.size() > tailleTexte) {
         qsizetype coupure = -1;
+        qsizetype suite = 0;
         for (qsizetype i = tailleTexte; i >= 1 && coupure < 0; --i) {
             if (texte[i] != ' ' || texte[i - 1] == ' ')
                 continue;
-            qsizetype suite = i;
+            suite = i;
             while (suite < texte.size() && texte[suite] == ' ')
                 ++suite;
             if (suite < texte.size() && texte[suite] != micro)
@@ -27,14 +30,21 @@ bool decoupe(QByteArray texte, QList<QByteArray>& enregistrements)
         }
         if (coupure < 0)
             return false;
-        enregistrements.append(texte.left(coupure));
-        qsizetype suite = coupure;
-        while (texte[suite] == ' ')
-            ++suite;
-        texte = texte.mid(suite);
+        enregistrements.append(texte.first(coupure).toByteArray());
+        texte = texte.sliced(suite);
     }
-    enregistrements.append(texte);
+    enregistrements.append(texte.toByteArray());
     return true;
+}
+
+// A control character has no place in a record: the program shows it as a
+// blank, and no source could give it back (a CR is read as a line end).
+std::optional<QChar> controleDans(const QString& ligne)
+{
+    for (QChar c : ligne)
+        if (c.category() == QChar::Other_Control)
+            return c;
+    return std::nullopt;
 }
 
 }  // namespace
@@ -73,6 +83,9 @@ bool lisSource(const QString& nomFichier, const QByteArray& contenu, TextesParCl
             return echec(i + 1, QStringLiteral("en-tête de clé mal formé : %1").arg(ligne));
         if (!courant)
             return echec(i + 1, QStringLiteral("texte avant le premier en-tête de clé"));
+        if (const auto c = controleDans(ligne))
+            return echec(i + 1, QStringLiteral("caractère de contrôle U+%1 dans le texte")
+                                    .arg(QString::number(c->unicode(), 16).toUpper().rightJustified(4, u'0')));
         if (ligne.startsWith(u'\\'))
             ligne.remove(0, 1);
         QStringEncoder versCp1252("windows-1252");
