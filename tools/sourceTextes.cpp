@@ -58,13 +58,16 @@ bool lisSource(const QString& nomFichier, const QByteArray& contenu, TextesParCl
         *erreur = QStringLiteral("%1:%2: %3").arg(nomFichier).arg(numero).arg(message);
         return false;
     };
+    // One converter each for the whole file: making one costs more than a line.
+    QStringDecoder depuisUtf8(QStringDecoder::Utf8);
+    QStringEncoder versCp1252("windows-1252");
     for (int i = 0; i < lignes.size(); ++i) {
         QByteArray brute = lignes[i];
         if (brute.endsWith('\r'))
             brute.chop(1);
         if (brute.isEmpty() || brute.startsWith('#'))
             continue;
-        QStringDecoder depuisUtf8(QStringDecoder::Utf8);
+        depuisUtf8.resetState();
         QString ligne = depuisUtf8.decode(brute);
         if (depuisUtf8.hasError())
             return echec(i + 1, QStringLiteral("ce n'est pas du texte UTF-8"));
@@ -88,7 +91,7 @@ bool lisSource(const QString& nomFichier, const QByteArray& contenu, TextesParCl
                                     .arg(QString::number(c->unicode(), 16).toUpper().rightJustified(4, u'0')));
         if (ligne.startsWith(u'\\'))
             ligne.remove(0, 1);
-        QStringEncoder versCp1252("windows-1252");
+        versCp1252.resetState();
         const QByteArray texte = versCp1252.encode(ligne);
         if (versCp1252.hasError()) {
             for (QChar c : ligne) {

@@ -1,15 +1,11 @@
 #include "ui/Picture.h"
 
-#include "texts/fichierOrdinaire.h"
 #include "ui/avertissement.h"
-
-#include <QBuffer>
-#include <QFile>
+#include "ui/decodeCarte.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmapCache>
@@ -21,41 +17,6 @@
 #include <unordered_map>
 
 namespace {
-// The windows are laid out for card pictures of this size.
-constexpr QSize tailleCarte(201, 349);
-
-// What a card picture may be: a GIF file of a few hundred kilobytes at most,
-// and no larger than a card shown at four times its size. Anything bigger
-// would cost seconds to decode for nothing the windows can show.
-constexpr qint64 plusGrosFichier = 16 * 1024 * 1024;
-constexpr QSize plusGrandeImage = tailleCarte * 4;
-
-// Runs on a worker thread: only the file and QImage are touched here. Only a
-// regular file is read, and opening it never blocks, so a pipe under a
-// card's name cannot hold a worker (and the program's end) for good. A
-// picture stretched over its control comes back at the control's size in
-// device pixels, so painting it is a plain copy.
-QImage lisImage(const QString& chemin, QSize pixels)
-{
-    std::optional<QByteArray> octets = lisFichierOrdinaire(QFile::encodeName(chemin), plusGrosFichier);
-    if (!octets)
-        return {};
-    QBuffer tampon(&*octets);
-    QImageReader lecteur(&tampon, "gif");
-    lecteur.setAutoDetectImageFormat(false);  // a card is a GIF, whatever else Qt could read
-    const QSize declaree = lecteur.size();
-    if (!declaree.isValid() || declaree.width() > plusGrandeImage.width() ||
-        declaree.height() > plusGrandeImage.height())
-        return {};
-    QImage image = lecteur.read();
-    if (!image.isNull() && !pixels.isEmpty() && pixels != image.size())
-        image = image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    // Converted here, off the user's thread, to the form the screen paints from.
-    if (image.hasAlphaChannel())
-        image.convertTo(QImage::Format_ARGB32_Premultiplied);
-    return image;
-}
-
 // The pictures are read on their own threads, one core fewer than the
 // machine has: the user's thread keeps a core to build and paint the window
 // meanwhile.
@@ -190,7 +151,7 @@ void Picture::lanceLecture()
         lecture.setFuture(anticipation->lecture);
         anticipation.reset();
     } else {
-        lecture.setFuture(QtConcurrent::run(&lecteurs(), lisImage, chemin, pixels));
+        lecture.setFuture(QtConcurrent::run(&lecteurs(), decodeCarte, chemin, pixels));
     }
 }
 
@@ -213,7 +174,7 @@ void Picture::lanceAnticipation()
     if (prochaine.isEmpty())
         return;
     const QSize pixels = pixelsVoulus();
-    anticipation = {prochaine, pixels, etatDuFichier(prochaine), QtConcurrent::run(&lecteurs(), lisImage, prochaine, pixels)};
+    anticipation = {prochaine, pixels, etatDuFichier(prochaine), QtConcurrent::run(&lecteurs(), decodeCarte, prochaine, pixels)};
     prochaine.clear();
 }
 
