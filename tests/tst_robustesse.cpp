@@ -77,6 +77,12 @@ QByteArray gifEnorme()
     return octets;
 }
 
+// 35 bytes that declare 8 x 8 and decode to 65280 x 8 (found by fuzzing).
+QByteArray gifTrompeur()
+{
+    return QByteArray::fromHex("47494638f00000ff000000000021f90400000000002c0000000008000800000207848f");
+}
+
 const QStringList douze = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13"};
 
 }  // namespace
@@ -119,6 +125,7 @@ private slots:
         QTest::newRow("a pipe in its place, nobody writing") << "tube" << true;
         QTest::newRow("a PNG under a card's name") << "png" << true;
         QTest::newRow("a true GIF of 4096 x 4096") << "geante" << true;
+        QTest::newRow("a GIF that decodes far wider than it declares") << "trompeuse" << true;
         QTest::newRow("a sound picture, for contrast") << "saine" << false;
     }
     void images()
@@ -140,6 +147,8 @@ private slots:
             QCOMPARE(::mkfifo(qPrintable(nom), 0600), 0);
         else if (genre == "png")
             QVERIFY(imageSaine().save(nom, "PNG"));
+        else if (genre == "trompeuse")
+            dossier->ecrisFichier(nom, gifTrompeur());
         else if (genre == "geante")
             dossier->ecrisFichier(nom, gifDe(QImage(4096, 4096, QImage::Format_RGB32)));
         else if (genre == "saine")
