@@ -409,6 +409,35 @@ def fermer_le_tirage_a_la_lame_agrandie_ouverte(l):
     l.retour_au_menu(position)
 
 
+def tube_sous_une_carte(dossier):
+    os.remove(os.path.join(dossier, "velmira02.gif"))
+    os.mkfifo(os.path.join(dossier, "velmira02.gif"))
+
+
+@journey
+def une_carte_qui_est_un_tube(l):
+    """A pipe under card 2's name, read ahead while card 1 shows, then shown:
+    the program neither freezes nor keeps from ending at "Fin"."""
+    p = l.p
+    position = p.place(l.menu())[:2]
+    p.clique(p.controle(l.menu(), "Les Lames", OPTION))
+    f = p.fenetre(LAMES)
+    p.controle(f, "Lame présentée : lame 01")
+    p.clique(p.controle(f, "Suivante", R.PUSH_BUTTON))
+    p.controle(f, "Lame présentée : lame 02")
+    avis = attends(lambda: next((n for n in p.fenetres() if n == "L'Oracle de la Velmira"), None),
+                   "le message sur l'image illisible")
+    vrai(avis, "pas de message")
+    p.clique(p.controle(f, "Suivante", R.PUSH_BUTTON))
+    p.controle(f, "Lame présentée : lame 03")
+    p.clique(p.controle(f, "Fin", R.PUSH_BUTTON))
+    attends(lambda: MENU in p.fenetres(), "le menu de retour")
+    egal(p.place(l.menu())[:2], position, "place du menu")
+
+
+une_carte_qui_est_un_tube.prepare = tube_sous_une_carte
+
+
 # Ways to end the program. Each ends its own run, so the runner does not.
 def fin(l, comment):
     p = l.p
@@ -481,6 +510,8 @@ def main():
             dossier = tempfile.mkdtemp(prefix="velmira-jeu-")
             for f in glob.glob(os.path.join(a.jeu, "velmira*.gif")) + [os.path.join(a.jeu, "velmira1.dir")]:
                 shutil.copy(f, dossier)
+            if hasattr(j, "prepare"):
+                j.prepare(dossier)
             debut = time.monotonic()
             p = None
             try:

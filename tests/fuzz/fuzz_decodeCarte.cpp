@@ -6,11 +6,15 @@
 #include "ui/decodeCarte.h"
 
 #include <QGuiApplication>
+#include <QLoggingCategory>
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
     new QGuiApplication(*argc, *argv);
+    // Qt says why it rejects each bad picture; at thousands a second that
+    // saying is most of the work.
+    QLoggingCategory::setFilterRules(QStringLiteral("qt.gui.imageio=false"));
     entreDansUnDossierDeFuzz();
     return 0;
 }
