@@ -3,7 +3,9 @@
 #include "app/frmAide.h"
 #include "app/frmWait.h"
 #include "app/mainVelmira.h"
+#include "deck/tirage.h"
 #include "browser/frmDefil.h"
+#include "spreads/FenetreTirage.h"
 #include "texts/baseTextes.h"
 #include "texts/rapport.h"
 #include "ui/Groupe.h"
@@ -68,9 +70,9 @@ frmTirage::frmTirage()
     setTabOrder(Option6, Option4);
     setTabOrder(Option4, Command1);
 
-    connect(Option1, &OptionButton::selectionne, this, [this] { choisitTirage(1); });
-    connect(Option2, &OptionButton::selectionne, this, [this] { choisitTirage(2); });
-    connect(Option3, &OptionButton::selectionne, this, [this] { choisitTirage(3); });
+    connect(Option1, &OptionButton::selectionne, this, [this] { choisitTirage(tirageTriangle); });
+    connect(Option2, &OptionButton::selectionne, this, [this] { choisitTirage(tirageCroix); });
+    connect(Option3, &OptionButton::selectionne, this, [this] { choisitTirage(tirageVelmira); });
     connect(Option5, &OptionButton::selectionne, this, [this] {
         montreTexte(Option5, QStringLiteral("intro.txt"), QStringLiteral("Introduction à l'Oracle de la Velmira."),
                     QStringLiteral("0000"));
@@ -82,7 +84,9 @@ frmTirage::frmTirage()
     connect(Option4, &OptionButton::selectionne, this, [this] {
         Option4->setChecked(false);
         hide();
-        (new frmDefil)->show();
+        auto* navigateur = new frmDefil;
+        connect(navigateur, &frmDefil::fermee, this, &frmTirage::retour);
+        navigateur->show();
     });
     connect(Command1, &QPushButton::clicked, this, &finProgramme);
     // Fin is the menu's default button: Enter anywhere in the menu ends the program.
@@ -121,6 +125,15 @@ void frmTirage::attente()
 {
     hide();
     auto* dialogue = new frmWait;
+    connect(dialogue, &frmWait::abandonne, this, &frmTirage::retour);
+    connect(dialogue, &frmWait::tirageOuvert, this, [this](FenetreTirage* tirage) {
+        connect(tirage, &FenetreTirage::fermee, this, [this] {
+            retour();
+            // The cross leaves the keyboard on its own choice.
+            if (typeTirage == tirageCroix)
+                Option2->setFocus();
+        });
+    });
     dialogue->show();
     dialogue->Option1->setChecked(false);
     dialogue->Option2->setFocus();

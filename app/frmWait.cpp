@@ -1,7 +1,6 @@
 #include "app/frmWait.h"
 
-#include "app/frmTirage.h"
-#include "app/mainVelmira.h"
+#include "deck/tirage.h"
 #include "deck/jeu.h"
 #include "spreads/ouvreTirage.h"
 #include "ui/Groupe.h"
@@ -36,8 +35,8 @@ constexpr std::array<Twips, 15> placesDesCases = {{
 int casesRequises(short type)
 {
     switch (type) {
-    case 1: return 4;
-    case 2: return 5;
+    case tirageTriangle: return 4;
+    case tirageCroix: return 5;
     default: return 13;
     }
 }
@@ -111,14 +110,14 @@ frmWait::frmWait() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)
         txtLame[i]->clear();
     }
     Command1->hide();
-    modeTirage = 0;
+    modeTirage = modeAutomatique;
     for (QLabel* label : {Label2, Label3, Label5, Label6, Label7, Label8})
         label->hide();
 }
 
 void frmWait::tirageAutomatique()
 {
-    modeTirage = 0;
+    modeTirage = modeAutomatique;
     lanceTirage();
 }
 
@@ -126,16 +125,16 @@ void frmWait::tirageManuel()
 {
     for (int i = 1; i <= 4; ++i)
         txtLame[i]->show();
-    if (typeTirage > 1) {
+    if (typeTirage > tirageTriangle) {
         for (int i = 5; i <= 7; ++i)
             txtLame[i]->show();
         Label6->show();
-        if (typeTirage == 2) {
+        if (typeTirage == tirageCroix) {
             Label7->show();
             Label8->show();
         }
     }
-    if (typeTirage > 2) {
+    if (typeTirage > tirageCroix) {
         for (int i = 8; i <= 14; ++i)
             txtLame[i]->show();
         Label5->show();
@@ -143,7 +142,7 @@ void frmWait::tirageManuel()
     }
     Command1->show();
     Label2->show();
-    modeTirage = 1;
+    modeTirage = modeManuel;
     // Typing goes where the user looks: the first box.
     txtLame[1]->setFocus();
 }
@@ -170,17 +169,18 @@ void frmWait::valide()
 
 void frmWait::lanceTirage()
 {
-    tirageLance = true;
-    ouvreTirage(typeTirage);
+    if (FenetreTirage* fenetre = ouvreTirage(typeTirage)) {
+        tirageLance = true;
+        emit tirageOuvert(fenetre);
+    }
     close();
 }
 
-// The dialog has no title bar, but a window manager may still close it: the
-// menu then comes back rather than leave the program with no window.
+// The dialog has no title bar, but Escape or a window manager may still close
+// it: the menu then comes back rather than leave the program with no window.
 void frmWait::closeEvent(QCloseEvent* evenement)
 {
     if (!tirageLance)
-        if (frmTirage* menu = menuPrincipal())
-            menu->retour();
+        emit abandonne();
     evenement->accept();
 }

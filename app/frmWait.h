@@ -11,11 +11,20 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
+class FenetreTirage;
+
 class frmWait : public QWidget {
     Q_OBJECT
 public:
     frmWait();
 
+signals:
+    // The reading's window is open; the dialog closes next.
+    void tirageOuvert(FenetreTirage* fenetre);
+    // Closed with no reading started (Escape, the window manager).
+    void abandonne();
+
+public:
     OptionButton* Option1;  // "Tirage Manuel"
     OptionButton* Option2;  // "Tirage automatique"
     QPushButton* Command1;  // "OK"

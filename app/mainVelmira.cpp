@@ -10,12 +10,6 @@
 #include <QPointer>
 #include <QWidget>
 
-short typeTirage = 0;
-short modeTirage = 0;
-std::array<QString, 15> saisie;
-std::array<int, 14> lame{};
-float coupe = 0;
-
 namespace {
 QPointer<frmTirage>& menu()
 {

@@ -8,6 +8,7 @@
 
 #include "app/frmWait.h"
 #include "app/mainVelmira.h"
+#include "deck/tirage.h"
 #include "bench/mesure.h"
 #include "browser/frmDefil.h"
 #include "deck/jeu.h"

@@ -1,8 +1,7 @@
 #include "browser/frmDefil.h"
 
-#include "app/frmTirage.h"
-#include "app/mainVelmira.h"
 #include "deck/jeu.h"
+#include "deck/tirage.h"
 #include "texts/baseTextes.h"
 #include "texts/cles.h"
 #include "texts/rapport.h"
@@ -74,7 +73,7 @@ frmDefil::frmDefil()
     connect(new QShortcut(QKeySequence(Qt::Key_Right), this), &QShortcut::activated, Command1, &QPushButton::click);
     connect(new QShortcut(QKeySequence(Qt::Key_Left), this), &QShortcut::activated, Command3, &QPushButton::click);
 
-    modeTirage = 1;
+    modeTirage = modeManuel;
     prepareJeu();
     Text1->setText(QString());
     montreLameCourante();
@@ -103,10 +102,8 @@ void frmDefil::afficheSens()
     afficheRapport(QStringLiteral("signif.txt"));
 }
 
-// "Fin" and the window's own close box both return to the menu.
 void frmDefil::closeEvent(QCloseEvent* evenement)
 {
-    if (frmTirage* menu = menuPrincipal())
-        menu->show();
+    emit fermee();
     evenement->accept();
 }

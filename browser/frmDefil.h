@@ -13,6 +13,11 @@ class frmDefil : public QWidget {
 public:
     frmDefil();
 
+signals:
+    // "Fin" or the window's own close box: the browser is closing.
+    void fermee();
+
+public:
     Picture* Image1;
     Picture* Image2;
     TextBox* Text1;

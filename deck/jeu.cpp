@@ -1,6 +1,6 @@
 #include "deck/jeu.h"
 
-#include "app/mainVelmira.h"
+#include "deck/tirage.h"
 #include "ui/Picture.h"
 
 #include <algorithm>
@@ -101,7 +101,7 @@ QString codeDeLame(int carte)
 void prepareJeu()
 {
     jeuOrdre.fill(0);
-    const bool automatique = modeTirage == 0;
+    const bool automatique = modeTirage == modeAutomatique;
     if (automatique)
         amorceHasard();
     // Rejection: a card already laid is drawn again, which gives every order

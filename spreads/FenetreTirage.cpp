@@ -1,9 +1,8 @@
 #include "spreads/FenetreTirage.h"
 
-#include "app/frmTirage.h"
-#include "app/mainVelmira.h"
 #include "deck/frmCarte.h"
 #include "deck/jeu.h"
+#include "deck/tirage.h"
 #include "texts/baseTextes.h"
 #include "texts/cles.h"
 #include "texts/rapport.h"
@@ -59,15 +58,9 @@ void FenetreTirage::affiche()
     showMaximized();
 }
 
-void FenetreTirage::retourAuMenu()
-{
-    if (frmTirage* menu = menuPrincipal())
-        menu->retour();
-}
-
 void FenetreTirage::closeEvent(QCloseEvent* evenement)
 {
-    retourAuMenu();
+    emit fermee();
     evenement->accept();
 }
 

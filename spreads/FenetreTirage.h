@@ -1,8 +1,8 @@
 #pragma once
 // What the three spread windows share: a maximised borderless window with no
 // task-bar entry, laid out in twips from its top-left corner; card pictures
-// that show their card enlarged when clicked; and the way back to the menu,
-// which closing the window by any means takes.
+// that show their card enlarged when clicked. However it is closed, it says
+// so; the menu comes back on that word.
 
 #include <QWidget>
 #include <functional>
@@ -14,6 +14,10 @@ class TextBox;
 
 class FenetreTirage : public QWidget {
     Q_OBJECT
+signals:
+    // The window is closing, by its end button or the window manager.
+    void fermee();
+
 protected:
     FenetreTirage(const char* nom, const QString& legende, const QColor& couleurFond);
 
@@ -27,10 +31,6 @@ protected:
 
     // Shows the window maximised. The last step of every load.
     void affiche();
-
-    // What the end button does besides closing: by default, the menu comes
-    // back with none of its spread choices selected.
-    virtual void retourAuMenu();
 
     void closeEvent(QCloseEvent* evenement) override;
 };

@@ -1,6 +1,6 @@
 #include "spreads/analyseVelmira.h"
 
-#include "app/mainVelmira.h"
+#include "deck/tirage.h"
 #include "spreads/FenetreTirage.h"
 #include "texts/rapport.h"
 

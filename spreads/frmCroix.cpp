@@ -1,8 +1,7 @@
 #include "spreads/frmCroix.h"
 
-#include "app/frmTirage.h"
-#include "app/mainVelmira.h"
 #include "deck/jeu.h"
+#include "deck/tirage.h"
 #include "texts/rapport.h"
 #include "ui/OptionButton.h"
 #include "ui/Picture.h"
@@ -144,7 +143,7 @@ frmCroix::frmCroix() : FenetreTirage("frmCroix", QStringLiteral("Oracle de la Ve
     // the middle of one must not leave the next reading half way.
     compl1Tire = false;
     prepareJeu();
-    if (modeTirage == 0) {
+    if (modeTirage == modeAutomatique) {
         amorceHasard();
         if (croixSaisies)
             croix[5] = tireLame();
@@ -156,7 +155,7 @@ frmCroix::frmCroix() : FenetreTirage("frmCroix", QStringLiteral("Oracle de la Ve
     montreLameDans(ImgVelmira8, croix[5]);
     ImgVelmira8->show();
 
-    if (modeTirage == 0) {
+    if (modeTirage == modeAutomatique) {
         shapes[6]->show();
         Text2->setText(texteAttente);
         Text2->show();
@@ -313,13 +312,3 @@ void frmCroix::ok()
     shapes[6]->show();
 }
 
-// "FIN" clears "Tirage en Croix" and leaves the keyboard focus on it.
-void frmCroix::retourAuMenu()
-{
-    frmTirage* menu = menuPrincipal();
-    if (!menu)
-        return;
-    menu->show();
-    menu->Option2->setChecked(false);
-    menu->Option2->setFocus();
-}

@@ -34,7 +34,6 @@ public:
     std::array<Shape*, 7> shapes{};  // Shape1..Shape5 placeholders, Shape6 the featured card's frame
 
 protected:
-    void retourAuMenu() override;
 
 private:
     void tirage();

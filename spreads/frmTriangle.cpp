@@ -1,7 +1,7 @@
 #include "spreads/frmTriangle.h"
 
-#include "app/mainVelmira.h"
 #include "deck/jeu.h"
+#include "deck/tirage.h"
 #include "texts/rapport.h"
 #include "ui/Picture.h"
 #include "ui/TextBox.h"
@@ -121,7 +121,7 @@ frmTriangle::frmTriangle() : FenetreTirage("frmTriangle", QStringLiteral("Form1"
     prepareJeu();
     Command1->show();
     Command3->hide();
-    if (modeTirage == 0) {
+    if (modeTirage == modeAutomatique) {
         couvre(true);
         Command2->show();
     } else {
@@ -145,7 +145,7 @@ void frmTriangle::tirage()
     Command1->hide();
     Command2->hide();
     Command3->show();
-    if (modeTirage == 0) {
+    if (modeTirage == modeAutomatique) {
         amorceHasard();
         lame[1] = tireLame();
         amorceHasard();
@@ -185,6 +185,6 @@ void frmTriangle::ok()
     Text1->setText(QString());
     couvre(true);
     Command1->show();
-    Command2->setVisible(modeTirage == 0);
+    Command2->setVisible(modeTirage == modeAutomatique);
     Command3->hide();
 }

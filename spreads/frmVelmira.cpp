@@ -1,8 +1,7 @@
 #include "spreads/frmVelmira.h"
 
-#include "app/frmTirage.h"
-#include "app/mainVelmira.h"
 #include "deck/jeu.h"
+#include "deck/tirage.h"
 #include "spreads/analyseVelmira.h"
 #include "texts/rapport.h"
 #include "ui/Groupe.h"
@@ -134,7 +133,7 @@ frmVelmira::frmVelmira() : FenetreTirage("frmVelmira", QStringLiteral("L'Oracle 
 
     prepareJeu();
     amorceHasard();
-    if (modeTirage == 0) {
+    if (modeTirage == modeAutomatique) {
         cache();
         coupe = float(tireLame());
     } else {
@@ -150,7 +149,7 @@ frmVelmira::frmVelmira() : FenetreTirage("frmVelmira", QStringLiteral("L'Oracle 
     }
     if (coupe > 0)
         montreCoupe();
-    if (modeTirage != 0)
+    if (modeTirage != modeAutomatique)
         Analyse->setChecked(true);
     affiche();
 }
@@ -202,7 +201,7 @@ void frmVelmira::tirage()
     couvreBande(1, false);
     Tirage->setEnabled(false);
     complementDuTirage = false;
-    if (modeTirage == 0) {
+    if (modeTirage == modeAutomatique) {
         amorceHasard();
         coupe = float(tireLame());
         montreCoupe();
@@ -216,7 +215,7 @@ void frmVelmira::tirage()
     for (int n = 1; n <= 12; ++n)
         montreLameDans(Image[n], lame[n]);
     montreLames({1, 2, 3, 10});
-    if (modeTirage == 0)
+    if (modeTirage == modeAutomatique)
         Exterieur->setEnabled(true);
 }
 
@@ -241,7 +240,7 @@ void frmVelmira::complement()
 {
     Label5->show();
     Complement->setEnabled(false);
-    if (modeTirage == 0) {
+    if (modeTirage == modeAutomatique) {
         amorceHasard();
         lame[13] = tireLameSauf(std::span<const int>(lame.data() + 1, 12));
     } else {
@@ -258,7 +257,7 @@ void frmVelmira::analyse()
     Image[14]->hide();
     Complement->setEnabled(false);
     Command1->show();
-    if (modeTirage != 0) {
+    if (modeTirage != modeAutomatique) {
         for (int n = 1; n <= 13; ++n)
             lame[n] = positionDeSaisie(saisie[n]);
         coupe = float(positionDeSaisie(saisie[14]));
@@ -275,7 +274,7 @@ void frmVelmira::analyse()
 
 void frmVelmira::ok()
 {
-    if (modeTirage != 0) {
+    if (modeTirage != modeAutomatique) {
         close();
         return;
     }
@@ -285,14 +284,3 @@ void frmVelmira::ok()
     Command1->hide();
 }
 
-// "Fin", and "OK" of a typed reading: "Tirage de la Velmira" is offered again
-// in the menu, not selected.
-void frmVelmira::retourAuMenu()
-{
-    frmTirage* menu = menuPrincipal();
-    if (!menu)
-        return;
-    menu->show();
-    menu->Option3->setEnabled(true);
-    menu->Option3->setChecked(false);
-}

@@ -142,17 +142,17 @@ bool termineLeProgramme(const std::function<void()>& action)
 
 void ouvreLecture(int type, const QStringList& entrees)
 {
-    clique(menu(), QStringLiteral("Option%1").arg(type));
+    FAIT(clique(menu(), QStringLiteral("Option%1").arg(type)));
     QWidget* dialogue = fenetre(QStringLiteral("frmWait"));
     if (entrees.isEmpty()) {
-        clique(dialogue, "Option2");
+        FAIT(clique(dialogue, "Option2"));
         return;
     }
-    clique(dialogue, "Option1");
+    FAIT(clique(dialogue, "Option1"));
     for (int i = 0; i < entrees.size(); ++i)
         if (!entrees[i].isEmpty())
-            tape(dialogue, QStringLiteral("txtLame%1").arg(i + 1), entrees[i]);
-    clique(dialogue, "Command1");
+            FAIT(tape(dialogue, QStringLiteral("txtLame%1").arg(i + 1), entrees[i]));
+    FAIT(clique(dialogue, "Command1"));
 }
 
 double valeurPour(int position)

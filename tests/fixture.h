@@ -7,8 +7,19 @@
 #include <QList>
 #include <QString>
 #include <QTemporaryDir>
+#include <QTest>
 #include <functional>
 #include <initializer_list>
+
+// Runs a step that checks as it goes (a helper that uses QVERIFY) and ends
+// the calling function at once if the step failed, rather than go on with a
+// window that never opened into a crash that hides the first failure.
+#define FAIT(...)                           \
+    do {                                    \
+        __VA_ARGS__;                        \
+        if (QTest::currentTestFailed())     \
+            return;                         \
+    } while (false)
 
 class QWidget;
 

@@ -89,8 +89,8 @@ private slots:
         QFETCH(QString, attendu);
         DossierDeTest dossier;
         // Eight records: the first probe, record 4, is the third of key 7's run.
-        dossier.ecrisBase(baseDe({{0, "zéro"}, {7, "a"}, {7, "b"}, {7, "c"}, {7, "d"}, {807, "huit-cent-sept"},
-                                   {900, "y"}, {900, "z"}}));
+        FAIT(dossier.ecrisBase(baseDe({{0, "zéro"}, {7, "a"}, {7, "b"}, {7, "c"}, {7, "d"}, {807, "huit-cent-sept"},
+                                   {900, "y"}, {900, "z"}})));
         const QString texte = rapport(QStringLiteral("signif.txt"), {cle});
         QCOMPARE(texte, attendu);
     }
@@ -131,14 +131,14 @@ private slots:
         QFETCH(QString, nomRapport);
         QFETCH(QString, attendu);
         DossierDeTest dossier;
-        dossier.ecrisBase(baseDe({{5, "A"}, {5, "  B  "}, {5, "µC"}, {5, QString(79, u' ')}, {5, "x  y   "}}));
+        FAIT(dossier.ecrisBase(baseDe({{5, "A"}, {5, "  B  "}, {5, "µC"}, {5, QString(79, u' ')}, {5, "x  y   "}})));
         QCOMPARE(rapport(nomRapport, {QStringLiteral("5")}), attendu);
     }
 
     void paragrapheEnTete()
     {
         DossierDeTest dossier;
-        dossier.ecrisBase(baseDe({{3, "µPremier"}, {3, "suite"}}));
+        FAIT(dossier.ecrisBase(baseDe({{3, "µPremier"}, {3, "suite"}})));
         QCOMPARE(rapport(QStringLiteral("signif.txt"), {QStringLiteral("3")}),
                  QStringLiteral("\r\n\r\nPremier suite \r\n"));
         QCOMPARE(rapport(QStringLiteral("aide.txt"), {QStringLiteral("3")}),
@@ -148,7 +148,7 @@ private slots:
     void cp1252()
     {
         DossierDeTest dossier;
-        dossier.ecrisBase(baseDe({{4, "Lame vôtre : événement « Œuvre » — 5 €"}}));
+        FAIT(dossier.ecrisBase(baseDe({{4, "Lame vôtre : événement « Œuvre » — 5 €"}})));
         QCOMPARE(rapport(QStringLiteral("aide.txt"), {QStringLiteral("4")}),
                  QStringLiteral("Lame vôtre : événement « Œuvre » — 5 €\r\n"));
     }

@@ -3,6 +3,7 @@
 
 #include "app/frmWait.h"
 #include "app/mainVelmira.h"
+#include "deck/tirage.h"
 #include "browser/frmDefil.h"
 #include "deck/frmCarte.h"
 #include "deck/jeu.h"
@@ -97,8 +98,8 @@ private slots:
     void init()
     {
         dossier = std::make_unique<DossierDeTest>();
-        dossier->ecrisBase(baseDe({{801, "Gauche :"}, {808, "Fin."}, {1050, "Cinq."}, {1070, "Sept."}}));
-        dossier->ecrisImages(toutesLesLames());
+        FAIT(dossier->ecrisBase(baseDe({{801, "Gauche :"}, {808, "Fin."}, {1050, "Cinq."}, {1070, "Sept."}})));
+        FAIT(dossier->ecrisImages(toutesLesLames()));
         Main();
         QVERIFY(QTest::qWaitForWindowExposed(menu()));
     }
@@ -118,17 +119,17 @@ private slots:
                     QVERIFY2(!nomAccessible(c).isEmpty(), qPrintable(f->objectName() + "/" + c->objectName()));
         };
         verifie(menu());
-        clique(menu(), "Option5");
+        FAIT(clique(menu(), "Option5"));
         verifie(fenetre(QStringLiteral("frmAide")));
-        clique(menu(), "Option4");
+        FAIT(clique(menu(), "Option4"));
         verifie(fenetre(QStringLiteral("frmDefil")));
         montreCarte(7);
         verifie(fenetre(QStringLiteral("frmCarte")));
-        clique(fenetre(QStringLiteral("frmDefil")), "Command2");
+        FAIT(clique(fenetre(QStringLiteral("frmDefil")), "Command2"));
         for (int type = 1; type <= 3; ++type) {
-            clique(menu(), QStringLiteral("Option%1").arg(type));
+            FAIT(clique(menu(), QStringLiteral("Option%1").arg(type)));
             verifie(fenetre(QStringLiteral("frmWait")));
-            clique(fenetre(QStringLiteral("frmWait")), "Option2");
+            FAIT(clique(fenetre(QStringLiteral("frmWait")), "Option2"));
             const char* noms[] = {"", "frmTriangle", "frmCroix", "frmVelmira"};
             QWidget* tirage = fenetre(QLatin1String(noms[type]));
             verifie(tirage);
@@ -139,37 +140,37 @@ private slots:
 
     void nomsDesLames()
     {
-        ouvreLecture(1, {"7", "12", "7", "57"});
+        FAIT(ouvreLecture(1, {"7", "12", "7", "57"}));
         auto* triangle = qobject_cast<frmTriangle*>(fenetre(QStringLiteral("frmTriangle")));
         QCOMPARE(nomAccessible(triangle->Image[1]), QStringLiteral("1ère Lame : lame 07"));
         QCOMPARE(nomAccessible(triangle->Image[4]), QStringLiteral("4ème Lame : lame 57"));
-        clique(triangle, "Command3");
+        FAIT(clique(triangle, "Command3"));
         QCOMPARE(nomAccessible(triangle->Image[1]), QStringLiteral("1ère Lame : couverte"));
-        clique(triangle, "Command1");
+        FAIT(clique(triangle, "Command1"));
         QTRY_VERIFY(!fenetre(QStringLiteral("frmTriangle")));
 
-        ouvreLecture(3);
+        FAIT(ouvreLecture(3));
         auto* velmira = qobject_cast<frmVelmira*>(fenetre(QStringLiteral("frmVelmira")));
         QCOMPARE(nomAccessible(velmira->Image[4]), QStringLiteral("Bande 2, lame 1 : couverte"));
-        clique(velmira, "Tirage");
+        FAIT(clique(velmira, "Tirage"));
         QCOMPARE(nomAccessible(velmira->Image[10]), "Résultat 1 : lame " + jeuCode[lame[10]]);
         QCOMPARE(nomAccessible(velmira->Image[11]), QStringLiteral("Résultat 2 : couverte"));
         QCOMPARE(nomAccessible(velmira->Image[14]), "La Coupe : lame " + jeuCode[int(coupe)]);
-        clique(velmira, "Exterieur");
+        FAIT(clique(velmira, "Exterieur"));
         QCOMPARE(nomAccessible(velmira->Image[11]), "Résultat 2 : lame " + jeuCode[lame[11]]);
         velmira->close();
         QTRY_VERIFY(!fenetre(QStringLiteral("frmVelmira")));
 
-        ouvreLecture(2);
+        FAIT(ouvreLecture(2));
         auto* croix = qobject_cast<frmCroix*>(fenetre(QStringLiteral("frmCroix")));
         QCOMPARE(nomAccessible(croix->ImgVelmira8), "Lame vedette : lame " + jeuCode[frmCroix::croix[5]]);
-        clique(croix, "Option1");
+        FAIT(clique(croix, "Option1"));
         QCOMPARE(nomAccessible(croix->imgVelmira[3]), "Lame du haut : lame " + jeuCode[frmCroix::croix[3]]);
     }
 
     void flechesDuNavigateur()
     {
-        clique(menu(), "Option4");
+        FAIT(clique(menu(), "Option4"));
         auto* navigateur = qobject_cast<frmDefil*>(fenetre(QStringLiteral("frmDefil")));
         navigateur->activateWindow();
         QTRY_VERIFY(navigateur->isActiveWindow());
@@ -202,7 +203,7 @@ private slots:
             prepareJeu();
             montreCarte(7);
         } else {
-            clique(menu(), choix);
+            FAIT(clique(menu(), choix));
         }
         QWidget* f = fenetre(nom);
         QVERIFY(f && f->isVisible());
@@ -226,7 +227,7 @@ private slots:
     void toucheSurBoutonFocalise()
     {
         QFETCH(int, touche);
-        ouvreLecture(1, {"7", "12", "33", "57"});
+        FAIT(ouvreLecture(1, {"7", "12", "33", "57"}));
         auto* triangle = qobject_cast<frmTriangle*>(fenetre(QStringLiteral("frmTriangle")));
         QVERIFY(triangle);
         triangle->activateWindow();
@@ -246,7 +247,7 @@ private slots:
     // what the user types after it is.
     void annulerGardeLaLecture()
     {
-        ouvreLecture(1, {"5", "7", "5", "7"});
+        FAIT(ouvreLecture(1, {"5", "7", "5", "7"}));
         auto* triangle = qobject_cast<frmTriangle*>(fenetre(QStringLiteral("frmTriangle")));
         QVERIFY(triangle);
         const QString lecture = triangle->Text1->toPlainText();
@@ -265,9 +266,9 @@ private slots:
 
     void ordreDeTabulationDuDialogue()
     {
-        clique(menu(), "Option3");
+        FAIT(clique(menu(), "Option3"));
         auto* d = qobject_cast<frmWait*>(fenetre(QStringLiteral("frmWait")));
-        clique(d, "Option1");
+        FAIT(clique(d, "Option1"));
         d->activateWindow();
         QTRY_VERIFY(d->isActiveWindow());
         d->Option2->setFocus();
@@ -283,7 +284,7 @@ private slots:
 
     void enregistrementDUneLecture()
     {
-        ouvreLecture(1, {"5", "7", "5", "7"});
+        FAIT(ouvreLecture(1, {"5", "7", "5", "7"}));
         auto* triangle = qobject_cast<frmTriangle*>(fenetre(QStringLiteral("frmTriangle")));
         const QString chemin = dossier->chemin() + "/ma lecture.txt";
         enregistreSous(chemin);
@@ -294,7 +295,7 @@ private slots:
         QVERIFY(attendu.startsWith(QStringLiteral("VOICI LA REPONSE")));
 
         // Saving again over it asks first; "Annuler" leaves the file alone.
-        dossier->ecrisFichier("ma lecture.txt", "ancienne lecture");
+        FAIT(dossier->ecrisFichier("ma lecture.txt", "ancienne lecture"));
         enregistreSous(chemin);
         QString question;
         quand([] { return fenetreDeType<QMessageBox>("remplacer"); }, [&question] {
@@ -309,7 +310,7 @@ private slots:
 
     void impressionEnPdf()
     {
-        ouvreLecture(1, {"5", "7", "5", "7"});
+        FAIT(ouvreLecture(1, {"5", "7", "5", "7"}));
         auto* triangle = qobject_cast<frmTriangle*>(fenetre(QStringLiteral("frmTriangle")));
         QPrinter imprimante;
         imprimante.setOutputFormat(QPrinter::PdfFormat);

@@ -1,6 +1,7 @@
 // The cross spread, end to end from the menu.
 
 #include "app/mainVelmira.h"
+#include "deck/tirage.h"
 #include "deck/jeu.h"
 #include "spreads/frmCroix.h"
 #include "tests/fixture.h"
@@ -65,7 +66,7 @@ class TestCroix : public QObject {
 
     void ouvre(const QStringList& entrees = {})
     {
-        ouvreLecture(2, entrees);
+        FAIT(ouvreLecture(2, entrees));
         QVERIFY(croix());
         QVERIFY(QTest::qWaitForWindowExposed(croix()));
     }
@@ -74,7 +75,7 @@ private slots:
     void init()
     {
         dossier = std::make_unique<DossierDeTest>();
-        dossier->ecrisBase(baseDe({
+        FAIT(dossier->ecrisBase(baseDe({
             {801, "Gauche :"}, {802, "Droite :"}, {803, "Haut :"}, {804, "Bas :"}, {805, "Centre :"},
             {806, "Premier complément :"}, {807, "Second complément :"}, {808, "Fin de la croix."},
             {1030, "Trois."}, {1031, "Trois à gauche."}, {1034, "Trois en bas."},
@@ -83,8 +84,8 @@ private slots:
             {1200, "Vingt."}, {1203, "Vingt en haut."},
             {1330, "Trente-trois."}, {1335, "Trente-trois en complément."},
             {1410, "Quarante et un."}, {1415, "Quarante et un au centre."},
-        }));
-        dossier->ecrisImages(toutesLesLames());
+        })));
+        FAIT(dossier->ecrisImages(toutesLesLames()));
         Main();
         QVERIFY(QTest::qWaitForWindowExposed(menu()));
     }
@@ -115,7 +116,7 @@ private slots:
         QFETCH(QString, compl2);
         QFETCH(QString, rapport);
         QFETCH(QStringList, complements);
-        ouvre({"3", "9", "20", "3", "41", compl1, compl2});
+        FAIT(ouvre({"3", "9", "20", "3", "41", compl1, compl2}));
         frmCroix* f = croix();
         QVERIFY(f->isMaximized());
         QCOMPARE(f->Text1->text(), rapport);
@@ -131,7 +132,7 @@ private slots:
         QCOMPARE(dossier->fichiers().filter(".txt"), QStringList());
 
         QPointer<frmCroix> garde(f);
-        clique(f, "Command1");
+        FAIT(clique(f, "Command1"));
         QTRY_VERIFY(garde.isNull());
         auto* tirageEnCroix = menu()->findChild<QRadioButton*>(QStringLiteral("Option2"));
         QVERIFY(menu()->isVisible());
@@ -143,7 +144,7 @@ private slots:
     {
         frmCroix::croix.fill(0);  // a fresh run: no earlier cross reading
         installeSuiteHasard(suiteDuJeu());
-        ouvre();
+        FAIT(ouvre());
         frmCroix* f = croix();
         // Waiting: the featured card, the placeholders, Tirage and FIN.
         QCOMPARE(frmCroix::croix[5], 1);
@@ -161,7 +162,7 @@ private slots:
                              v(5), v(1), v(6),                                            // first complement
                              v(6), v(1), v(7),                                            // second complement
                              v(2), v(3), v(9)});                                          // featured after OK
-        clique(f, "Option1");
+        FAIT(clique(f, "Option1"));
         QCOMPARE((std::array<int, 5>{frmCroix::croix[1], frmCroix::croix[2], frmCroix::croix[3], frmCroix::croix[4],
                                      frmCroix::croix[5]}),
                  (std::array<int, 5>{1, 2, 3, 4, 5}));
@@ -174,7 +175,7 @@ private slots:
                                                   "le bouton complément ou cliquez sur Analyse."));
         QCOMPARE(commandes(), (QStringList{"Analyse", "Complément"}));
 
-        clique(f, "Option2");
+        FAIT(clique(f, "Option2"));
         QCOMPARE(frmCroix::compl1, 6);
         QVERIFY(!f->Option2->isChecked());
         QCOMPARE(f->Text2->text(),
@@ -182,13 +183,13 @@ private slots:
         QCOMPARE(commandes(), (QStringList{"Analyse", "Complément"}));
         QCOMPARE(cartesVisibles().size(), 6);
 
-        clique(f, "Option2");
+        FAIT(clique(f, "Option2"));
         QCOMPARE(frmCroix::compl2, 7);
         QCOMPARE(f->Text2->text(), QStringLiteral("Appuyez sur le bouton Analyse."));
         QCOMPARE(commandes(), QStringList{"Analyse"});
         QCOMPARE(cartesVisibles().mid(5), (QStringList{"velmira53.gif", "velmira52.gif"}));
 
-        clique(f, "Option3");
+        FAIT(clique(f, "Option3"));
         QCOMPARE(commandes(), QStringList{"OK"});
         QVERIFY(f->Text1->isVisible() && !f->Text2->isVisible());
         QVERIFY(!f->ImgVelmira8->isVisible() && !f->shapes[6]->isVisible());
@@ -198,7 +199,7 @@ private slots:
         QCOMPARE(f->Text2->text(), QStringLiteral("Posez mentalement votre question.\r\nAppuyez sur le bouton "
                                                   "Tirage\r\nou cliquez sur Fin pour terminer."));
 
-        clique(f, "Command2");
+        FAIT(clique(f, "Command2"));
         QCOMPARE(commandes(), (QStringList{"FIN", "Tirage"}));
         QVERIFY(!f->Text1->isVisible() && f->Text1->text().isEmpty() && f->Text2->isVisible());
         QVERIFY(placesCouvertes(true));
@@ -210,35 +211,35 @@ private slots:
 
     void analyseJusteApresLeTirage()
     {
-        ouvre();
+        FAIT(ouvre());
         frmCroix* f = croix();
         for (int deal = 0; deal < 2; ++deal) {
-            clique(f, "Option1");
+            FAIT(clique(f, "Option1"));
             if (deal == 0) {
-                clique(f, "Option2");
-                clique(f, "Option2");
+                FAIT(clique(f, "Option2"));
+                FAIT(clique(f, "Option2"));
                 QVERIFY(f->Option2->isHidden());
             }
-            clique(f, "Option3");
+            FAIT(clique(f, "Option3"));
             QCOMPARE(f->Text1->text().contains(QStringLiteral("complément")), deal == 0);
-            clique(f, "Command2");
+            FAIT(clique(f, "Command2"));
         }
     }
 
     void vedetteDifferenteDuTirageDUneAutreOuverture()
     {
         installeSuiteHasard(suiteDuJeu());
-        ouvre();
+        FAIT(ouvre());
         installeSuiteHasard({v(1), v(2), v(3), v(4), v(5)});
-        clique(croix(), "Option1");
-        clique(croix(), "Option3");
-        clique(croix(), "Command2");
-        clique(croix(), "Command1");
+        FAIT(clique(croix(), "Option1"));
+        FAIT(clique(croix(), "Option3"));
+        FAIT(clique(croix(), "Command2"));
+        FAIT(clique(croix(), "Command1"));
         QTRY_VERIFY(!croix());
         // The next opening's featured card: the draws run into positions
         // 1 to 4 of that deal before reaching a free one.
         installeSuiteHasard(suiteDuJeu());
-        ouvre();
+        FAIT(ouvre());
         QCOMPARE(frmCroix::croix[5], 57);
         QCOMPARE(croix()->ImgVelmira8->fileName(), QStringLiteral("velmira02.gif"));
         QVERIFY(croix()->imgVelmira[5]->isHidden());
@@ -246,8 +247,8 @@ private slots:
 
     void centreCliqueApresLeTirage()
     {
-        ouvre();
-        clique(croix(), "Option1");
+        FAIT(ouvre());
+        FAIT(clique(croix(), "Option1"));
         QTest::mouseClick(croix()->imgVelmira[5], Qt::LeftButton);
         QWidget* carte = fenetre(QStringLiteral("frmCarte"));
         QVERIFY(carte && carte->isVisible());
@@ -257,18 +258,18 @@ private slots:
 
     void fermetureParAilleurs()
     {
-        ouvre();
-        clique(croix(), "Option1");
-        clique(croix(), "Option2");  // FIN is hidden here; the window manager closes it anyway
+        FAIT(ouvre());
+        FAIT(clique(croix(), "Option1"));
+        FAIT(clique(croix(), "Option2"));  // FIN is hidden here; the window manager closes it anyway
         QPointer<frmCroix> f = croix();
         f->close();
         QTRY_VERIFY(f.isNull());
         QVERIFY(menu()->isVisible());
         QVERIFY(!menu()->findChild<QRadioButton*>(QStringLiteral("Option2"))->isChecked());
         // The next reading starts afresh: its first "Complément" is the first.
-        ouvre();
-        clique(croix(), "Option1");
-        clique(croix(), "Option2");
+        FAIT(ouvre());
+        FAIT(clique(croix(), "Option1"));
+        FAIT(clique(croix(), "Option2"));
         QVERIFY(croix()->Option2->isVisible());
         QCOMPARE(frmCroix::compl2, 0);
     }

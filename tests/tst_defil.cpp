@@ -1,6 +1,7 @@
 // The card browser, from the menu's "Les Lames" to its return.
 
 #include "app/mainVelmira.h"
+#include "deck/tirage.h"
 #include "browser/frmDefil.h"
 #include "tests/fixture.h"
 #include "ui/Picture.h"
@@ -20,12 +21,12 @@ frmDefil* navigateur() { return qobject_cast<frmDefil*>(fenetre(QStringLiteral("
 
 void choisis(const char* option)
 {
-    clique(menu(), QLatin1String(option));
+    FAIT(clique(menu(), QLatin1String(option)));
 }
 
 void clique(const char* bouton)
 {
-    clique(navigateur(), QLatin1String(bouton));
+    FAIT(clique(navigateur(), QLatin1String(bouton)));
 }
 
 }  // namespace
@@ -39,11 +40,11 @@ private slots:
     void init()
     {
         dossier = std::make_unique<DossierDeTest>();
-        dossier->ecrisBase(baseDe({{2, "Aide."},
+        FAIT(dossier->ecrisBase(baseDe({{2, "Aide."},
                                    {1010, "Le Soleil"}, {1010, "brille."}, {1016, "Et réchauffe."},
                                    {1020, "Deux."},
-                                   {1570, " Dernière."}, {1576, "µFin."}}));
-        dossier->ecrisImages({1, 2, 3, 56, 57});
+                                   {1570, " Dernière."}, {1576, "µFin."}})));
+        FAIT(dossier->ecrisImages({1, 2, 3, 56, 57}));
         Main();
         QVERIFY(QTest::qWaitForWindowExposed(menu()));
     }
@@ -56,7 +57,7 @@ private slots:
     void ouvertureSurLaPremiereLame()
     {
         modeTirage = 0;
-        choisis("Option4");
+        FAIT(choisis("Option4"));
         QVERIFY(!menu()->isVisible());
         QVERIFY(!menu()->findChild<QRadioButton*>(QStringLiteral("Option4"))->isChecked());
         frmDefil* f = navigateur();
@@ -93,9 +94,9 @@ private slots:
         QFETCH(QStringList, clics);
         QFETCH(QString, image);
         QFETCH(QString, texte);
-        choisis("Option4");
+        FAIT(choisis("Option4"));
         for (const QString& bouton : clics)
-            clique(navigateur(), bouton);
+            FAIT(clique(navigateur(), bouton));
         QCOMPARE(navigateur()->Image1->fileName(), image);
         QCOMPARE(navigateur()->Text1->text(), texte);
         QCOMPARE(dossier->fichiers().filter(".txt"), QStringList());
@@ -103,20 +104,20 @@ private slots:
 
     void finEtReouverture()
     {
-        choisis("Option4");
-        clique("Command1");
+        FAIT(choisis("Option4"));
+        FAIT(clique("Command1"));
         QPointer<frmDefil> premier = navigateur();
-        clique("Command2");
+        FAIT(clique("Command2"));
         QTRY_VERIFY(premier.isNull());
         QVERIFY(menu()->isVisible());
-        choisis("Option4");
+        FAIT(choisis("Option4"));
         QCOMPARE(navigateur()->Image1->fileName(), QStringLiteral("velmira01.gif"));
         QCOMPARE(modeTirage, 1);
     }
 
     void caseDeFermetureRameneLeMenu()
     {
-        choisis("Option4");
+        FAIT(choisis("Option4"));
         QPointer<frmDefil> f = navigateur();
         f->close();
         QTRY_VERIFY(f.isNull());
@@ -125,24 +126,24 @@ private slots:
 
     void dispositionCouranteApresLAide()
     {
-        choisis("Option6");
-        choisis("Option4");
+        FAIT(choisis("Option6"));
+        FAIT(choisis("Option4"));
         QCOMPARE(navigateur()->Text1->text(), entete + "Le Soleil brille. Et réchauffe. \r\n");
     }
 
     void imageAbsente()
     {
-        choisis("Option4");
-        clique("Command1");
-        clique("Command1");
-        clique("Command1");  // card 4 has no picture here
+        FAIT(choisis("Option4"));
+        FAIT(clique("Command1"));
+        FAIT(clique("Command1"));
+        FAIT(clique("Command1"));  // card 4 has no picture here
         QCOMPARE(navigateur()->Image1->fileName(), QStringLiteral("velmira04.gif"));
         QVERIFY(navigateur()->Image1->montreRemplacant());
         QWidget* message = fenetre(QStringLiteral("avertissement"));
         QVERIFY(message && message->isVisible());
         QVERIFY(message->property("text").toString().contains(QStringLiteral("velmira04.gif")));
         // The browser still pages on.
-        clique("Command1");
+        FAIT(clique("Command1"));
         QCOMPARE(navigateur()->Image1->fileName(), QStringLiteral("velmira05.gif"));
     }
 
@@ -150,7 +151,7 @@ private slots:
     // in the meantime is shown as it now stands.
     void lameSuivanteLueDAvance()
     {
-        choisis("Option4");
+        FAIT(choisis("Option4"));
         QCOMPARE(navigateur()->Image1->grab().toImage().pixel(100, 100), couleurDeCarte(1));
         Picture::attendsLesLectures();  // card 2 has been read ahead
         QFile::remove(QStringLiteral("velmira02.gif"));
@@ -159,15 +160,15 @@ private slots:
         QVERIFY(remplacee.open(QIODevice::ReadWrite));
         QVERIFY(remplacee.setFileTime(QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime));
         remplacee.close();
-        clique("Command1");
+        FAIT(clique("Command1"));
         QCOMPARE(navigateur()->Image1->grab().toImage().pixel(100, 100), couleurDeCarte(57));
-        clique("Command1");
+        FAIT(clique("Command1"));
         QCOMPARE(navigateur()->Image1->grab().toImage().pixel(100, 100), couleurDeCarte(3));
     }
 
     void ordreDeTabulation()
     {
-        choisis("Option4");
+        FAIT(choisis("Option4"));
         frmDefil* f = navigateur();
         f->activateWindow();
         QTRY_VERIFY(f->isActiveWindow());

@@ -2,6 +2,7 @@
 
 #include "app/frmWait.h"
 #include "app/mainVelmira.h"
+#include "deck/tirage.h"
 #include "tests/fixture.h"
 #include "ui/OptionButton.h"
 
@@ -48,7 +49,7 @@ class TestDialogue : public QObject {
 
     void ouvre(int type)
     {
-        clique(menu(), QLatin1String(choixDuMenu(type)));
+        FAIT(clique(menu(), QLatin1String(choixDuMenu(type))));
         QVERIFY(dialogue());
         QVERIFY(QTest::qWaitForWindowExposed(dialogue()));
     }
@@ -56,14 +57,14 @@ class TestDialogue : public QObject {
     {
         for (int i = 0; i < entrees.size(); ++i)
             if (!entrees[i].isEmpty())
-                tape(dialogue(), QStringLiteral("txtLame%1").arg(i + 1), entrees[i]);
+                FAIT(tape(dialogue(), QStringLiteral("txtLame%1").arg(i + 1), entrees[i]));
     }
 
 private slots:
     void init()
     {
         dossier = std::make_unique<DossierDeTest>();
-        dossier->ecrisBase(baseDe({{808, "Fin."}}));
+        FAIT(dossier->ecrisBase(baseDe({{808, "Fin."}})));
         Main();
         QVERIFY(QTest::qWaitForWindowExposed(menu()));
     }
@@ -88,7 +89,7 @@ private slots:
         QFETCH(int, casesMontrees);
         QFETCH(QStringList, etiquettesMontrees);
         modeTirage = 1;
-        ouvre(type);
+        FAIT(ouvre(type));
         frmWait* d = dialogue();
         QCOMPARE(typeTirage, type);
         QVERIFY(!menu()->isVisible());
@@ -100,15 +101,15 @@ private slots:
         QVERIFY(!d->Command1->isVisible());
         QCOMPARE(d->Label3->text(), QStringLiteral("Saisie erronée, vérifiez svp..."));
 
-        clique(d, "Option1");
+        FAIT(clique(d, "Option1"));
         QCOMPARE(visibles(d, cases()), cases().mid(0, casesMontrees));
         QCOMPARE(visibles(d, etiquettes), etiquettesMontrees);
         QVERIFY(d->Command1->isVisible());
         QCOMPARE(modeTirage, 1);
         QCOMPARE(QApplication::focusWidget(), d->txtLame[1]);
         // Choosing it again changes nothing.
-        tape(d, "txtLame1", "9");
-        clique(d, "Option1");
+        FAIT(tape(d, "txtLame1", "9"));
+        FAIT(clique(d, "Option1"));
         QCOMPARE(d->txtLame[1]->text(), QStringLiteral("9"));
         QCOMPARE(visibles(d, cases()), cases().mid(0, casesMontrees));
     }
@@ -135,10 +136,10 @@ private slots:
         QFETCH(int, type);
         QFETCH(QStringList, entrees);
         QFETCH(int, fautive);
-        ouvre(type);
-        clique(dialogue(), "Option1");
-        remplis(entrees);
-        clique(dialogue(), "Command1");
+        FAIT(ouvre(type));
+        FAIT(clique(dialogue(), "Option1"));
+        FAIT(remplis(entrees));
+        FAIT(clique(dialogue(), "Command1"));
         for (int i = 1; i <= 14; ++i)
             QCOMPARE(saisie[i], i <= entrees.size() ? entrees[i - 1] : QString());
         if (fautive == 0) {
@@ -156,10 +157,10 @@ private slots:
 
     void refusPuisCorrection()
     {
-        ouvre(1);
-        clique(dialogue(), "Option1");
-        remplis({"1", "58", "3", "4"});
-        clique(dialogue(), "Command1");
+        FAIT(ouvre(1));
+        FAIT(clique(dialogue(), "Option1"));
+        FAIT(remplis({"1", "58", "3", "4"}));
+        FAIT(clique(dialogue(), "Command1"));
         frmWait* d = dialogue();
         QVERIFY(d && d->Label3->isVisible());
         QCOMPARE(QApplication::focusWidget(), d->txtLame[2]);
@@ -188,17 +189,17 @@ private slots:
         // cross's second complement and the Velmira cut card.
         const QList<std::pair<int, int>> cas = {{1, 3}, {2, 3}, {2, 7}, {3, 3}, {3, 14}};
         for (auto [type, boite] : cas) {
-            ouvre(type);
-            clique(dialogue(), "Option1");
+            FAIT(ouvre(type));
+            FAIT(clique(dialogue(), "Option1"));
             QStringList entrees;
             for (int i = 1; i <= (type == 1 ? 4 : type == 2 ? 7 : 14); ++i)
                 entrees << (i <= (type == 1 ? 4 : type == 2 ? 5 : 13) ? QString::number(i) : QString());
             entrees[boite - 1] = entree;
             QLineEdit* cible = dialogue()->txtLame[boite];
             cible->setMaxLength(100000);
-            remplis(entrees);
+            FAIT(remplis(entrees));
             const QString tape = cible->text();
-            clique(dialogue(), "Command1");
+            FAIT(clique(dialogue(), "Command1"));
             frmWait* d = dialogue();
             const QByteArray ou = QStringLiteral("spread %1, box %2").arg(type).arg(boite).toUtf8();
             QVERIFY2(d && d->Label3->isVisible(), ou);
@@ -225,10 +226,10 @@ private slots:
     {
         QFETCH(QString, entree);
         QFETCH(int, carte);
-        ouvre(1);
-        clique(dialogue(), "Option1");
-        remplis({entree, "2", entree, "4"});
-        clique(dialogue(), "Command1");
+        FAIT(ouvre(1));
+        FAIT(clique(dialogue(), "Option1"));
+        FAIT(remplis({entree, "2", entree, "4"}));
+        FAIT(clique(dialogue(), "Command1"));
         QTRY_VERIFY(!dialogue());
         QCOMPARE(saisie[1], entree);
         QCOMPARE(lame[1], carte);
@@ -238,10 +239,10 @@ private slots:
     void manuelPuisAutomatique()
     {
         saisie.fill(QStringLiteral("avant"));
-        ouvre(1);
-        clique(dialogue(), "Option1");
-        remplis({"1", "2", "3", "4"});
-        clique(dialogue(), "Option2");
+        FAIT(ouvre(1));
+        FAIT(clique(dialogue(), "Option1"));
+        FAIT(remplis({"1", "2", "3", "4"}));
+        FAIT(clique(dialogue(), "Option2"));
         QTRY_VERIFY(!dialogue());
         QCOMPARE(modeTirage, 0);
         for (int i = 1; i <= 14; ++i)
@@ -253,17 +254,17 @@ private slots:
 
     void modeAutomatiqueApresLeNavigateur()
     {
-        clique(menu(), "Option4");
+        FAIT(clique(menu(), "Option4"));
         QCOMPARE(modeTirage, 1);
-        clique(fenetre(QStringLiteral("frmDefil")), "Command2");
+        FAIT(clique(fenetre(QStringLiteral("frmDefil")), "Command2"));
         QTRY_VERIFY(!fenetre(QStringLiteral("frmDefil")));
-        ouvre(2);
+        FAIT(ouvre(2));
         QCOMPARE(modeTirage, 0);
     }
 
     void fermeParLeGestionnaire()
     {
-        ouvre(3);
+        FAIT(ouvre(3));
         QPointer<frmWait> d = dialogue();
         d->close();
         QTRY_VERIFY(d.isNull());
@@ -271,7 +272,7 @@ private slots:
         for (const char* nom : {"Option1", "Option2", "Option3"})
             QVERIFY(!menu()->findChild<QRadioButton*>(QLatin1String(nom))->isChecked());
         // The same spread can be chosen again at once.
-        ouvre(3);
+        FAIT(ouvre(3));
         QVERIFY(dialogue()->isVisible());
     }
 };

@@ -1,6 +1,7 @@
 // The deck, the draw rule and the card window.
 
 #include "app/mainVelmira.h"
+#include "deck/tirage.h"
 #include "deck/frmCarte.h"
 #include "deck/jeu.h"
 #include "tests/fixture.h"
@@ -96,7 +97,7 @@ private slots:
     void montreCarteDeuxFois()
     {
         DossierDeTest dossier;
-        dossier.ecrisImages({4, 9});
+        FAIT(dossier.ecrisImages({4, 9}));
         modeTirage = 1;
         prepareJeu();
         montreCarte(4);
@@ -120,7 +121,7 @@ private slots:
     void survitASonOuvreur()
     {
         DossierDeTest dossier;
-        dossier.ecrisImages({5});
+        FAIT(dossier.ecrisImages({5}));
         modeTirage = 1;
         prepareJeu();
         auto* ouvreur = new QWidget;

@@ -1,6 +1,7 @@
 // The main menu and the text viewer, driven as a user would.
 
 #include "app/mainVelmira.h"
+#include "deck/tirage.h"
 #include "deck/frmCarte.h"
 #include "deck/jeu.h"
 #include "tests/fixture.h"
@@ -19,7 +20,7 @@ const QString titreAide = QStringLiteral("\r\nAides pour l'Oracle de la Velmira.
 
 void choisis(const char* option)
 {
-    clique(menu(), QLatin1String(option));
+    FAIT(clique(menu(), QLatin1String(option)));
 }
 
 TextBox* visionneuse()
@@ -39,8 +40,8 @@ private slots:
     void init()
     {
         dossier = std::make_unique<DossierDeTest>();
-        dossier->ecrisBase(baseDe({{0, "Bienvenue."}, {0, " Deuxième ligne."}, {2, "Aide, première ligne."},
-                                   {2, "µNouveau paragraphe."}}));
+        FAIT(dossier->ecrisBase(baseDe({{0, "Bienvenue."}, {0, " Deuxième ligne."}, {2, "Aide, première ligne."},
+                                   {2, "µNouveau paragraphe."}})));
         Main();
         QVERIFY(QTest::qWaitForWindowExposed(menu()));
     }
@@ -74,8 +75,8 @@ private slots:
 
     void introductionDeuxFois()
     {
-        choisis("Option5");
-        choisis("Option5");
+        FAIT(choisis("Option5"));
+        FAIT(choisis("Option5"));
         QVERIFY(visionneuse());
         QCOMPARE(visionneuse()->text(), titreIntro + "Bienvenue.\r\n\r\nDeuxième ligne.\r\n");
         QVERIFY(visionneuse()->isReadOnly());
@@ -86,8 +87,8 @@ private slots:
 
     void aideRemplaceIntroduction()
     {
-        choisis("Option5");
-        choisis("Option6");
+        FAIT(choisis("Option5"));
+        FAIT(choisis("Option6"));
         QCOMPARE(visionneuse()->text(), titreAide + "Aide, première ligne.\r\n\r\n\r\nNouveau paragraphe.\r\n");
         QVERIFY(!menu()->findChild<QRadioButton*>(QStringLiteral("Option6"))->isChecked());
         QCOMPARE(dossier->fichiers(), QStringList{"velmira1.dir"});
@@ -95,12 +96,12 @@ private slots:
 
     void visionneuseFermeePuisAide()
     {
-        choisis("Option5");
+        FAIT(choisis("Option5"));
         QPointer<QWidget> premiere = fenetre(QStringLiteral("frmAide"));
         premiere->close();
         QTRY_VERIFY(premiere.isNull());
         QVERIFY(menu()->isVisible());
-        choisis("Option6");
+        FAIT(choisis("Option6"));
         QVERIFY(visionneuse());
         QVERIFY(fenetre(QStringLiteral("frmAide"))->isVisible());
         QCOMPARE(visionneuse()->text(), titreAide + "Aide, première ligne.\r\n\r\n\r\nNouveau paragraphe.\r\n");
@@ -109,8 +110,8 @@ private slots:
     void aideDeLUtilisateurPreservee()
     {
         const QByteArray sienne("Mon aide à moi\r\n", 16);
-        dossier->ecrisFichier(QStringLiteral("aide.txt"), sienne);
-        choisis("Option6");
+        FAIT(dossier->ecrisFichier(QStringLiteral("aide.txt"), sienne));
+        FAIT(choisis("Option6"));
         QCOMPARE(visionneuse()->text(), titreAide + "Aide, première ligne.\r\n\r\n\r\nNouveau paragraphe.\r\n");
         QCOMPARE(dossier->lisFichier(QStringLiteral("aide.txt")), sienne);
         QCOMPARE(dossier->fichiers(), (QStringList{"aide.txt", "velmira1.dir"}));
@@ -121,7 +122,7 @@ private slots:
         QVERIFY(QFile::setPermissions(dossier->chemin(), QFile::ReadOwner | QFile::ExeOwner));
         {
             SansPasseDroit sansPasseDroit;
-            choisis("Option6");
+            FAIT(choisis("Option6"));
         }
         QVERIFY(QFile::setPermissions(dossier->chemin(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
         QCOMPARE(visionneuse()->text(), titreAide + "Aide, première ligne.\r\n\r\n\r\nNouveau paragraphe.\r\n");
@@ -130,8 +131,8 @@ private slots:
 
     void baseSansIntroduction()
     {
-        dossier->ecrisBase(baseDe({{2, "Aide."}}));
-        choisis("Option5");
+        FAIT(dossier->ecrisBase(baseDe({{2, "Aide."}})));
+        FAIT(choisis("Option5"));
         QCOMPARE(visionneuse()->text(), titreIntro);
         QVERIFY(!fenetre(QStringLiteral("avertissement")));
     }
@@ -139,13 +140,13 @@ private slots:
     void baseAbsente()
     {
         QFile::remove(QStringLiteral("velmira1.dir"));
-        choisis("Option5");
+        FAIT(choisis("Option5"));
         QCOMPARE(visionneuse()->text(), titreIntro);
         QWidget* message = fenetre(QStringLiteral("avertissement"));
         QVERIFY(message && message->isVisible());
         QVERIFY(message->property("text").toString().contains(QStringLiteral("velmira1.dir")));
         // The message does not block: the menu still answers.
-        choisis("Option6");
+        FAIT(choisis("Option6"));
         QCOMPARE(visionneuse()->text(), titreAide);
     }
 
@@ -158,7 +159,7 @@ private slots:
     void entreeTermineLeProgramme()
     {
         QFETCH(int, touche);
-        choisis("Option5");
+        FAIT(choisis("Option5"));
         menu()->activateWindow();
         QTRY_VERIFY(menu()->isActiveWindow());
         QVERIFY(termineLeProgramme([&] { QTest::keyClick(menu(), Qt::Key(touche)); }));
@@ -168,7 +169,7 @@ private slots:
 
     void finFermeTout()
     {
-        choisis("Option6");
+        FAIT(choisis("Option6"));
         modeTirage = 1;
         prepareJeu();
         montreCarte(3);

@@ -55,7 +55,7 @@ private slots:
         QCOMPARE(lis("a.dir"), lis(demo("velmira1.dir")));
         r = outil({"dump", "a.dir"});
         QVERIFY2(r.code == 0, r.erreurs);
-        dossier.ecrisFichier("a.txt", r.sortie);
+        FAIT(dossier.ecrisFichier("a.txt", r.sortie));
         r = outil({"build", "a.txt", "b.dir"});
         QVERIFY2(r.code == 0, r.erreurs);
         QCOMPARE(lis("b.dir"), lis("a.dir"));
@@ -114,7 +114,7 @@ private slots:
         QFETCH(QByteArray, texte);
         QFETCH(QString, message);
         DossierDeTest dossier;
-        dossier.ecrisFichier("s.txt", texte);
+        FAIT(dossier.ecrisFichier("s.txt", texte));
         const auto r = outil({"build", "s.txt", "s.dir"});
         QCOMPARE(r.code, 1);
         QVERIFY2(QString::fromUtf8(r.erreurs).contains(message), r.erreurs);
@@ -136,7 +136,7 @@ private slots:
         QFETCH(QByteArray, base);
         QFETCH(QString, message);
         DossierDeTest dossier;
-        dossier.ecrisFichier("x.dir", base);
+        FAIT(dossier.ecrisFichier("x.dir", base));
         const auto r = outil({"dump", "x.dir"});
         QCOMPARE(r.code, 1);
         QVERIFY2(QString::fromUtf8(r.erreurs).contains(message), r.erreurs);

@@ -98,10 +98,10 @@ private slots:
         QFETCH(QString, genre);
         DossierDeTest dossier;
         const QByteArray precieux("mes notes\r\nà garder\x01\xFF", 21);
-        dossier.ecrisFichier(QStringLiteral("cible.dat"), precieux);
+        FAIT(dossier.ecrisFichier(QStringLiteral("cible.dat"), precieux));
         const QString nom = QStringLiteral("velmiral.txt");
         if (genre == QLatin1String("fichier"))
-            dossier.ecrisFichier(nom, precieux);
+            FAIT(dossier.ecrisFichier(nom, precieux));
         else if (genre == QLatin1String("dossier"))
             QVERIFY(QDir(dossier.chemin()).mkdir(nom));
         else if (genre == QLatin1String("lien"))

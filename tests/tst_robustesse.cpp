@@ -3,6 +3,7 @@
 // disappears, and every way of closing every window.
 
 #include "app/mainVelmira.h"
+#include "deck/tirage.h"
 #include "browser/frmDefil.h"
 #include "deck/frmCarte.h"
 #include "tests/fixture.h"
@@ -102,8 +103,8 @@ private slots:
     void init()
     {
         dossier = std::make_unique<DossierDeTest>();
-        dossier->ecrisBase(baseDe({{0, "Bienvenue."}, {2, "Aide."}, {801, "Gauche :"}, {808, "Fin."},
-                                   {809, "Analyse."}, {1010, "Un."}}));
+        FAIT(dossier->ecrisBase(baseDe({{0, "Bienvenue."}, {2, "Aide."}, {801, "Gauche :"}, {808, "Fin."},
+                                   {809, "Analyse."}, {1010, "Un."}})));
     }
     void cleanup()
     {
@@ -134,13 +135,13 @@ private slots:
         QFETCH(bool, remplacant);
         const QString nom = QStringLiteral("velmira01.gif");
         if (genre == "vide")
-            dossier->ecrisFichier(nom, {});
+            FAIT(dossier->ecrisFichier(nom, {}));
         else if (genre == "tronquee")
-            dossier->ecrisFichier(nom, gifValide().left(20));
+            FAIT(dossier->ecrisFichier(nom, gifValide().left(20)));
         else if (genre == "texte")
-            dossier->ecrisFichier(nom, "Ceci n'est pas une image.");
+            FAIT(dossier->ecrisFichier(nom, "Ceci n'est pas une image."));
         else if (genre == "enorme")
-            dossier->ecrisFichier(nom, gifEnorme());
+            FAIT(dossier->ecrisFichier(nom, gifEnorme()));
         else if (genre == "dossier")
             QVERIFY(QDir(dossier->chemin()).mkdir(nom));
         else if (genre == "tube")
@@ -148,14 +149,14 @@ private slots:
         else if (genre == "png")
             QVERIFY(imageSaine().save(nom, "PNG"));
         else if (genre == "trompeuse")
-            dossier->ecrisFichier(nom, gifTrompeur());
+            FAIT(dossier->ecrisFichier(nom, gifTrompeur()));
         else if (genre == "geante")
-            dossier->ecrisFichier(nom, gifDe(QImage(4096, 4096, QImage::Format_RGB32)));
+            FAIT(dossier->ecrisFichier(nom, gifDe(QImage(4096, 4096, QImage::Format_RGB32))));
         else if (genre == "saine")
-            dossier->ecrisFichier(nom, gifValide());
-        dossier->ecrisImages({2});
-        demarre();
-        clique(menu(), "Option4");
+            FAIT(dossier->ecrisFichier(nom, gifValide()));
+        FAIT(dossier->ecrisImages({2}));
+        FAIT(demarre());
+        FAIT(clique(menu(), "Option4"));
         auto* navigateur = qobject_cast<frmDefil*>(fenetre(QStringLiteral("frmDefil")));
         QVERIFY(navigateur);
         QCOMPARE(navigateur->Image1->montreRemplacant(), remplacant);
@@ -167,13 +168,13 @@ private slots:
             QCOMPARE(message(), QString());
         }
         // The browser pages on, and the damaged file is left as it was.
-        clique(navigateur, "Command1");
+        FAIT(clique(navigateur, "Command1"));
         QCOMPARE(navigateur->Image1->fileName(), QStringLiteral("velmira02.gif"));
         QVERIFY(!navigateur->Image1->montreRemplacant());
         QCOMPARE(QFileInfo(nom).isDir(), genre == "dossier");
         // Whatever a picture was, the program still ends at "Fin".
-        clique(navigateur, "Command2");
-        QVERIFY(termineLeProgramme([&] { clique(menu(), "Command1"); }));
+        FAIT(clique(navigateur, "Command2"));
+        QVERIFY(termineLeProgramme([&] { FAIT(clique(menu(), "Command1")); }));
     }
 
     // Databases: the help, read from a database damaged in turn.
@@ -251,15 +252,15 @@ private slots:
         else if (genre == "tube")
             QCOMPARE(::mkfifo("velmira1.dir", 0600), 0);
         else if (genre != "absente")
-            dossier->ecrisBase(base);
-        dossier->ecrisImages({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13});
+            FAIT(dossier->ecrisBase(base));
+        FAIT(dossier->ecrisImages({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}));
         std::optional<SansPasseDroit> sansPasseDroit;
         if (genre == "illisible") {
             QVERIFY(QFile::setPermissions(QStringLiteral("velmira1.dir"), QFile::WriteOwner));
             sansPasseDroit.emplace();
         }
-        demarre();
-        clique(menu(), "Option6");
+        FAIT(demarre());
+        FAIT(clique(menu(), "Option6"));
         sansPasseDroit.reset();
         QCOMPARE(boite("frmAide")->text(), aide);
         if (avis.isEmpty()) {
@@ -269,7 +270,7 @@ private slots:
             QVERIFY(message().contains(QDir::toNativeSeparators(dossier->chemin())));
         }
         // A whole reading on the same database ends normally.
-        ouvreLecture(3, douze);
+        FAIT(ouvreLecture(3, douze));
         QVERIFY(boite("frmVelmira") && boite("frmVelmira")->isVisible());
         QCOMPARE(nombreDeMessages(), avis.isEmpty() ? 0 : 1);
     }
@@ -289,31 +290,31 @@ private slots:
         QFETCH(QString, rapport);
         QFETCH(QString, obstacle);
         const QByteArray precieux("à ne pas perdre\r\n\x00\xFF", 19);
-        dossier->ecrisFichier(QStringLiteral("cible.dat"), precieux);
+        FAIT(dossier->ecrisFichier(QStringLiteral("cible.dat"), precieux));
         if (obstacle == "fichier")
-            dossier->ecrisFichier(rapport, precieux);
+            FAIT(dossier->ecrisFichier(rapport, precieux));
         else if (obstacle == "dossier")
             QVERIFY(QDir(dossier->chemin()).mkdir(rapport));
         else
             QVERIFY(QFile::link(QStringLiteral("cible.dat"), rapport));
         const QStringList avant = dossier->fichiers();
-        demarre();
+        FAIT(demarre());
 
         QString vu;
         if (rapport == "intro.txt" || rapport == "aide.txt") {
-            clique(menu(), rapport == "intro.txt" ? "Option5" : "Option6");
+            FAIT(clique(menu(), rapport == "intro.txt" ? "Option5" : "Option6"));
             vu = boite("frmAide")->text();
         } else if (rapport == "signif.txt") {
-            clique(menu(), "Option4");
+            FAIT(clique(menu(), "Option4"));
             vu = boite("frmDefil")->text();
         } else if (rapport == "triangl.txt") {
-            ouvreLecture(1, {"1", "2", "3", "4"});
+            FAIT(ouvreLecture(1, {"1", "2", "3", "4"}));
             vu = boite("frmTriangle")->text();
         } else if (rapport == "croixl.txt") {
-            ouvreLecture(2, {"1", "2", "3", "4", "5"});
+            FAIT(ouvreLecture(2, {"1", "2", "3", "4", "5"}));
             vu = boite("frmCroix")->text();
         } else {
-            ouvreLecture(3, douze);
+            FAIT(ouvreLecture(3, douze));
             vu = boite("frmVelmira")->text();
         }
         const QMap<QString, QString> debuts = {
@@ -339,16 +340,16 @@ private slots:
     // its box whole, the user is told once, and no report file is left.
     void rapportSurDisquePlein()
     {
-        dossier->ecrisBase(baseDe({{0, "Bienvenue dans l'Oracle, dont l'introduction ne tient pas dans la place."},
-                                   {808, "Fin."}}));
-        demarre();
+        FAIT(dossier->ecrisBase(baseDe({{0, "Bienvenue dans l'Oracle, dont l'introduction ne tient pas dans la place."},
+                                   {808, "Fin."}})));
+        FAIT(demarre());
         struct rlimit avant {};
         QCOMPARE(::getrlimit(RLIMIT_FSIZE, &avant), 0);
         const auto signalAvant = std::signal(SIGXFSZ, SIG_IGN);
         struct rlimit plein = avant;
         plein.rlim_cur = 40;
         QCOMPARE(::setrlimit(RLIMIT_FSIZE, &plein), 0);
-        clique(menu(), "Option5");
+        FAIT(clique(menu(), "Option5"));
         ::setrlimit(RLIMIT_FSIZE, &avant);
         std::signal(SIGXFSZ, signalAvant);
         QCOMPARE(boite("frmAide")->text(),
@@ -358,7 +359,7 @@ private slots:
         QVERIFY(message().contains(QDir::toNativeSeparators(QDir(dossier->chemin()).filePath("intro.txt"))));
         QCOMPARE(dossier->fichiers(), QStringList{"velmira1.dir"});
         // The next report, with room again, goes its ordinary way, without a word.
-        clique(menu(), "Option6");
+        FAIT(clique(menu(), "Option6"));
         QCOMPARE(boite("frmAide")->text(), titreAide);
         QCOMPARE(nombreDeMessages(), 1);
     }
@@ -368,11 +369,11 @@ private slots:
         QVERIFY(QFile::setPermissions(dossier->chemin(), QFile::ReadOwner | QFile::ExeOwner));
         {
             SansPasseDroit sansPasseDroit;
-            demarre();
-            clique(menu(), "Option5");
+            FAIT(demarre());
+            FAIT(clique(menu(), "Option5"));
             QCOMPARE(boite("frmAide")->text(), QStringLiteral("\r\nIntroduction à l'Oracle de la Velmira.\r\n\r\n"
                                                               "Bienvenue.\r\n"));
-            ouvreLecture(1, {"1", "2", "3", "4"});
+            FAIT(ouvreLecture(1, {"1", "2", "3", "4"}));
             QVERIFY(boite("frmTriangle")->text().startsWith(QStringLiteral("VOICI")));
         }
         QVERIFY(QFile::setPermissions(dossier->chemin(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
@@ -381,14 +382,14 @@ private slots:
 
     void dossierSupprimeEnCoursDeRoute()
     {
-        demarre();
-        clique(menu(), "Option6");
+        FAIT(demarre());
+        FAIT(clique(menu(), "Option6"));
         QCOMPARE(boite("frmAide")->text(), titreAide + "Aide.\r\n");
         QVERIFY(QDir(dossier->chemin()).removeRecursively());
-        clique(menu(), "Option5");
+        FAIT(clique(menu(), "Option5"));
         QCOMPARE(boite("frmAide")->text(), QStringLiteral("\r\nIntroduction à l'Oracle de la Velmira.\r\n\r\n"));
         QVERIFY(message().contains(QStringLiteral("« velmira1.dir » est introuvable")));
-        clique(menu(), "Option4");
+        FAIT(clique(menu(), "Option4"));
         auto* navigateur = qobject_cast<frmDefil*>(fenetre(QStringLiteral("frmDefil")));
         QVERIFY(navigateur->Image1->montreRemplacant());
         QCOMPARE(navigateur->Text1->text(), QStringLiteral("Sens général de la lame :\r\n\r\n\r\n"));
@@ -415,20 +416,20 @@ private slots:
     {
         QFETCH(QString, fenetreFermee);
         QFETCH(QString, comment);
-        dossier->ecrisImages({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13});
-        demarre();
+        FAIT(dossier->ecrisImages({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}));
+        FAIT(demarre());
         if (fenetreFermee == "frmAide")
-            clique(menu(), "Option5");
+            FAIT(clique(menu(), "Option5"));
         else if (fenetreFermee == "frmWait")
-            clique(menu(), "Option1");
+            FAIT(clique(menu(), "Option1"));
         else if (fenetreFermee == "frmDefil" || fenetreFermee == "frmCarte")
-            clique(menu(), "Option4");
+            FAIT(clique(menu(), "Option4"));
         else if (fenetreFermee == "frmTriangle")
-            ouvreLecture(1, {"1", "2", "3", "4"});
+            FAIT(ouvreLecture(1, {"1", "2", "3", "4"}));
         else if (fenetreFermee == "frmCroix")
-            ouvreLecture(2, {"1", "2", "3", "4", "5"});
+            FAIT(ouvreLecture(2, {"1", "2", "3", "4", "5"}));
         else
-            ouvreLecture(3, douze);
+            FAIT(ouvreLecture(3, douze));
         if (fenetreFermee == "frmCarte")
             montreCarte(3);
         QPointer<QWidget> f = fenetre(fenetreFermee);
@@ -437,10 +438,10 @@ private slots:
             f->close();
         else
             for (const QString& bouton : comment.split(u' '))
-                clique(f, bouton);
+                FAIT(clique(f, bouton));
         QTRY_VERIFY(f.isNull());
         if (fenetreFermee == "frmCarte")
-            clique(fenetre(QStringLiteral("frmDefil")), "Command2");
+            FAIT(clique(fenetre(QStringLiteral("frmDefil")), "Command2"));
         QTRY_VERIFY(menu() && menu()->isVisible());
         for (const char* reste : {"frmWait", "frmDefil", "frmTriangle", "frmCroix", "frmVelmira"})
             QTRY_VERIFY2(!fenetre(QLatin1String(reste)), reste);
@@ -448,21 +449,21 @@ private slots:
 
     void menuFermeAvecLeNavigateurOuvert()
     {
-        dossier->ecrisImages({1});
-        demarre();
-        clique(menu(), "Option4");
+        FAIT(dossier->ecrisImages({1}));
+        FAIT(demarre());
+        FAIT(clique(menu(), "Option4"));
         menu()->close();  // hidden, yet closed: a session ending, say
         QTRY_VERIFY(!menu());
         QWidget* navigateur = fenetre(QStringLiteral("frmDefil"));
         QVERIFY(navigateur && navigateur->isVisible());
         // With no menu to come back to, closing the last window ends the program.
-        QVERIFY(termineLeProgramme([&] { clique(navigateur, "Command2"); }));
+        QVERIFY(termineLeProgramme([&] { FAIT(clique(navigateur, "Command2")); }));
     }
 
     void menuFermeAvecLaVisionneuseOuverte()
     {
-        demarre();
-        clique(menu(), "Option6");
+        FAIT(demarre());
+        FAIT(clique(menu(), "Option6"));
         menu()->close();
         QTRY_VERIFY(!menu());
         QWidget* visionneuse = fenetre(QStringLiteral("frmAide"));

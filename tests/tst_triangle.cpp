@@ -1,6 +1,7 @@
 // The triangle spread, end to end from the menu.
 
 #include "app/mainVelmira.h"
+#include "deck/tirage.h"
 #include "deck/frmCarte.h"
 #include "deck/jeu.h"
 #include "spreads/frmTriangle.h"
@@ -50,7 +51,7 @@ class TestTriangle : public QObject {
 
     void ouvre(const QStringList& entrees = {})
     {
-        ouvreLecture(1, entrees);
+        FAIT(ouvreLecture(1, entrees));
         QVERIFY(triangle());
         QVERIFY(QTest::qWaitForWindowExposed(triangle()));
     }
@@ -59,13 +60,13 @@ private slots:
     void init()
     {
         dossier = std::make_unique<DossierDeTest>();
-        dossier->ecrisBase(baseDe({{808, "µQue la Velmira vous guide."},
+        FAIT(dossier->ecrisBase(baseDe({{808, "µQue la Velmira vous guide."},
                                    {1050, "Cinq,"}, {1050, " sens général."}, {1056, "Suite de cinq."},
                                    {1120, "Douze."},
                                    {1570, "Cinquante-sept."}, {1576, "Fin de 57."},
                                    {3051, "Cinq en un."}, {3053, "Cinq en trois."}, {3122, "Douze en deux."},
-                                   {3574, "57 en quatre."}}));
-        dossier->ecrisImages({1, 2, 3, 4, 5, 6, 7, 8, 12, 57});
+                                   {3574, "57 en quatre."}})));
+        FAIT(dossier->ecrisImages({1, 2, 3, 4, 5, 6, 7, 8, 12, 57}));
         Main();
         QVERIFY(QTest::qWaitForWindowExposed(menu()));
     }
@@ -78,7 +79,7 @@ private slots:
 
     void lectureManuelle()
     {
-        ouvre({"5", "12", "5", " 57 "});
+        FAIT(ouvre({"5", "12", "5", " 57 "}));
         QVERIFY(!fenetre(QStringLiteral("frmWait")));
         QVERIFY(triangle()->isMaximized());
         QCOMPARE(boutonsVisibles(), QStringList{"OK"});
@@ -104,13 +105,13 @@ private slots:
                                 "Que la Velmira vous guide. \r\n"));
         QCOMPARE(dossier->fichiers().filter(".txt"), QStringList());
 
-        clique(triangle(), "Command3");
+        FAIT(clique(triangle(), "Command3"));
         QCOMPARE(boutonsVisibles(), QStringList{"Fin"});
         QCOMPARE(triangle()->Text1->text(), QString());
         QVERIFY(plateauCouvert());
 
         QPointer<frmTriangle> f = triangle();
-        clique(f, "Command1");
+        FAIT(clique(f, "Command1"));
         QTRY_VERIFY(f.isNull());
         QVERIFY(menu()->isVisible());
         for (const char* nom : {"Option1", "Option2", "Option3"})
@@ -122,7 +123,7 @@ private slots:
         // The deck: card 1, then 57 down to 2 (repeats of card 1 drawn
         // again). The deals then meet repeats of position 1 at every turn.
         installeSuiteHasard(suiteDuJeu());
-        ouvre();
+        FAIT(ouvre());
         QCOMPARE(boutonsVisibles(), (QStringList{"Tirage", "Fin"}));
         QVERIFY(plateauCouvert());
         for (int k = 1; k <= 4; ++k)
@@ -130,7 +131,7 @@ private slots:
         QCOMPARE(triangle()->Text1->text(), QString());
         const auto deck = jeuOrdre;
 
-        clique(triangle(), "Command2");
+        FAIT(clique(triangle(), "Command2"));
         QCOMPARE((std::array<int, 4>{lame[1], lame[2], lame[3], lame[4]}), (std::array<int, 4>{1, 57, 56, 55}));
         QCOMPARE(images(), (QStringList{"velmira01.gif", "velmira02.gif", "velmira03.gif", "velmira04.gif"}));
         QCOMPARE(boutonsVisibles(), QStringList{"OK"});
@@ -138,7 +139,7 @@ private slots:
         QVERIFY(triangle()->Text1->text().startsWith(
             QStringLiteral("VOICI LA REPONSE DE L'ORACLE DE LA VELMIRA.\r\n\r\nPremière lame")));
 
-        clique(triangle(), "Command3");
+        FAIT(clique(triangle(), "Command3"));
         QCOMPARE(triangle()->Text1->text(), QString());
         QVERIFY(plateauCouvert());
         for (int k = 1; k <= 4; ++k)
@@ -147,7 +148,7 @@ private slots:
         QCOMPARE(boutonsVisibles(), (QStringList{"Tirage", "Fin"}));
 
         // The second deal draws from the deck built at load.
-        clique(triangle(), "Command2");
+        FAIT(clique(triangle(), "Command2"));
         QCOMPARE(jeuOrdre, deck);
         QCOMPARE((std::array<int, 4>{lame[1], lame[2], lame[3], lame[4]}), (std::array<int, 4>{54, 53, 52, 51}));
         QCOMPARE(images(), (QStringList{"velmira05.gif", "velmira06.gif", "velmira07.gif", "velmira08.gif"}));
@@ -156,35 +157,35 @@ private slots:
 
     void lamesDistinctesDeLHorloge()
     {
-        ouvre();
+        FAIT(ouvre());
         for (int deal = 0; deal < 50; ++deal) {
-            clique(triangle(), "Command2");
+            FAIT(clique(triangle(), "Command2"));
             QList<int> vues{lame[1], lame[2], lame[3], lame[4]};
             std::sort(vues.begin(), vues.end());
             QVERIFY(std::adjacent_find(vues.begin(), vues.end()) == vues.end());
             for (int p : vues)
                 QVERIFY(estPosition(p));
-            clique(triangle(), "Command3");
+            FAIT(clique(triangle(), "Command3"));
         }
     }
 
     void carteAgrandie()
     {
-        ouvre({"5", "12", "7", "57"});
+        FAIT(ouvre({"5", "12", "7", "57"}));
         QTest::mouseClick(triangle()->Image[2], Qt::LeftButton);
         auto* carte = qobject_cast<frmCarte*>(fenetre(QStringLiteral("frmCarte")));
         QVERIFY(carte && carte->isVisible());
         QCOMPARE(carte->Image1->fileName(), QStringLiteral("velmira12.gif"));
         // The card window outlives the spread.
-        clique(triangle(), "Command3");
-        clique(triangle(), "Command1");
+        FAIT(clique(triangle(), "Command3"));
+        FAIT(clique(triangle(), "Command1"));
         QTRY_VERIFY(!triangle());
         QVERIFY(carte->isVisible());
     }
 
     void fermetureParAilleurs()
     {
-        ouvre();
+        FAIT(ouvre());
         QPointer<frmTriangle> f = triangle();
         f->close();
         QTRY_VERIFY(f.isNull());

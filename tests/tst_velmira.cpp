@@ -1,6 +1,7 @@
 // The Velmira spread and its analysis, end to end from the menu.
 
 #include "app/mainVelmira.h"
+#include "deck/tirage.h"
 #include "deck/jeu.h"
 #include "spreads/frmVelmira.h"
 #include "tests/fixture.h"
@@ -128,7 +129,7 @@ class TestVelmira : public QObject {
 
     void ouvre(const QStringList& entrees = {})
     {
-        ouvreLecture(3, entrees);
+        FAIT(ouvreLecture(3, entrees));
         QVERIFY(velmira());
         QVERIFY(QTest::qWaitForWindowExposed(velmira()));
     }
@@ -137,8 +138,8 @@ private slots:
     void init()
     {
         dossier = std::make_unique<DossierDeTest>();
-        dossier->ecrisBase(baseDeLecture());
-        dossier->ecrisImages(toutesLesLames());
+        FAIT(dossier->ecrisBase(baseDeLecture()));
+        FAIT(dossier->ecrisImages(toutesLesLames()));
         Main();
         QVERIFY(QTest::qWaitForWindowExposed(menu()));
     }
@@ -160,7 +161,7 @@ private slots:
     {
         QFETCH(QString, coupeSaisie);
         QFETCH(QString, rapport);
-        ouvre({"7", "9", "3", "4", "8", "6", "7", "1", "2", "10", "11", "12", "5", coupeSaisie});
+        FAIT(ouvre({"7", "9", "3", "4", "8", "6", "7", "1", "2", "10", "11", "12", "5", coupeSaisie}));
         frmVelmira* f = velmira();
         QVERIFY(f->isMaximized());
         QCOMPARE(f->Text1->text(), rapport);
@@ -178,7 +179,7 @@ private slots:
 
         // "OK" of a typed reading returns to the menu with the choice cleared.
         QPointer<frmVelmira> garde(f);
-        clique(f, "Command1");
+        FAIT(clique(f, "Command1"));
         QTRY_VERIFY(garde.isNull());
         QVERIFY(menu()->isVisible());
         auto* choix = menu()->findChild<OptionButton*>(QStringLiteral("Option3"));
@@ -188,7 +189,7 @@ private slots:
     void lectureAutomatique()
     {
         installeSuiteHasard(suiteDuJeu());
-        ouvre();
+        FAIT(ouvre());
         frmVelmira* f = velmira();
         const auto deck = jeuOrdre;
         const QStringList progression = {"Tirage"};
@@ -199,7 +200,7 @@ private slots:
                                        v(7),  v(8), v(9), v(10), v(11), v(12),                  // the deal
                                        v(5), v(12), v(20)};                                    // the complement
         installeSuiteHasard(tirages);
-        clique(f, "Tirage");
+        FAIT(clique(f, "Tirage"));
         QCOMPARE(coupe, 20.0f);
         QCOMPARE(QList<int>(lame.begin() + 1, lame.begin() + 13), (QList<int>{3, 1, 2, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
         QCOMPARE(f->Image[14]->fileName(), QStringLiteral("velmira39.gif"));  // a new cut card
@@ -207,21 +208,21 @@ private slots:
         QCOMPARE(f->Image[1]->fileName(), QStringLiteral("velmira56.gif"));
         VERIFIE_ETAT((Etat{{2, 3}, {1, 2, 3, 10}, true, false, {"L'extérieur"}, {"Fin"}, false}));
 
-        clique(f, "Exterieur");
+        FAIT(clique(f, "Exterieur"));
         VERIFIE_ETAT((Etat{{3}, {1, 2, 3, 4, 5, 6, 10, 11}, true, false, {"Conseils"}, {"Fin"}, false}));
-        clique(f, "Conseil");
+        FAIT(clique(f, "Conseil"));
         VERIFIE_ETAT((Etat{{}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, true, false, {"Complément", "Analyse"},
                            {"Fin"}, false}));
-        clique(f, "Complement");
+        FAIT(clique(f, "Complement"));
         QCOMPARE(lame[13], 20);  // differs from the twelve, equals the cut card
         VERIFIE_ETAT((Etat{{}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}, true, true, {"Analyse"}, {"Fin"}, false}));
-        clique(f, "Analyse");
+        FAIT(clique(f, "Analyse"));
         VERIFIE_ETAT(
             (Etat{{}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}, false, true, {}, {"OK"}, true}));
         QVERIFY(f->Text1->text().startsWith(QStringLiteral("Analyse. \r\nLa coupe : \r\n")));
         QVERIFY(f->Text1->text().contains(QStringLiteral("\r\nPrécision : \r\n")));
 
-        clique(f, "Command1");
+        FAIT(clique(f, "Command1"));
         VERIFIE_ETAT((Etat{{1, 2, 3}, {}, false, false, progression, {"Fin"}, false}));
         QVERIFY(f->Text1->text().isEmpty());
         QCOMPARE(QApplication::focusWidget(), f->Tirage);
@@ -229,11 +230,11 @@ private slots:
 
         // A second reading from the same deck, analysed without a complement:
         // the earlier reading's complementary card is not written.
-        clique(f, "Tirage");
+        FAIT(clique(f, "Tirage"));
         QCOMPARE(jeuOrdre, deck);
-        clique(f, "Exterieur");
-        clique(f, "Conseil");
-        clique(f, "Analyse");
+        FAIT(clique(f, "Exterieur"));
+        FAIT(clique(f, "Conseil"));
+        FAIT(clique(f, "Analyse"));
         QVERIFY(!f->Complement->isEnabled());
         QCOMPARE(lame[13], 20);
         // (The cards drawn here have no texts in this database: each result
@@ -243,37 +244,37 @@ private slots:
 
     void douzePlacesDistinctesDeLHorloge()
     {
-        ouvre();
+        FAIT(ouvre());
         for (int lecture = 0; lecture < 20; ++lecture) {
-            clique(velmira(), "Tirage");
-            clique(velmira(), "Exterieur");
-            clique(velmira(), "Conseil");
-            clique(velmira(), "Complement");
+            FAIT(clique(velmira(), "Tirage"));
+            FAIT(clique(velmira(), "Exterieur"));
+            FAIT(clique(velmira(), "Conseil"));
+            FAIT(clique(velmira(), "Complement"));
             QList<int> places(lame.begin() + 1, lame.end());
             std::sort(places.begin(), places.end());
             QVERIFY(std::adjacent_find(places.begin(), places.end()) == places.end());
             QVERIFY(estPosition(places.first()) && estPosition(places.last()) && estPosition(int(coupe)));
-            clique(velmira(), "Analyse");
-            clique(velmira(), "Command1");
+            FAIT(clique(velmira(), "Analyse"));
+            FAIT(clique(velmira(), "Command1"));
         }
     }
 
     void finEtFermetureParAilleurs()
     {
-        ouvre();
-        clique(velmira(), "Tirage");
+        FAIT(ouvre());
+        FAIT(clique(velmira(), "Tirage"));
         QPointer<frmVelmira> f = velmira();
-        clique(f, "Command2");
+        FAIT(clique(f, "Command2"));
         QTRY_VERIFY(f.isNull());
         QVERIFY(menu()->isVisible());
         QVERIFY(!menu()->findChild<OptionButton*>(QStringLiteral("Option3"))->isChecked());
 
-        ouvre();
+        FAIT(ouvre());
         f = velmira();
-        clique(f, "Tirage");
-        clique(f, "Exterieur");
-        clique(f, "Conseil");
-        clique(f, "Analyse");  // "Fin" is hidden now; the window manager closes it anyway
+        FAIT(clique(f, "Tirage"));
+        FAIT(clique(f, "Exterieur"));
+        FAIT(clique(f, "Conseil"));
+        FAIT(clique(f, "Analyse"));  // "Fin" is hidden now; the window manager closes it anyway
         f->close();
         QTRY_VERIFY(f.isNull());
         QVERIFY(menu()->isVisible());

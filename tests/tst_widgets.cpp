@@ -89,7 +89,7 @@ private slots:
     void imageEtRemplacant()
     {
         DossierDeTest dossier;
-        dossier.ecrisImages({7});
+        FAIT(dossier.ecrisImages({7}));
         QWidget hote;
         hote.resize(250, 400);
         auto* image = new Picture(&hote);
@@ -117,7 +117,7 @@ private slots:
         QVERIFY(couleurs.size() > 3);
 
         // Told once per run: another missing file adds no second message.
-        dossier.ecrisFichier(QStringLiteral("velmira09.gif"), QByteArray("GIF89a tronqué"));
+        FAIT(dossier.ecrisFichier(QStringLiteral("velmira09.gif"), QByteArray("GIF89a tronqué")));
         image->chargeImage(QStringLiteral("velmira09.gif"), QStringLiteral("09"));
         QVERIFY(image->montreRemplacant());
         int messages = 0;
