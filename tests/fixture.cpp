@@ -1,5 +1,9 @@
 #include "tests/fixture.h"
 
+#include "app/mainVelmira.h"
+#include "deck/jeu.h"
+#include "deck/tirage.h"
+#include "spreads/frmCroix.h"
 #include "texts/ligneTexte.h"
 #include "tools/gifWriter.h"
 #include "ui/avertissement.h"
@@ -17,6 +21,11 @@
 #include <linux/capability.h>
 #include <sys/syscall.h>
 #include <unistd.h>
+
+namespace {
+// A test binary started by hand runs headless too, unless told otherwise.
+[[maybe_unused]] const bool horsEcran = qEnvironmentVariableIsSet("QT_QPA_PLATFORM") || qputenv("QT_QPA_PLATFORM", "offscreen");
+}  // namespace
 
 QByteArray baseDe(const QList<Enregistrement>& enregistrements)
 {
@@ -125,6 +134,28 @@ void fermeToutesLesFenetres()
         delete f.data();
     }
     oublieAvertissements();
+}
+
+void demarreLeProgramme()
+{
+    Main();
+    QVERIFY(menu());
+    QVERIFY(QTest::qWaitForWindowExposed(menu()));
+}
+
+void remetAZero()
+{
+    fermeToutesLesFenetres();
+    installeSuiteHasard({});
+    typeTirage = aucunTirage;
+    modeTirage = modeAutomatique;
+    saisie = {};
+    lame = {};
+    coupe = 0;
+    frmCroix::croix = {};
+    frmCroix::compl1 = 0;
+    frmCroix::compl2 = 0;
+    frmCroix::compl1Tire = false;
 }
 
 bool termineLeProgramme(const std::function<void()>& action)

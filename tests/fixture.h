@@ -71,6 +71,14 @@ QWidget* fenetre(const QString& nom);
 // Closes and deletes every window and forgets the messages already given.
 void fermeToutesLesFenetres();
 
+// What every test of the program starts with: the program started in the
+// current folder, its menu on screen.
+void demarreLeProgramme();
+// What every test ends with: every window closed, and everything the run
+// keeps (the random source, the messages given, the reading's variables, the
+// cross's window-level variables) back to its start-up state.
+void remetAZero();
+
 // Driving windows as a user would: the main menu, a click on a named
 // control of a window, typing into a named box.
 QWidget* menu();

@@ -100,12 +100,11 @@ private slots:
         dossier = std::make_unique<DossierDeTest>();
         FAIT(dossier->ecrisBase(baseDe({{801, "Gauche :"}, {808, "Fin."}, {1050, "Cinq."}, {1070, "Sept."}})));
         FAIT(dossier->ecrisImages(toutesLesLames()));
-        Main();
-        QVERIFY(QTest::qWaitForWindowExposed(menu()));
+        FAIT(demarreLeProgramme());
     }
     void cleanup()
     {
-        fermeToutesLesFenetres();
+        remetAZero();
         dossier.reset();
     }
 

@@ -86,13 +86,11 @@ private slots:
             {1410, "Quarante et un."}, {1415, "Quarante et un au centre."},
         })));
         FAIT(dossier->ecrisImages(toutesLesLames()));
-        Main();
-        QVERIFY(QTest::qWaitForWindowExposed(menu()));
+        FAIT(demarreLeProgramme());
     }
     void cleanup()
     {
-        installeSuiteHasard({});
-        fermeToutesLesFenetres();
+        remetAZero();
         dossier.reset();
     }
 
@@ -211,10 +209,15 @@ private slots:
 
     void analyseJusteApresLeTirage()
     {
+        // Cards 12 and 33, read at the centre, say "complément": the deals
+        // must not put them there.
+        installeSuiteHasard(suiteDuJeu());
         FAIT(ouvre());
         frmCroix* f = croix();
         for (int deal = 0; deal < 2; ++deal) {
             FAIT(clique(f, "Option1"));
+            const int centre = jeuOrdre[frmCroix::croix[5]];
+            QVERIFY(centre != 12 && centre != 33);
             if (deal == 0) {
                 FAIT(clique(f, "Option2"));
                 FAIT(clique(f, "Option2"));

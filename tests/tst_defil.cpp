@@ -45,12 +45,11 @@ private slots:
                                    {1020, "Deux."},
                                    {1570, " Dernière."}, {1576, "µFin."}})));
         FAIT(dossier->ecrisImages({1, 2, 3, 56, 57}));
-        Main();
-        QVERIFY(QTest::qWaitForWindowExposed(menu()));
+        FAIT(demarreLeProgramme());
     }
     void cleanup()
     {
-        fermeToutesLesFenetres();
+        remetAZero();
         dossier.reset();
     }
 

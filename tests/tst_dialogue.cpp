@@ -53,11 +53,15 @@ class TestDialogue : public QObject {
         QVERIFY(dialogue());
         QVERIFY(QTest::qWaitForWindowExposed(dialogue()));
     }
+    // Entries are typed; a very long one is pasted, as a user would.
     void remplis(const QStringList& entrees)
     {
-        for (int i = 0; i < entrees.size(); ++i)
-            if (!entrees[i].isEmpty())
+        for (int i = 0; i < entrees.size(); ++i) {
+            if (entrees[i].size() > 100)
+                dialogue()->txtLame[i + 1]->insert(entrees[i]);
+            else if (!entrees[i].isEmpty())
                 FAIT(tape(dialogue(), QStringLiteral("txtLame%1").arg(i + 1), entrees[i]));
+        }
     }
 
 private slots:
@@ -65,12 +69,11 @@ private slots:
     {
         dossier = std::make_unique<DossierDeTest>();
         FAIT(dossier->ecrisBase(baseDe({{808, "Fin."}})));
-        Main();
-        QVERIFY(QTest::qWaitForWindowExposed(menu()));
+        FAIT(demarreLeProgramme());
     }
     void cleanup()
     {
-        fermeToutesLesFenetres();
+        remetAZero();
         dossier.reset();
     }
 
@@ -208,8 +211,8 @@ private slots:
             QCOMPARE(d->txtLame[1]->text(), QStringLiteral("1"));
             QVERIFY(!fenetre(QStringLiteral("frmTriangle")) && !fenetre(QStringLiteral("frmCroix")) &&
                     !fenetre(QStringLiteral("frmVelmira")));
-            fermeToutesLesFenetres();
-            Main();
+            remetAZero();
+            FAIT(demarreLeProgramme());
         }
     }
 

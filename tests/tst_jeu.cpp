@@ -24,8 +24,7 @@ class TestJeu : public QObject {
 private slots:
     void cleanup()
     {
-        installeSuiteHasard({});
-        fermeToutesLesFenetres();
+        remetAZero();
     }
 
     void ordreDesCartes()

@@ -42,12 +42,11 @@ private slots:
         dossier = std::make_unique<DossierDeTest>();
         FAIT(dossier->ecrisBase(baseDe({{0, "Bienvenue."}, {0, " Deuxième ligne."}, {2, "Aide, première ligne."},
                                    {2, "µNouveau paragraphe."}})));
-        Main();
-        QVERIFY(QTest::qWaitForWindowExposed(menu()));
+        FAIT(demarreLeProgramme());
     }
     void cleanup()
     {
-        fermeToutesLesFenetres();
+        remetAZero();
         dossier.reset();
     }
 

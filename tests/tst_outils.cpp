@@ -24,14 +24,14 @@ struct Resultat {
 Resultat outil(const QStringList& arguments)
 {
     QProcess processus;
-    processus.start(qEnvironmentVariable("VELMIRA_DB_TOOL"), arguments);
+    processus.start(QStringLiteral(VELMIRA_DB_TOOL), arguments);
     processus.waitForFinished(60000);
     return {processus.exitCode(), processus.readAllStandardOutput(), processus.readAllStandardError()};
 }
 
 QString demo(const QString& nom)
 {
-    return QDir(qEnvironmentVariable("VELMIRA_DEMO_DIR")).filePath(nom);
+    return QDir(QStringLiteral(VELMIRA_DEMO_DIR)).filePath(nom);
 }
 
 QByteArray lis(const QString& chemin)
@@ -49,7 +49,7 @@ private slots:
     void allerRetourSurLaDemo()
     {
         DossierDeTest dossier;
-        const QString source = qEnvironmentVariable("VELMIRA_SOURCE_DIR") + "/data/demo/velmira1.txt";
+        const QString source = QStringLiteral(VELMIRA_SOURCE_DIR "/data/demo/velmira1.txt");
         auto r = outil({"build", source, demo("cartes.txt"), "a.dir"});
         QVERIFY2(r.code == 0, r.erreurs);
         QCOMPARE(lis("a.dir"), lis(demo("velmira1.dir")));
@@ -162,7 +162,7 @@ private slots:
                 cles << cleCarte(prefixe, code, suffixe);
         }
         const QString precedent = QDir::currentPath();
-        QDir::setCurrent(qEnvironmentVariable("VELMIRA_DEMO_DIR"));
+        QDir::setCurrent(QStringLiteral(VELMIRA_DEMO_DIR));
         for (const QString& cle : cles) {
             TextBox boite(nullptr);
             enregistreBoite("signif.txt", &boite);

@@ -93,12 +93,6 @@ class TestRobustesse : public QObject {
 
     std::unique_ptr<DossierDeTest> dossier;
 
-    void demarre()
-    {
-        Main();
-        QVERIFY(QTest::qWaitForWindowExposed(menu()));
-    }
-
 private slots:
     void init()
     {
@@ -108,7 +102,7 @@ private slots:
     }
     void cleanup()
     {
-        fermeToutesLesFenetres();
+        remetAZero();
         dossier.reset();
     }
 
@@ -155,7 +149,7 @@ private slots:
         else if (genre == "saine")
             FAIT(dossier->ecrisFichier(nom, gifValide()));
         FAIT(dossier->ecrisImages({2}));
-        FAIT(demarre());
+        FAIT(demarreLeProgramme());
         FAIT(clique(menu(), "Option4"));
         auto* navigateur = qobject_cast<frmDefil*>(fenetre(QStringLiteral("frmDefil")));
         QVERIFY(navigateur);
@@ -259,7 +253,7 @@ private slots:
             QVERIFY(QFile::setPermissions(QStringLiteral("velmira1.dir"), QFile::WriteOwner));
             sansPasseDroit.emplace();
         }
-        FAIT(demarre());
+        FAIT(demarreLeProgramme());
         FAIT(clique(menu(), "Option6"));
         sansPasseDroit.reset();
         QCOMPARE(boite("frmAide")->text(), aide);
@@ -298,7 +292,7 @@ private slots:
         else
             QVERIFY(QFile::link(QStringLiteral("cible.dat"), rapport));
         const QStringList avant = dossier->fichiers();
-        FAIT(demarre());
+        FAIT(demarreLeProgramme());
 
         QString vu;
         if (rapport == "intro.txt" || rapport == "aide.txt") {
@@ -342,7 +336,7 @@ private slots:
     {
         FAIT(dossier->ecrisBase(baseDe({{0, "Bienvenue dans l'Oracle, dont l'introduction ne tient pas dans la place."},
                                    {808, "Fin."}})));
-        FAIT(demarre());
+        FAIT(demarreLeProgramme());
         struct rlimit avant {};
         QCOMPARE(::getrlimit(RLIMIT_FSIZE, &avant), 0);
         const auto signalAvant = std::signal(SIGXFSZ, SIG_IGN);
@@ -369,7 +363,7 @@ private slots:
         QVERIFY(QFile::setPermissions(dossier->chemin(), QFile::ReadOwner | QFile::ExeOwner));
         {
             SansPasseDroit sansPasseDroit;
-            FAIT(demarre());
+            FAIT(demarreLeProgramme());
             FAIT(clique(menu(), "Option5"));
             QCOMPARE(boite("frmAide")->text(), QStringLiteral("\r\nIntroduction à l'Oracle de la Velmira.\r\n\r\n"
                                                               "Bienvenue.\r\n"));
@@ -382,7 +376,7 @@ private slots:
 
     void dossierSupprimeEnCoursDeRoute()
     {
-        FAIT(demarre());
+        FAIT(demarreLeProgramme());
         FAIT(clique(menu(), "Option6"));
         QCOMPARE(boite("frmAide")->text(), titreAide + "Aide.\r\n");
         QVERIFY(QDir(dossier->chemin()).removeRecursively());
@@ -417,7 +411,7 @@ private slots:
         QFETCH(QString, fenetreFermee);
         QFETCH(QString, comment);
         FAIT(dossier->ecrisImages({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}));
-        FAIT(demarre());
+        FAIT(demarreLeProgramme());
         if (fenetreFermee == "frmAide")
             FAIT(clique(menu(), "Option5"));
         else if (fenetreFermee == "frmWait")
@@ -450,7 +444,7 @@ private slots:
     void menuFermeAvecLeNavigateurOuvert()
     {
         FAIT(dossier->ecrisImages({1}));
-        FAIT(demarre());
+        FAIT(demarreLeProgramme());
         FAIT(clique(menu(), "Option4"));
         menu()->close();  // hidden, yet closed: a session ending, say
         QTRY_VERIFY(!menu());
@@ -462,7 +456,7 @@ private slots:
 
     void menuFermeAvecLaVisionneuseOuverte()
     {
-        FAIT(demarre());
+        FAIT(demarreLeProgramme());
         FAIT(clique(menu(), "Option6"));
         menu()->close();
         QTRY_VERIFY(!menu());

@@ -67,13 +67,11 @@ private slots:
                                    {3051, "Cinq en un."}, {3053, "Cinq en trois."}, {3122, "Douze en deux."},
                                    {3574, "57 en quatre."}})));
         FAIT(dossier->ecrisImages({1, 2, 3, 4, 5, 6, 7, 8, 12, 57}));
-        Main();
-        QVERIFY(QTest::qWaitForWindowExposed(menu()));
+        FAIT(demarreLeProgramme());
     }
     void cleanup()
     {
-        installeSuiteHasard({});
-        fermeToutesLesFenetres();
+        remetAZero();
         dossier.reset();
     }
 

@@ -140,13 +140,11 @@ private slots:
         dossier = std::make_unique<DossierDeTest>();
         FAIT(dossier->ecrisBase(baseDeLecture()));
         FAIT(dossier->ecrisImages(toutesLesLames()));
-        Main();
-        QVERIFY(QTest::qWaitForWindowExposed(menu()));
+        FAIT(demarreLeProgramme());
     }
     void cleanup()
     {
-        installeSuiteHasard({});
-        fermeToutesLesFenetres();
+        remetAZero();
         dossier.reset();
     }
 

@@ -18,7 +18,7 @@ class TestWidgets : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanup() { fermeToutesLesFenetres(); }
+    void cleanup() { remetAZero(); }
 
     void optionsCommeCommandes()
     {
