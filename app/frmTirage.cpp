@@ -3,8 +3,8 @@
 #include "app/frmAide.h"
 #include "app/frmWait.h"
 #include "app/mainVelmira.h"
-#include "deck/tirage.h"
 #include "browser/frmDefil.h"
+#include "deck/tirage.h"
 #include "spreads/FenetreTirage.h"
 #include "texts/baseTextes.h"
 #include "texts/rapport.h"
@@ -17,10 +17,10 @@
 
 #include <QHideEvent>
 #include <QPushButton>
+#include <QShortcut>
 #include <QShowEvent>
 #include <QWindow>
 #include <utility>
-#include <QShortcut>
 
 namespace {
 const QColor bleuNuit(0x00, 0x00, 0x40);

@@ -1,7 +1,7 @@
 #include "app/frmWait.h"
 
-#include "deck/tirage.h"
 #include "deck/jeu.h"
+#include "deck/tirage.h"
 #include "spreads/ouvreTirage.h"
 #include "ui/Groupe.h"
 #include "ui/OptionButton.h"
@@ -21,7 +21,8 @@ const QColor blanc(0xFF, 0xFF, 0xFF);
 const QColor cyanClair(0xC0, 0xFF, 0xFF);
 const QColor rouge(0xFF, 0x00, 0x00);
 
-// The grid of boxes, numbered as the entries they fill.
+// The grid of boxes, numbered as the entries they fill, laid out as on screen.
+// clang-format off
 constexpr std::array<Twips, 15> placesDesCases = {{
     {0, 0, 0, 0},
     {120, 2340, 375, 285}, {600, 2340, 375, 285}, {1080, 2340, 375, 285},
@@ -30,6 +31,7 @@ constexpr std::array<Twips, 15> placesDesCases = {{
     {120, 3825, 375, 285}, {600, 3825, 375, 285}, {1080, 3825, 375, 285},
     {120, 4320, 375, 285}, {1080, 4320, 375, 285},
 }};
+// clang-format on
 
 // Boxes that must hold a card for each spread: triangle, cross, Velmira.
 int casesRequises(short type)
@@ -87,9 +89,10 @@ frmWait::frmWait() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)
     Image1->setArt(QStringLiteral(":/art/licorne.svg"));
     Image1->setAccessibleName(QStringLiteral("La Licorne"));
 
-    empile({txtLame[14], txtLame[13], Command1, txtLame[1], txtLame[12], txtLame[11], txtLame[10], txtLame[9],
-            txtLame[8], txtLame[7], txtLame[6], txtLame[5], txtLame[4], txtLame[3], txtLame[2], Option2, Option1,
-            Frame1, Label8, Label7, Label6, Label5, Label4, Label3, Label2, Label1, Image1});
+    empile({txtLame[14], txtLame[13], Command1,   txtLame[1], txtLame[12], txtLame[11], txtLame[10],
+            txtLame[9],  txtLame[8],  txtLame[7], txtLame[6], txtLame[5],  txtLame[4],  txtLame[3],
+            txtLame[2],  Option2,     Option1,    Frame1,     Label8,      Label7,      Label6,
+            Label5,      Label4,      Label3,     Label2,     Label1,      Image1});
     setTabOrder(Option2, Option1);
     setTabOrder(Option1, txtLame[1]);
     for (int i = 1; i < 14; ++i)

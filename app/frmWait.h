@@ -25,9 +25,9 @@ signals:
     void abandonne();
 
 public:
-    OptionButton* Option1;  // "Tirage Manuel"
-    OptionButton* Option2;  // "Tirage automatique"
-    QPushButton* Command1;  // "OK"
+    OptionButton* Option1;                 // "Tirage Manuel"
+    OptionButton* Option2;                 // "Tirage automatique"
+    QPushButton* Command1;                 // "OK"
     std::array<QLineEdit*, 15> txtLame{};  // boxes 1..14
     QLabel* Label1;
     QLabel* Label2;

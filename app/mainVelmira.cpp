@@ -6,8 +6,8 @@
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QTranslator>
 #include <QPointer>
+#include <QTranslator>
 #include <QWidget>
 
 namespace {
@@ -25,8 +25,8 @@ void Main()
     // translations are installed.
     static const bool traduit = [] {
         auto* traduction = new QTranslator(qApp);
-        const bool charge = traduction->load(QLocale(QLocale::French), QStringLiteral("qtbase"),
-                                             QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+        const bool charge = traduction->load(QLocale(QLocale::French), QStringLiteral("qtbase"), QStringLiteral("_"),
+                                             QLibraryInfo::path(QLibraryInfo::TranslationsPath));
         if (charge)
             QCoreApplication::installTranslator(traduction);
         return charge;

@@ -28,8 +28,7 @@ Processus lance(const QString& programme)
     int statut = 0;
     rusage usage{};
     wait4(pid, &statut, 0, &usage);
-    const double duree =
-        std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - debut).count();
+    const double duree = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - debut).count();
     if (!WIFEXITED(statut) || WEXITSTATUS(statut) != 0)
         std::abort();
     return {duree, usage.ru_maxrss};

@@ -8,10 +8,10 @@
 
 #include "app/frmWait.h"
 #include "app/mainVelmira.h"
-#include "deck/tirage.h"
 #include "bench/mesure.h"
 #include "browser/frmDefil.h"
 #include "deck/jeu.h"
+#include "deck/tirage.h"
 #include "texts/baseTextes.h"
 #include "texts/ligneTexte.h"
 #include "texts/rapport.h"
@@ -101,15 +101,15 @@ void lookups(const QString& dossier)
         tampon->open(QIODevice::ReadWrite);
         numRapport = std::move(tampon);
     };
-    for (const auto& [nom, base, cle, suite] :
-         {std::tuple{"demo database", petite, qint64(1300), 1}, std::tuple{"100,000 records", grande, qint64(12345), 4}}) {
+    for (const auto& [nom, base, cle, suite] : {std::tuple{"demo database", petite, qint64(1300), 1},
+                                                std::tuple{"100,000 records", grande, qint64(12345), 4}}) {
         const qint64 n = base.size() / tailleLigne;
         const int sondes = int(std::ceil(std::log2(double(n) + 1)));
         BaseComptee comptee(base);
         ouvreMemoire();
         ecritCle(comptee, cle, false);
-        std::printf("%-16s N=%-7lld records read %lld; bound ceil(log2(N+1)) + run = %d + %d = %d\n", nom,
-                    n, comptee.octetsLus / tailleLigne, sondes, suite, sondes + suite);
+        std::printf("%-16s N=%-7lld records read %lld; bound ceil(log2(N+1)) + run = %d + %d = %d\n", nom, n,
+                    comptee.octetsLus / tailleLigne, sondes, suite, sondes + suite);
 
         QFile fichier(QStringLiteral("velmira1.dir"));
         fichier.open(QIODevice::WriteOnly | QIODevice::Truncate);

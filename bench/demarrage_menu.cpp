@@ -1,7 +1,7 @@
 // Start-up as the user meets it: the process starts, the menu is exposed,
 // then this harness quits. Timed and measured by velmira-bench-demarrage.
-#include "app/mainVelmira.h"
 #include "app/frmTirage.h"
+#include "app/mainVelmira.h"
 
 #include <QApplication>
 #include <QTest>

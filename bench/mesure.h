@@ -9,8 +9,8 @@
 #include <functional>
 
 struct Mesure {
-    double mediane;   // microseconds
-    double q1, q3;    // interquartile range
+    double mediane;  // microseconds
+    double q1, q3;   // interquartile range
 };
 
 inline Mesure resume(QList<double> durees)

@@ -19,7 +19,10 @@ extern std::array<QString, nombreDeLames + 1> jeuImage;
 extern std::array<QString, nombreDeLames + 1> jeuCode;
 
 // A deck position is 1..57; anything else designates no card.
-constexpr bool estPosition(int position) { return position >= 1 && position <= nombreDeLames; }
+constexpr bool estPosition(int position)
+{
+    return position >= 1 && position <= nombreDeLames;
+}
 
 // Builds the deck: shuffled when modeTirage is 0 (automatic), in card order
 // otherwise, so that a typed number is both deck position and card number.
@@ -32,7 +35,10 @@ double hasard();
 // The draw rule: floor(57 r) + 1, for r in [0, 1).
 int positionTiree(double r);
 // A deck position drawn at random.
-inline int tireLame() { return positionTiree(hasard()); }
+inline int tireLame()
+{
+    return positionTiree(hasard());
+}
 // A deck position drawn at random, drawn again as long as it equals one of
 // the positions already drawn in the same deal.
 int tireLameSauf(std::span<const int> dejaTirees);

@@ -23,8 +23,7 @@ FenetreTirage::FenetreTirage(const char* nom, const QString& legende, const QCol
     fond(this, couleurFond);
 }
 
-Picture* FenetreTirage::imageDeLame(const char* nom, Twips place, const QString& lieu,
-                                    std::function<int()> position)
+Picture* FenetreTirage::imageDeLame(const char* nom, Twips place, const QString& lieu, std::function<int()> position)
 {
     Picture* carte = image(this, nom, place);
     carte->setLieu(lieu);

@@ -99,33 +99,34 @@ frmCroix::frmCroix() : FenetreTirage("frmCroix", QStringLiteral("Oracle de la Ve
         etiquette(this, "Label2", QStringLiteral("de la Licorne"), {120, 2385, 1455, 195}, bleuClair, bleuNuit);
     Label2->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Picture* Image1 = logo("Image1", {120, 855, 1455, 1455}, true);
-    QLabel* Label1 = etiquette(this, "Label1", QStringLiteral("L'Oracle de la Velmira"), {720, 45, 3255, 420}, jaune,
-                               bleuNuit);
+    QLabel* Label1 =
+        etiquette(this, "Label1", QStringLiteral("L'Oracle de la Velmira"), {720, 45, 3255, 420}, jaune, bleuNuit);
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label1->setFont(policeTitre(15.75));
     imgVelmira[7] = imageDeLame("imgVelmira7", {5040, 6120, 1455, 2625}, QStringLiteral("Second complément"),
                                 [] { return compl2; });
-    imgVelmira[2] = imageDeLame("imgVelmira2", {3240, 3150, 1455, 2625}, QStringLiteral("Lame de droite"),
-                                [] { return croix[2]; });
+    imgVelmira[2] =
+        imageDeLame("imgVelmira2", {3240, 3150, 1455, 2625}, QStringLiteral("Lame de droite"), [] { return croix[2]; });
     imgVelmira[6] = imageDeLame("imgVelmira6", {3360, 5940, 1455, 2625}, QStringLiteral("Premier complément"),
                                 [] { return compl1; });
-    imgVelmira[5] = imageDeLame("imgVelmira5", {1680, 3150, 1455, 2625}, QStringLiteral("Lame du centre"),
-                                [] { return croix[5]; });
-    imgVelmira[4] = imageDeLame("imgVelmira4", {1680, 5850, 1455, 2625}, QStringLiteral("Lame du bas"),
-                                [] { return croix[4]; });
-    imgVelmira[3] = imageDeLame("imgVelmira3", {1680, 450, 1455, 2625}, QStringLiteral("Lame du haut"),
-                                [] { return croix[3]; });
-    imgVelmira[1] = imageDeLame("imgVelmira1", {120, 3150, 1455, 2625}, QStringLiteral("Lame de gauche"),
-                                [] { return croix[1]; });
+    imgVelmira[5] =
+        imageDeLame("imgVelmira5", {1680, 3150, 1455, 2625}, QStringLiteral("Lame du centre"), [] { return croix[5]; });
+    imgVelmira[4] =
+        imageDeLame("imgVelmira4", {1680, 5850, 1455, 2625}, QStringLiteral("Lame du bas"), [] { return croix[4]; });
+    imgVelmira[3] =
+        imageDeLame("imgVelmira3", {1680, 450, 1455, 2625}, QStringLiteral("Lame du haut"), [] { return croix[3]; });
+    imgVelmira[1] =
+        imageDeLame("imgVelmira1", {120, 3150, 1455, 2625}, QStringLiteral("Lame de gauche"), [] { return croix[1]; });
     for (int i = 1; i <= 7; ++i)
         imgVelmira[i]->hide();
     shapes[6] = forme(this, "Shape6", Shape::Rectangle, {6480, 1665, 3375, 5505});
     shapes[6]->setRemplissage(rouge);
     shapes[6]->setBordure(QColor(0xB4, 0xB4, 0xB4), 7);
 
-    empile({Command1, Option3, Option2, Option1, Text2, Command2, Text1, Label3, ImgVelmira8, shapes[5], shapes[4],
-            shapes[3], shapes[2], shapes[1], Label2, Image1, Label1, imgVelmira[7], imgVelmira[2], imgVelmira[6],
-            imgVelmira[5], imgVelmira[4], imgVelmira[3], imgVelmira[1], shapes[6]});
+    empile({Command1,      Option3,       Option2,       Option1,       Text2,         Command2,      Text1,
+            Label3,        ImgVelmira8,   shapes[5],     shapes[4],     shapes[3],     shapes[2],     shapes[1],
+            Label2,        Image1,        Label1,        imgVelmira[7], imgVelmira[2], imgVelmira[6], imgVelmira[5],
+            imgVelmira[4], imgVelmira[3], imgVelmira[1], shapes[6]});
     setTabOrder(Command1, Option3);
     setTabOrder(Option3, Option2);
     setTabOrder(Option2, Option1);
@@ -311,4 +312,3 @@ void frmCroix::ok()
     ImgVelmira8->show();
     shapes[6]->show();
 }
-

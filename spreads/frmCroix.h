@@ -31,10 +31,9 @@ public:
     TextBox* Text2;
     Picture* ImgVelmira8;
     std::array<Picture*, 8> imgVelmira{};  // 1..5 places, 6 and 7 complements
-    std::array<Shape*, 7> shapes{};  // Shape1..Shape5 placeholders, Shape6 the featured card's frame
+    std::array<Shape*, 7> shapes{};        // Shape1..Shape5 placeholders, Shape6 the featured card's frame
 
 protected:
-
 private:
     void tirage();
     void complement();

@@ -66,8 +66,8 @@ frmTriangle::frmTriangle() : FenetreTirage("frmTriangle", QStringLiteral("Form1"
     Text1->setAccessibleName(QStringLiteral("Réponse de l'Oracle"));
 
     decor[9] = decorRond(this, "Shape9", {2400, 2295, 2775, 1815}, rouge, 4, jaune);
-    decor[6] = decorRond(this, "Shape6", {2160, 4950, 3255, 3300}, QColor(0x00, 0xFF, 0x00), 5,
-                         QColor(0x00, 0x00, 0x80));
+    decor[6] =
+        decorRond(this, "Shape6", {2160, 4950, 3255, 3300}, QColor(0x00, 0xFF, 0x00), 5, QColor(0x00, 0x00, 0x80));
     decor[7] = forme(this, "Shape7", Shape::RectangleArrondi, {315, 4455, 6735, 4335});
     decor[7]->setBordure(bleu, 6);
     decor[7]->setRemplissage(bleu);
@@ -76,14 +76,14 @@ frmTriangle::frmTriangle() : FenetreTirage("frmTriangle", QStringLiteral("Form1"
     decor[8]->setBordure(bleu, 1);
     decor[8]->setRemplissage(bleu);
 
-    QLabel* Label7 = etiquette(this, "Label7", QStringLiteral("L'Oracle de la Velmira"), {5280, 0, 3255, 420}, jaune,
-                               bleuClair);
+    QLabel* Label7 =
+        etiquette(this, "Label7", QStringLiteral("L'Oracle de la Velmira"), {5280, 0, 3255, 420}, jaune, bleuClair);
     Label7->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label7->setFont(policeTitre(15.75));
     Shape* Shape1 = forme(this, "Shape1", Shape::Rectangle, {240, 180, 1815, 2085});
     Shape1->setBordure(bleuNuit, 4);
-    QLabel* Label6 = etiquette(this, "Label6", QStringLiteral("de la Licorne"), {360, 1980, 1575, 195}, jaune,
-                               bleuClair);
+    QLabel* Label6 =
+        etiquette(this, "Label6", QStringLiteral("de la Licorne"), {360, 1980, 1575, 195}, jaune, bleuClair);
     QLabel* Label5 = etiquette(this, "Label5", QStringLiteral("Éditions"), {360, 225, 1575, 195}, rouge, bleuClair);
     Label6->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label5->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -107,9 +107,9 @@ frmTriangle::frmTriangle() : FenetreTirage("frmTriangle", QStringLiteral("Form1"
     Shape* Shape4 = cadreDeLame(this, "Shape4", {2640, 4320, 2175, 3750}, texteFenetre, QColor(0x00, 0xC0, 0x00));
     Shape* Shape5 = cadreDeLame(this, "Shape5", {4800, 4680, 2175, 3840}, texteFenetre, jaune);
 
-    empile({Command3, Command2, Command1, Text1, decor[9], decor[6], decor[7], decor[10], decor[8], Label7, Shape1,
-            Label6, Label5, Image5, Label4, Label3, Label2, Label1, Image[4], Image[3], Image[2], Image[1], Shape2,
-            Shape3, Shape4, Shape5});
+    empile({Command3, Command2, Command1, Text1,    decor[9], decor[6], decor[7], decor[10], decor[8],
+            Label7,   Shape1,   Label6,   Label5,   Image5,   Label4,   Label3,   Label2,    Label1,
+            Image[4], Image[3], Image[2], Image[1], Shape2,   Shape3,   Shape4,   Shape5});
     setTabOrder(Command3, Command2);
     setTabOrder(Command2, Command1);
     setTabOrder(Command1, Text1);

@@ -17,8 +17,8 @@ public:
     QPushButton* Command2;  // "Tirage"
     QPushButton* Command3;  // "OK"
     TextBox* Text1;
-    std::array<Picture*, 5> Image{};       // places 1..4
-    std::array<Shape*, 11> decor{};        // Shape6..Shape10, the covered board
+    std::array<Picture*, 5> Image{};  // places 1..4
+    std::array<Shape*, 11> decor{};   // Shape6..Shape10, the covered board
 
 private:
     void tirage();

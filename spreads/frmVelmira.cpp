@@ -56,7 +56,8 @@ frmVelmira::frmVelmira() : FenetreTirage("frmVelmira", QStringLiteral("L'Oracle 
     Text1 = boiteRapport("Text1", {6720, 2655, 5055, 6135}, QStringLiteral("velmiral.txt"));
     fond(Text1, bleuClair);
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Groupe* Frame1 = groupe(this, "Frame1", QStringLiteral("Progression"), {9000, 450, 1575, 1725}, bleuNuit, Qt::white);
+    Groupe* Frame1 =
+        groupe(this, "Frame1", QStringLiteral("Progression"), {9000, 450, 1575, 1725}, bleuNuit, Qt::white);
 
     Image[17] = logo("Image17", {4080, 5985, 1995, 1995}, true);
     Image[16] = logo("Image16", {2280, 3195, 1995, 1995}, true);
@@ -73,7 +74,8 @@ frmVelmira::frmVelmira() : FenetreTirage("frmVelmira", QStringLiteral("L'Oracle 
                                QColor(0xFF, 0xFF, 0x00), rouge);
     Label9->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label9->setFrameShape(QFrame::Box);
-    QLabel* Label8 = legende(this, "Label8", QStringLiteral("Les résultats 3."), {5040, 45, 1455, 240}, Qt::AlignHCenter);
+    QLabel* Label8 =
+        legende(this, "Label8", QStringLiteral("Les résultats 3."), {5040, 45, 1455, 240}, Qt::AlignHCenter);
     QLabel* Label7 =
         legende(this, "Label7", QStringLiteral("Les résultats 2."), {5160, 2745, 1335, 240}, Qt::AlignHCenter);
     QLabel* Label6 = etiquette(this, "Label6", QStringLiteral("L'ORACLE DE LA VELMIRA"), {8280, 45, 3375, 330},
@@ -86,22 +88,30 @@ frmVelmira::frmVelmira() : FenetreTirage("frmVelmira", QStringLiteral("L'Oracle 
         legende(this, "Label4", QStringLiteral("Les résultats 1."), {5160, 5580, 1335, 240}, Qt::AlignHCenter);
     QLabel* Label3 = legende(this, "Label3", QStringLiteral("Ce qui est vôtre, vous concerne directement."),
                              {840, 5580, 3615, 240}, Qt::AlignLeft);
-    QLabel* Label2 = legende(this, "Label2", QStringLiteral("Les événements extérieurs."), {960, 2745, 2895, 240},
-                             Qt::AlignHCenter);
+    QLabel* Label2 =
+        legende(this, "Label2", QStringLiteral("Les événements extérieurs."), {960, 2745, 2895, 240}, Qt::AlignHCenter);
     QLabel* Label1 = legende(this, "Label1", QStringLiteral("L'avenir immédiat, conseils et directives."),
                              {1080, 45, 2895, 240}, Qt::AlignHCenter);
     const std::array<Twips, 14> places = {{
         {0, 0, 0, 0},
-        {120, 5895, 1455, 2220}, {1680, 5895, 1455, 2220}, {3240, 5895, 1455, 2220},
-        {120, 3060, 1455, 2220}, {1665, 3060, 1455, 2220}, {3240, 3060, 1455, 2220},
-        {120, 315, 1455, 2220}, {1680, 315, 1455, 2220}, {3240, 315, 1455, 2220},
-        {5040, 5895, 1455, 2220}, {5040, 3060, 1455, 2220}, {5040, 315, 1455, 2220},
+        {120, 5895, 1455, 2220},
+        {1680, 5895, 1455, 2220},
+        {3240, 5895, 1455, 2220},
+        {120, 3060, 1455, 2220},
+        {1665, 3060, 1455, 2220},
+        {3240, 3060, 1455, 2220},
+        {120, 315, 1455, 2220},
+        {1680, 315, 1455, 2220},
+        {3240, 315, 1455, 2220},
+        {5040, 5895, 1455, 2220},
+        {5040, 3060, 1455, 2220},
+        {5040, 315, 1455, 2220},
         {6720, 315, 1395, 2235},
     }};
     for (int n = 13; n >= 1; --n) {
         const QByteArray nom = "Image" + QByteArray::number(n);
         const int bande = n <= 9 ? (n - 1) / 3 + 1 : n - 9;
-        const QString lieu = n == 13 ? QStringLiteral("Ultime précision")
+        const QString lieu = n == 13   ? QStringLiteral("Ultime précision")
                              : n >= 10 ? QStringLiteral("Résultat %1").arg(bande)
                                        : QStringLiteral("Bande %1, lame %2").arg(bande).arg((n - 1) % 3 + 1);
         Image[n] = imageDeLame(nom.constData(), places[n], lieu, [n] { return lame[n]; });
@@ -111,10 +121,11 @@ frmVelmira::frmVelmira() : FenetreTirage("frmVelmira", QStringLiteral("L'Oracle 
         shapes[4 - bande]->setAccessibleName(QStringLiteral("Cache de la bande %1").arg(bande));
     Text1->setAccessibleName(QStringLiteral("Analyse de la Velmira"));
 
-    empile({Conseil, Exterieur, Tirage, Complement, Analyse, Command2, Command1, Text1, Frame1, Image[17], Image[16],
-            Image[15], Label10, Image[14], shapes[3], shapes[2], shapes[1], Label9, Label8, Label7, Label6, Label5,
-            Label4, Label3, Label2, Label1, Image[13], Image[12], Image[11], Image[10], Image[9], Image[8], Image[7],
-            Image[6], Image[5], Image[4], Image[3], Image[2], Image[1]});
+    empile({Conseil,   Exterieur, Tirage,    Complement, Analyse,   Command2,  Command1,  Text1,
+            Frame1,    Image[17], Image[16], Image[15],  Label10,   Image[14], shapes[3], shapes[2],
+            shapes[1], Label9,    Label8,    Label7,     Label6,    Label5,    Label4,    Label3,
+            Label2,    Label1,    Image[13], Image[12],  Image[11], Image[10], Image[9],  Image[8],
+            Image[7],  Image[6],  Image[5],  Image[4],   Image[3],  Image[2],  Image[1]});
     setTabOrder(Tirage, Exterieur);
     setTabOrder(Exterieur, Conseil);
     setTabOrder(Conseil, Complement);
@@ -283,4 +294,3 @@ void frmVelmira::ok()
     Tirage->setChecked(false);
     Command1->hide();
 }
-

@@ -24,12 +24,11 @@ public:
     QPushButton* Command1;  // "OK"
     QPushButton* Command2;  // "Fin"
     TextBox* Text1;
-    QLabel* Label5;                       // "Ultime précision."
-    std::array<Picture*, 18> Image{};     // 1..13 places, 14 the cut card, 15..17 band covers
-    std::array<Shape*, 4> shapes{};       // Shape1..Shape3, the band covers
+    QLabel* Label5;                    // "Ultime précision."
+    std::array<Picture*, 18> Image{};  // 1..13 places, 14 the cut card, 15..17 band covers
+    std::array<Shape*, 4> shapes{};    // Shape1..Shape3, the band covers
 
 protected:
-
 private:
     void cache();
     void tirage();

@@ -24,7 +24,8 @@
 
 namespace {
 // A test binary started by hand runs headless too, unless told otherwise.
-[[maybe_unused]] const bool horsEcran = qEnvironmentVariableIsSet("QT_QPA_PLATFORM") || qputenv("QT_QPA_PLATFORM", "offscreen");
+[[maybe_unused]] const bool horsEcran =
+    qEnvironmentVariableIsSet("QT_QPA_PLATFORM") || qputenv("QT_QPA_PLATFORM", "offscreen");
 }  // namespace
 
 QByteArray baseDe(const QList<Enregistrement>& enregistrements)
@@ -106,7 +107,7 @@ bool changeDroits(bool avecPasseDroit)
 }
 }  // namespace
 
-SansPasseDroit::SansPasseDroit() : retire(changeDroits(false)) {}
+SansPasseDroit::SansPasseDroit() : retire(changeDroits(false)) { }
 
 SansPasseDroit::~SansPasseDroit()
 {

@@ -14,11 +14,11 @@
 // Runs a step that checks as it goes (a helper that uses QVERIFY) and ends
 // the calling function at once if the step failed, rather than go on with a
 // window that never opened into a crash that hides the first failure.
-#define FAIT(...)                           \
-    do {                                    \
-        __VA_ARGS__;                        \
-        if (QTest::currentTestFailed())     \
-            return;                         \
+#define FAIT(...)                                                                                                      \
+    do {                                                                                                               \
+        __VA_ARGS__;                                                                                                   \
+        if (QTest::currentTestFailed())                                                                                \
+            return;                                                                                                    \
     } while (false)
 
 class QWidget;

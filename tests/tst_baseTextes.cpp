@@ -74,14 +74,22 @@ private slots:
     {
         QTest::addColumn<QString>("cle");
         QTest::addColumn<QString>("attendu");
-        QTest::newRow("first record of the file") << "0000" << "zéro \r\n";
-        QTest::newRow("landing on the third record of a run") << "7" << "a b c d \r\n";
-        QTest::newRow("run ending at the last record") << "0900" << "y z \r\n";
-        QTest::newRow("three-digit key 807") << "807" << "huit-cent-sept \r\n";
-        QTest::newRow("same key with a leading zero") << "0807" << "huit-cent-sept \r\n";
-        QTest::newRow("absent key") << "8" << "";
-        QTest::newRow("below every key") << "0001" << "";
-        QTest::newRow("above every key") << "9999" << "";
+        QTest::newRow("first record of the file") << "0000"
+                                                  << "zéro \r\n";
+        QTest::newRow("landing on the third record of a run") << "7"
+                                                              << "a b c d \r\n";
+        QTest::newRow("run ending at the last record") << "0900"
+                                                       << "y z \r\n";
+        QTest::newRow("three-digit key 807") << "807"
+                                             << "huit-cent-sept \r\n";
+        QTest::newRow("same key with a leading zero") << "0807"
+                                                      << "huit-cent-sept \r\n";
+        QTest::newRow("absent key") << "8"
+                                    << "";
+        QTest::newRow("below every key") << "0001"
+                                         << "";
+        QTest::newRow("above every key") << "9999"
+                                         << "";
     }
     void recherche()
     {
@@ -89,8 +97,8 @@ private slots:
         QFETCH(QString, attendu);
         DossierDeTest dossier;
         // Eight records: the first probe, record 4, is the third of key 7's run.
-        FAIT(dossier.ecrisBase(baseDe({{0, "zéro"}, {7, "a"}, {7, "b"}, {7, "c"}, {7, "d"}, {807, "huit-cent-sept"},
-                                   {900, "y"}, {900, "z"}})));
+        FAIT(dossier.ecrisBase(baseDe(
+            {{0, "zéro"}, {7, "a"}, {7, "b"}, {7, "c"}, {7, "d"}, {807, "huit-cent-sept"}, {900, "y"}, {900, "z"}})));
         const QString texte = rapport(QStringLiteral("signif.txt"), {cle});
         QCOMPARE(texte, attendu);
     }
@@ -169,30 +177,27 @@ private slots:
         QTest::newRow("negative line number")
             << avant + enregistrementBrut(5, -3, "a") + apres << qint64(5) << "a \r\n";
         QTest::newRow("huge line number") << avant + enregistrementBrut(5, 1e30f, "a") + apres << qint64(5) << "";
-        QTest::newRow("infinite line number")
-            << avant + enregistrementBrut(5, infini, "a") + apres << qint64(5) << "";
+        QTest::newRow("infinite line number") << avant + enregistrementBrut(5, infini, "a") + apres << qint64(5) << "";
         QTest::newRow("fractional line number")
             << avant + enregistrementBrut(5, 1, "a") + enregistrementBrut(5, 2.5f, "b") + apres +
                    enregistrementBrut(10, 1, "dix")
-            << qint64(5)
-            << "a b \r\n";
+            << qint64(5) << "a b \r\n";
         QTest::newRow("line number past the start of the file")
             << enregistrementBrut(5, 1, "a") + enregistrementBrut(5, 40, "b") + apres << qint64(5) << "a b \r\n";
         QTest::newRow("unsorted keys") << enregistrementBrut(9, 1, "neuf") + enregistrementBrut(1, 1, "un") +
                                               enregistrementBrut(5, 1, "cinq")
                                        << qint64(9) << "";
-        QTest::newRow("short tail ignored") << avant + enregistrementBrut(5, 1, "a") + QByteArray("\x05\0\0\0", 4)
-                                            << qint64(5) << "a \r\n";
+        QTest::newRow("short tail ignored")
+            << avant + enregistrementBrut(5, 1, "a") + QByteArray("\x05\0\0\0", 4) << qint64(5) << "a \r\n";
         QTest::newRow("run reaching the end of the file")
             << avant + enregistrementBrut(5, 1, "a") + enregistrementBrut(5, 2, "b") << qint64(5) << "a b \r\n";
         QTest::newRow("no whole record") << QByteArray(86, 'x') << qint64(5) << "";
         QTest::newRow("empty file") << QByteArray() << qint64(0) << "";
-        QTest::newRow("extreme keys")
-            << enregistrementBrut(std::numeric_limits<qint32>::min(), 1, "min") + enregistrementBrut(5, 1, "a") +
-                   enregistrementBrut(std::numeric_limits<qint32>::max(), 1, "max")
-            << qint64(std::numeric_limits<qint32>::max()) << "max \r\n";
-        QTest::newRow("key beyond 32 bits") << avant + apres << qint64(1) + std::numeric_limits<quint32>::max()
-                                            << "";
+        QTest::newRow("extreme keys") << enregistrementBrut(std::numeric_limits<qint32>::min(), 1, "min") +
+                                             enregistrementBrut(5, 1, "a") +
+                                             enregistrementBrut(std::numeric_limits<qint32>::max(), 1, "max")
+                                      << qint64(std::numeric_limits<qint32>::max()) << "max \r\n";
+        QTest::newRow("key beyond 32 bits") << avant + apres << qint64(1) + std::numeric_limits<quint32>::max() << "";
     }
     void baseAbimee()
     {

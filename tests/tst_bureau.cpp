@@ -3,10 +3,10 @@
 
 #include "app/frmWait.h"
 #include "app/mainVelmira.h"
-#include "deck/tirage.h"
 #include "browser/frmDefil.h"
 #include "deck/frmCarte.h"
 #include "deck/jeu.h"
+#include "deck/tirage.h"
 #include "spreads/frmCroix.h"
 #include "spreads/frmTriangle.h"
 #include "spreads/frmVelmira.h"
@@ -23,9 +23,9 @@
 #include <QMessageBox>
 #include <QPrinter>
 #include <QPushButton>
+#include <QTest>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QTest>
 #include <QTimer>
 
 namespace {
@@ -51,8 +51,7 @@ void quand(std::function<bool()> condition, std::function<void()> action)
     minuterie->start(20);
 }
 
-template <typename T>
-T* fenetreDeType(const char* nom)
+template <typename T> T* fenetreDeType(const char* nom)
 {
     for (QWidget* w : QApplication::topLevelWidgets())
         if (auto* t = qobject_cast<T*>(w); t && t->isVisible() && t->objectName() == QLatin1String(nom))
@@ -63,26 +62,28 @@ T* fenetreDeType(const char* nom)
 // Answers the save dialog with `chemin`, typed whole into its file name box.
 void enregistreSous(const QString& chemin)
 {
-    quand([] { return fenetreDeType<QFileDialog>("enregistrement"); }, [chemin] {
-        auto* dialogue = fenetreDeType<QFileDialog>("enregistrement");
-        dialogue->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(chemin);
-        QMetaObject::invokeMethod(dialogue, "accept");
-    });
+    quand([] { return fenetreDeType<QFileDialog>("enregistrement"); },
+          [chemin] {
+              auto* dialogue = fenetreDeType<QFileDialog>("enregistrement");
+              dialogue->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(chemin);
+              QMetaObject::invokeMethod(dialogue, "accept");
+          });
 }
 
 // Right click in the box, then the named entry of its context menu.
 void choisitDansLeMenu(TextBox* boite, const QString& entree)
 {
-    quand([] { return QApplication::activePopupWidget() != nullptr; }, [entree] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        for (QAction* action : menu->actions())
-            if (action->text() == entree) {
-                menu->setActiveAction(action);
-                QTest::keyClick(menu, Qt::Key_Return);
-                return;
-            }
-        menu->close();
-    });
+    quand([] { return QApplication::activePopupWidget() != nullptr; },
+          [entree] {
+              auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+              for (QAction* action : menu->actions())
+                  if (action->text() == entree) {
+                      menu->setActiveAction(action);
+                      QTest::keyClick(menu, Qt::Key_Return);
+                      return;
+                  }
+              menu->close();
+          });
     QContextMenuEvent clic(QContextMenuEvent::Mouse, QPoint(20, 20), boite->mapToGlobal(QPoint(20, 20)));
     QApplication::sendEvent(boite->viewport(), &clic);
 }
@@ -188,10 +189,14 @@ private slots:
     {
         QTest::addColumn<QString>("choix");
         QTest::addColumn<QString>("nom");
-        QTest::newRow("dialog") << "Option2" << "frmWait";
-        QTest::newRow("viewer") << "Option6" << "frmAide";
-        QTest::newRow("browser") << "Option4" << "frmDefil";
-        QTest::newRow("enlarged card") << "" << "frmCarte";
+        QTest::newRow("dialog") << "Option2"
+                                << "frmWait";
+        QTest::newRow("viewer") << "Option6"
+                                << "frmAide";
+        QTest::newRow("browser") << "Option4"
+                                 << "frmDefil";
+        QTest::newRow("enlarged card") << ""
+                                       << "frmCarte";
     }
     void echapFerme()
     {
@@ -297,11 +302,12 @@ private slots:
         FAIT(dossier->ecrisFichier("ma lecture.txt", "ancienne lecture"));
         enregistreSous(chemin);
         QString question;
-        quand([] { return fenetreDeType<QMessageBox>("remplacer"); }, [&question] {
-            auto* boite = fenetreDeType<QMessageBox>("remplacer");
-            question = boite->text();
-            boite->button(QMessageBox::No)->click();
-        });
+        quand([] { return fenetreDeType<QMessageBox>("remplacer"); },
+              [&question] {
+                  auto* boite = fenetreDeType<QMessageBox>("remplacer");
+                  question = boite->text();
+                  boite->button(QMessageBox::No)->click();
+              });
         choisitDansLeMenu(triangle->Text1, QStringLiteral("Enregistrer la lecture…"));
         QVERIFY2(question.contains(QStringLiteral("existe déjà")), qPrintable(question));
         QCOMPARE(dossier->lisFichier("ma lecture.txt"), QByteArray("ancienne lecture"));

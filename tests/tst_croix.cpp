@@ -1,8 +1,8 @@
 // The cross spread, end to end from the menu.
 
 #include "app/mainVelmira.h"
-#include "deck/tirage.h"
 #include "deck/jeu.h"
+#include "deck/tirage.h"
 #include "spreads/frmCroix.h"
 #include "tests/fixture.h"
 #include "ui/OptionButton.h"
@@ -15,9 +15,15 @@
 
 namespace {
 
-frmCroix* croix() { return qobject_cast<frmCroix*>(fenetre(QStringLiteral("frmCroix"))); }
+frmCroix* croix()
+{
+    return qobject_cast<frmCroix*>(fenetre(QStringLiteral("frmCroix")));
+}
 
-double v(int p) { return valeurPour(p); }
+double v(int p)
+{
+    return valeurPour(p);
+}
 
 // What the user sees: the controls shown and usable, front to back.
 QStringList commandes()
@@ -48,12 +54,11 @@ bool placesCouvertes(bool couvertes)
     return true;
 }
 
-const QString base = QStringLiteral(
-    "Gauche : \r\nTrois. \r\nTrois à gauche. \r\n"
-    "Droite : \r\nNeuf. \r\nNeuf à droite. \r\n"
-    "Haut : \r\nVingt. \r\nVingt en haut. \r\n"
-    "Bas : \r\nTrois. \r\nTrois en bas. \r\n"
-    "Centre : \r\nQuarante et un. \r\nQuarante et un au centre. \r\n");
+const QString base = QStringLiteral("Gauche : \r\nTrois. \r\nTrois à gauche. \r\n"
+                                    "Droite : \r\nNeuf. \r\nNeuf à droite. \r\n"
+                                    "Haut : \r\nVingt. \r\nVingt en haut. \r\n"
+                                    "Bas : \r\nTrois. \r\nTrois en bas. \r\n"
+                                    "Centre : \r\nQuarante et un. \r\nQuarante et un au centre. \r\n");
 const QString premier = QStringLiteral("Premier complément : \r\nDouze. \r\nDouze en complément. \r\n");
 const QString second = QStringLiteral("Second complément : \r\nTrente-trois. \r\nTrente-trois en complément. ");
 
@@ -76,14 +81,27 @@ private slots:
     {
         dossier = std::make_unique<DossierDeTest>();
         FAIT(dossier->ecrisBase(baseDe({
-            {801, "Gauche :"}, {802, "Droite :"}, {803, "Haut :"}, {804, "Bas :"}, {805, "Centre :"},
-            {806, "Premier complément :"}, {807, "Second complément :"}, {808, "Fin de la croix."},
-            {1030, "Trois."}, {1031, "Trois à gauche."}, {1034, "Trois en bas."},
-            {1090, "Neuf."}, {1092, "Neuf à droite."},
-            {1120, "Douze."}, {1125, "Douze en complément."},
-            {1200, "Vingt."}, {1203, "Vingt en haut."},
-            {1330, "Trente-trois."}, {1335, "Trente-trois en complément."},
-            {1410, "Quarante et un."}, {1415, "Quarante et un au centre."},
+            {801, "Gauche :"},
+            {802, "Droite :"},
+            {803, "Haut :"},
+            {804, "Bas :"},
+            {805, "Centre :"},
+            {806, "Premier complément :"},
+            {807, "Second complément :"},
+            {808, "Fin de la croix."},
+            {1030, "Trois."},
+            {1031, "Trois à gauche."},
+            {1034, "Trois en bas."},
+            {1090, "Neuf."},
+            {1092, "Neuf à droite."},
+            {1120, "Douze."},
+            {1125, "Douze en complément."},
+            {1200, "Vingt."},
+            {1203, "Vingt en haut."},
+            {1330, "Trente-trois."},
+            {1335, "Trente-trois en complément."},
+            {1410, "Quarante et un."},
+            {1415, "Quarante et un au centre."},
         })));
         FAIT(dossier->ecrisImages(toutesLesLames()));
         FAIT(demarreLeProgramme());
@@ -100,12 +118,17 @@ private slots:
         QTest::addColumn<QString>("compl2");
         QTest::addColumn<QString>("rapport");
         QTest::addColumn<QStringList>("complements");
-        QTest::newRow("no complement") << "" << "" << base + "Fin de la croix. \r\n" << QStringList{};
-        QTest::newRow("one complement") << "12" << "" << base + premier + "Fin de la croix. \r\n"
+        QTest::newRow("no complement") << ""
+                                       << "" << base + "Fin de la croix. \r\n"
+                                       << QStringList{};
+        QTest::newRow("one complement") << "12"
+                                        << "" << base + premier + "Fin de la croix. \r\n"
                                         << QStringList{"velmira12.gif"};
-        QTest::newRow("two complements") << "12" << "33" << base + premier + second + "Fin de la croix. \r\n"
+        QTest::newRow("two complements") << "12"
+                                         << "33" << base + premier + second + "Fin de la croix. \r\n"
                                          << QStringList{"velmira12.gif", "velmira33.gif"};
-        QTest::newRow("second complement only") << "" << "33" << base + second + "Fin de la croix. \r\n"
+        QTest::newRow("second complement only") << ""
+                                                << "33" << base + second + "Fin de la croix. \r\n"
                                                 << QStringList{"velmira33.gif"};
     }
     void lectureManuelle()
@@ -122,9 +145,9 @@ private slots:
         QCOMPARE(commandes(), (QStringList{"FIN", "OK (disabled)"}));
         // FIN stands in front of the disabled OK, in the same place.
         QCOMPARE(f->childAt(f->Command1->geometry().center()), f->Command1);
-        QCOMPARE(cartesVisibles(), QStringList({"velmira03.gif", "velmira09.gif", "velmira20.gif",
-                                                "velmira03.gif", "velmira41.gif"}) +
-                                       complements);
+        QCOMPARE(cartesVisibles(),
+                 QStringList({"velmira03.gif", "velmira09.gif", "velmira20.gif", "velmira03.gif", "velmira41.gif"}) +
+                     complements);
         QVERIFY(placesCouvertes(false));
         QVERIFY(!f->ImgVelmira8->isVisible() && !f->shapes[6]->isVisible() && !f->Text2->isVisible());
         QCOMPARE(dossier->fichiers().filter(".txt"), QStringList());
@@ -164,8 +187,8 @@ private slots:
         QCOMPARE((std::array<int, 5>{frmCroix::croix[1], frmCroix::croix[2], frmCroix::croix[3], frmCroix::croix[4],
                                      frmCroix::croix[5]}),
                  (std::array<int, 5>{1, 2, 3, 4, 5}));
-        QCOMPARE(cartesVisibles(), (QStringList{"velmira01.gif", "velmira57.gif", "velmira56.gif", "velmira55.gif",
-                                                "velmira54.gif"}));
+        QCOMPARE(cartesVisibles(),
+                 (QStringList{"velmira01.gif", "velmira57.gif", "velmira56.gif", "velmira55.gif", "velmira54.gif"}));
         QVERIFY(placesCouvertes(false));
         QVERIFY(f->ImgVelmira8->isVisible());
         QCOMPARE(f->ImgVelmira8->fileName(), QStringLiteral("velmira01.gif"));
@@ -255,8 +278,7 @@ private slots:
         QTest::mouseClick(croix()->imgVelmira[5], Qt::LeftButton);
         QWidget* carte = fenetre(QStringLiteral("frmCarte"));
         QVERIFY(carte && carte->isVisible());
-        QCOMPARE(carte->findChild<Picture*>(QStringLiteral("Image1"))->fileName(),
-                 jeuImage[frmCroix::croix[5]]);
+        QCOMPARE(carte->findChild<Picture*>(QStringLiteral("Image1"))->fileName(), jeuImage[frmCroix::croix[5]]);
     }
 
     void fermetureParAilleurs()

@@ -1,8 +1,8 @@
 // The card browser, from the menu's "Les Lames" to its return.
 
 #include "app/mainVelmira.h"
-#include "deck/tirage.h"
 #include "browser/frmDefil.h"
+#include "deck/tirage.h"
 #include "tests/fixture.h"
 #include "ui/Picture.h"
 #include "ui/TextBox.h"
@@ -17,7 +17,10 @@ namespace {
 
 const QString entete = QStringLiteral("Sens général de la lame :\r\n\r\n");
 
-frmDefil* navigateur() { return qobject_cast<frmDefil*>(fenetre(QStringLiteral("frmDefil"))); }
+frmDefil* navigateur()
+{
+    return qobject_cast<frmDefil*>(fenetre(QStringLiteral("frmDefil")));
+}
 
 void choisis(const char* option)
 {
@@ -41,9 +44,12 @@ private slots:
     {
         dossier = std::make_unique<DossierDeTest>();
         FAIT(dossier->ecrisBase(baseDe({{2, "Aide."},
-                                   {1010, "Le Soleil"}, {1010, "brille."}, {1016, "Et réchauffe."},
-                                   {1020, "Deux."},
-                                   {1570, " Dernière."}, {1576, "µFin."}})));
+                                        {1010, "Le Soleil"},
+                                        {1010, "brille."},
+                                        {1016, "Et réchauffe."},
+                                        {1020, "Deux."},
+                                        {1570, " Dernière."},
+                                        {1576, "µFin."}})));
         FAIT(dossier->ecrisImages({1, 2, 3, 56, 57}));
         FAIT(demarreLeProgramme());
     }
@@ -68,8 +74,8 @@ private slots:
         QCOMPARE(f->Text1->text(), entete + "Le Soleil brille. Et réchauffe. \r\n");
         QCOMPARE(modeTirage, 1);
         QCOMPARE(QApplication::focusWidget(), f->Command1);
-        QCOMPARE(dossier->fichiers(), (QStringList{"velmira01.gif", "velmira02.gif", "velmira03.gif",
-                                                   "velmira1.dir", "velmira56.gif", "velmira57.gif"}));
+        QCOMPARE(dossier->fichiers(), (QStringList{"velmira01.gif", "velmira02.gif", "velmira03.gif", "velmira1.dir",
+                                                   "velmira56.gif", "velmira57.gif"}));
     }
 
     void pages_data()
@@ -81,10 +87,10 @@ private slots:
             << QStringList{"Command3"} << "velmira57.gif" << entete + "\r\nDernière. \r\n\r\nFin. \r\n";
         QTest::newRow("next on 57 wraps to 1") << QStringList{"Command3", "Command1"} << "velmira01.gif"
                                                << entete + "Le Soleil brille. Et réchauffe. \r\n";
-        QTest::newRow("a card without its second part") << QStringList{"Command1"} << "velmira02.gif"
-                                                        << entete + "Deux. \r\n";
-        QTest::newRow("a card with neither part") << QStringList{"Command1", "Command1"} << "velmira03.gif"
-                                                  << entete + "\r\n";
+        QTest::newRow("a card without its second part")
+            << QStringList{"Command1"} << "velmira02.gif" << entete + "Deux. \r\n";
+        QTest::newRow("a card with neither part")
+            << QStringList{"Command1", "Command1"} << "velmira03.gif" << entete + "\r\n";
         QTest::newRow("back and forth") << QStringList{"Command3", "Command3", "Command1"} << "velmira57.gif"
                                         << entete + "\r\nDernière. \r\n\r\nFin. \r\n";
     }
@@ -172,8 +178,8 @@ private slots:
         f->activateWindow();
         QTRY_VERIFY(f->isActiveWindow());
         QCOMPARE(QApplication::focusWidget(), f->Command1);
-        for (QWidget* suivant : {(QWidget*)f->Command2, (QWidget*)f->Text1, (QWidget*)f->Command3,
-                                 (QWidget*)f->Command1}) {
+        for (QWidget* suivant :
+             {(QWidget*)f->Command2, (QWidget*)f->Text1, (QWidget*)f->Command3, (QWidget*)f->Command1}) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), suivant);
         }

@@ -14,7 +14,10 @@
 
 namespace {
 
-frmWait* dialogue() { return qobject_cast<frmWait*>(fenetre(QStringLiteral("frmWait"))); }
+frmWait* dialogue()
+{
+    return qobject_cast<frmWait*>(fenetre(QStringLiteral("frmWait")));
+}
 
 const char* choixDuMenu(int type)
 {

@@ -1,9 +1,9 @@
 // The deck, the draw rule and the card window.
 
 #include "app/mainVelmira.h"
-#include "deck/tirage.h"
 #include "deck/frmCarte.h"
 #include "deck/jeu.h"
+#include "deck/tirage.h"
 #include "tests/fixture.h"
 #include "ui/Picture.h"
 
@@ -22,10 +22,7 @@ class TestJeu : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanup()
-    {
-        remetAZero();
-    }
+    void cleanup() { remetAZero(); }
 
     void ordreDesCartes()
     {

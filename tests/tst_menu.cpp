@@ -1,9 +1,9 @@
 // The main menu and the text viewer, driven as a user would.
 
 #include "app/mainVelmira.h"
-#include "deck/tirage.h"
 #include "deck/frmCarte.h"
 #include "deck/jeu.h"
+#include "deck/tirage.h"
 #include "tests/fixture.h"
 #include "ui/TextBox.h"
 
@@ -40,8 +40,8 @@ private slots:
     void init()
     {
         dossier = std::make_unique<DossierDeTest>();
-        FAIT(dossier->ecrisBase(baseDe({{0, "Bienvenue."}, {0, " Deuxième ligne."}, {2, "Aide, première ligne."},
-                                   {2, "µNouveau paragraphe."}})));
+        FAIT(dossier->ecrisBase(baseDe(
+            {{0, "Bienvenue."}, {0, " Deuxième ligne."}, {2, "Aide, première ligne."}, {2, "µNouveau paragraphe."}})));
         FAIT(demarreLeProgramme());
     }
     void cleanup()
@@ -55,10 +55,12 @@ private slots:
         QWidget* m = menu();
         QCOMPARE(m->windowTitle(), QStringLiteral("L'Oracle de la Velmira - V.1.0a "));
         QVERIFY(m->isVisible());
-        const QList<std::pair<const char*, QString>> choix = {
-            {"Option1", "Tirage en Triangle"}, {"Option2", "Tirage en Croix"},
-            {"Option3", "Tirage de la Velmira"}, {"Option5", "Introduction"},
-            {"Option6", "Aide"}, {"Option4", "Les Lames"}};
+        const QList<std::pair<const char*, QString>> choix = {{"Option1", "Tirage en Triangle"},
+                                                              {"Option2", "Tirage en Croix"},
+                                                              {"Option3", "Tirage de la Velmira"},
+                                                              {"Option5", "Introduction"},
+                                                              {"Option6", "Aide"},
+                                                              {"Option4", "Les Lames"}};
         for (const auto& [nom, texte] : choix) {
             auto* option = m->findChild<QRadioButton*>(QLatin1String(nom));
             QVERIFY2(option, nom);

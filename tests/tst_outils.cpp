@@ -66,19 +66,22 @@ private slots:
         // Keys sorted and line numbers counted by the tool; markers kept; a
         // long line split at spaces; escapes and a lone space.
         const QString longue = QString("mot ").repeated(25) + "fin";  // 103 bytes
-        const QByteArray texte = ("# commentaire\n[0900]\nneuf\n\n[807]\r\n µ dedans\nµParagraphe\n" + longue +
-                                  "\n\\[pas une clé]\n \n")
-                                     .toUtf8();
+        const QByteArray texte =
+            ("# commentaire\n[0900]\nneuf\n\n[807]\r\n µ dedans\nµParagraphe\n" + longue + "\n\\[pas une clé]\n \n")
+                .toUtf8();
         TextesParCle textes;
         QString erreur;
         QVERIFY2(lisSource("t.txt", texte, textes, &erreur), qPrintable(erreur));
         const QByteArray base = compileBase(textes);
         QCOMPARE(base.size(), 7 * tailleLigne);
         const QList<std::tuple<qint32, float, QByteArray>> attendu = {
-            {807, 1, " \xB5 dedans"}, {807, 2, "\xB5Paragraphe"},
+            {807, 1, " \xB5 dedans"},
+            {807, 2, "\xB5Paragraphe"},
             {807, 3, QString("mot ").repeated(20).trimmed().toLatin1()},
             {807, 4, QString("mot ").repeated(5).append("fin").toLatin1()},
-            {807, 5, "[pas une cl\xE9]"}, {807, 6, ""}, {900, 1, "neuf"}};
+            {807, 5, "[pas une cl\xE9]"},
+            {807, 6, ""},
+            {900, 1, "neuf"}};
         for (int i = 0; i < attendu.size(); ++i) {
             const ligneTexte l = lisLigneTexte(base.constData() + i * tailleLigne);
             QCOMPARE(l.cle, std::get<0>(attendu[i]));
@@ -96,8 +99,8 @@ private slots:
     {
         QTest::addColumn<QByteArray>("texte");
         QTest::addColumn<QString>("message");
-        QTest::newRow("character outside Windows-1252") << QByteArray("[1]\nok\nΩmega\n")
-                                                        << "s.txt:3: caractère impossible en Windows-1252 : « Ω »";
+        QTest::newRow("character outside Windows-1252")
+            << QByteArray("[1]\nok\nΩmega\n") << "s.txt:3: caractère impossible en Windows-1252 : « Ω »";
         QTest::newRow("bad key") << QByteArray("[1]\nok\n[12a]\n") << "s.txt:3: en-tête de clé mal formé";
         QTest::newRow("key out of range") << QByteArray("[99999999999]\n") << "s.txt:1: clé hors des limites";
         QTest::newRow("duplicate key") << QByteArray("[0807]\na\n[807]\nb\n") << "s.txt:3: clé en double : 807";
@@ -105,8 +108,8 @@ private slots:
         QTest::newRow("word too long") << ("[1]\n" + QByteArray(80, 'x') + "\n") << "s.txt:2: un mot de plus";
         // A CR left in a record would come back from the database as a line end.
         QTest::newRow("CR CR LF line ends") << QByteArray("[1]\nok\r\r\n") << "s.txt:2: caractère de contrôle U+000D";
-        QTest::newRow("a CR before trailing spaces") << QByteArray("[1]\r\nok\r \r\n")
-                                                     << "s.txt:2: caractère de contrôle U+000D";
+        QTest::newRow("a CR before trailing spaces")
+            << QByteArray("[1]\r\nok\r \r\n") << "s.txt:2: caractère de contrôle U+000D";
         QTest::newRow("a NUL inside a text") << QByteArray("[1]\na\0b\n", 8) << "s.txt:2: caractère de contrôle U+0000";
     }
     void erreursDeSource()
@@ -126,7 +129,8 @@ private slots:
         QTest::addColumn<QByteArray>("base");
         QTest::addColumn<QString>("message");
         const QByteArray bon = enregistrementBrut(1, 1, "a");
-        QTest::newRow("short tail") << bon + "xy" << "n'est pas un multiple de 87";
+        QTest::newRow("short tail") << bon + "xy"
+                                    << "n'est pas un multiple de 87";
         QTest::newRow("keys out of order") << bon + enregistrementBrut(0, 1, "b") << "enregistrement 1 ";
         QTest::newRow("line numbers out of step") << bon + enregistrementBrut(1, 3, "b") << "enregistrement 2 ";
         QTest::newRow("line break inside a text") << bon + enregistrementBrut(2, 1, "c\nd") << "enregistrement 2 ";
@@ -157,8 +161,21 @@ private slots:
                 cles << QStringLiteral("0%1").arg(k);
         for (int carte = 1; carte <= 57; ++carte) {
             const QString code = QStringLiteral("%1").arg(carte, 2, 10, QLatin1Char('0'));
-            for (auto [prefixe, suffixe] : {std::pair{1, 0}, {1, 1}, {1, 2}, {1, 3}, {1, 4}, {1, 5}, {1, 6},
-                                            {2, 1}, {2, 2}, {2, 4}, {2, 5}, {3, 1}, {3, 2}, {3, 3}, {3, 4}})
+            for (auto [prefixe, suffixe] : {std::pair{1, 0},
+                                            {1, 1},
+                                            {1, 2},
+                                            {1, 3},
+                                            {1, 4},
+                                            {1, 5},
+                                            {1, 6},
+                                            {2, 1},
+                                            {2, 2},
+                                            {2, 4},
+                                            {2, 5},
+                                            {3, 1},
+                                            {3, 2},
+                                            {3, 3},
+                                            {3, 4}})
                 cles << cleCarte(prefixe, code, suffixe);
         }
         const QString precedent = QDir::currentPath();

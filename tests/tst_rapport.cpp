@@ -21,8 +21,8 @@ private slots:
         QTest::newRow("last write without line break") << QStringList{"L:un", "T:deux"} << "un\r\ndeux\r\n";
         QTest::newRow("empty report") << QStringList{} << "";
         QTest::newRow("only a line break") << QStringList{"S"} << "\r\n";
-        QTest::newRow("Windows-1252 text") << QStringList{"T:Ultime précision. « µ » 5 €"}
-                                           << "Ultime précision. « µ » 5 €\r\n";
+        QTest::newRow("Windows-1252 text")
+            << QStringList{"T:Ultime précision. « µ » 5 €"} << "Ultime précision. « µ » 5 €\r\n";
     }
     void contenu()
     {

@@ -3,9 +3,9 @@
 // disappears, and every way of closing every window.
 
 #include "app/mainVelmira.h"
-#include "deck/tirage.h"
 #include "browser/frmDefil.h"
 #include "deck/frmCarte.h"
+#include "deck/tirage.h"
 #include "tests/fixture.h"
 #include "tools/gifWriter.h"
 #include "ui/Picture.h"
@@ -16,8 +16,8 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QTest>
-#include <limits>
 #include <csignal>
+#include <limits>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -72,9 +72,19 @@ QByteArray gifValide()
 QByteArray gifEnorme()
 {
     QByteArray octets("GIF89a");
-    octets += QByteArray::fromHex("ffffffff" "00" "00" "00");     // screen 65535 x 65535, no colour table
-    octets += QByteArray::fromHex("2c" "00000000" "ffffffff" "00"); // image 65535 x 65535
-    octets += QByteArray::fromHex("02" "02" "4c01" "00" "3b");      // a scrap of LZW data, trailer
+    octets += QByteArray::fromHex("ffffffff"
+                                  "00"
+                                  "00"
+                                  "00");  // screen 65535 x 65535, no colour table
+    octets += QByteArray::fromHex("2c"
+                                  "00000000"
+                                  "ffffffff"
+                                  "00");  // image 65535 x 65535
+    octets += QByteArray::fromHex("02"
+                                  "02"
+                                  "4c01"
+                                  "00"
+                                  "3b");  // a scrap of LZW data, trailer
     return octets;
 }
 
@@ -97,8 +107,8 @@ private slots:
     void init()
     {
         dossier = std::make_unique<DossierDeTest>();
-        FAIT(dossier->ecrisBase(baseDe({{0, "Bienvenue."}, {2, "Aide."}, {801, "Gauche :"}, {808, "Fin."},
-                                   {809, "Analyse."}, {1010, "Un."}})));
+        FAIT(dossier->ecrisBase(baseDe(
+            {{0, "Bienvenue."}, {2, "Aide."}, {801, "Gauche :"}, {808, "Fin."}, {809, "Analyse."}, {1010, "Un."}})));
     }
     void cleanup()
     {
@@ -156,7 +166,8 @@ private slots:
         QCOMPARE(navigateur->Image1->montreRemplacant(), remplacant);
         QCOMPARE(navigateur->Text1->text(), QStringLiteral("Sens général de la lame :\r\n\r\nUn. \r\n"));
         if (remplacant) {
-            QVERIFY2(message().contains(QStringLiteral("« velmira01.gif » est absente ou illisible")), qPrintable(message()));
+            QVERIFY2(message().contains(QStringLiteral("« velmira01.gif » est absente ou illisible")),
+                     qPrintable(message()));
             QVERIFY(message().contains(QDir::toNativeSeparators(dossier->chemin())));
         } else {
             QCOMPARE(message(), QString());
@@ -182,36 +193,39 @@ private slots:
         QTest::newRow("missing") << QByteArray() << "absente" << titreAide << "est introuvable";
         QTest::newRow("a directory in its place") << QByteArray() << "dossier" << titreAide << "ne peut pas être lu";
         QTest::newRow("unreadable") << aide << "illisible" << titreAide << "ne peut pas être lu";
-        QTest::newRow("a pipe in its place, nobody writing") << QByteArray() << "tube" << titreAide
-                                                             << "ne peut pas être lu";
+        QTest::newRow("a pipe in its place, nobody writing")
+            << QByteArray() << "tube" << titreAide << "ne peut pas être lu";
         QTest::newRow("empty") << QByteArray() << "fichier" << titreAide << "ne contient aucun texte";
-        QTest::newRow("shorter than a record") << QByteArray(86, 'x') << "fichier" << titreAide
-                                               << "ne contient aucun texte";
-        QTest::newRow("not a multiple of 87 bytes") << aide + QByteArray(40, '\xFF') << "fichier"
-                                                    << titreAide + "Aide.\r\n" << "";
+        QTest::newRow("shorter than a record")
+            << QByteArray(86, 'x') << "fichier" << titreAide << "ne contient aucun texte";
+        QTest::newRow("not a multiple of 87 bytes")
+            << aide + QByteArray(40, '\xFF') << "fichier" << titreAide + "Aide.\r\n"
+            << "";
         // Damage that the structure shows is told; what can still be read is.
         const QString endommage = QStringLiteral("paraît endommagé");
-        QTest::newRow("NaN line number")
-            << enregistrementBrut(2, std::numeric_limits<float>::quiet_NaN(), "Aide.") << "fichier"
-            << titreAide + "Aide.\r\n" << endommage;
+        QTest::newRow("NaN line number") << enregistrementBrut(2, std::numeric_limits<float>::quiet_NaN(), "Aide.")
+                                         << "fichier" << titreAide + "Aide.\r\n"
+                                         << endommage;
         QTest::newRow("negative and huge line numbers")
             << enregistrementBrut(1, -5, "x") + enregistrementBrut(2, 1e30f, "Aide.") + enregistrementBrut(3, 1, "y")
             << "fichier" << titreAide << endommage;
         QTest::newRow("unsorted keys") << enregistrementBrut(9, 1, "neuf") + enregistrementBrut(1, 1, "un") +
                                               enregistrementBrut(5, 1, "cinq")
                                        << "fichier" << titreAide << endommage;
-        QTest::newRow("a run off the end") << enregistrementBrut(2, 7, "Aide.") << "fichier"
-                                           << titreAide + "Aide.\r\n" << endommage;
+        QTest::newRow("a run off the end") << enregistrementBrut(2, 7, "Aide.") << "fichier" << titreAide + "Aide.\r\n"
+                                           << endommage;
         QTest::newRow("a line number out of step")
             << enregistrementBrut(1, 1, "un") + enregistrementBrut(1, 3, "trois") + enregistrementBrut(2, 1, "Aide.")
-            << "fichier" << titreAide + "Aide.\r\n" << endommage;
+            << "fichier" << titreAide + "Aide.\r\n"
+            << endommage;
         // A large file is looked at by samples: none may cry wolf on a sound
         // file, and a damaged half is seen.
         QList<Enregistrement> grande = {{2, "Aide."}};
         for (int cle = 3; cle < 5003; ++cle)
             grande.append({cle, "x"});
         const QByteArray saine = baseDe(grande);
-        QTest::newRow("a large sound database") << saine << "fichier" << titreAide + "Aide.\r\n" << "";
+        QTest::newRow("a large sound database") << saine << "fichier" << titreAide + "Aide.\r\n"
+                                                << "";
         QTest::newRow("a large database, its second half in another layout")
             << saine.left(2500 * 87) + QByteArray(2500 * 87, '7') << "fichier" << titreAide + "Aide.\r\n"
             << endommage;
@@ -222,10 +236,14 @@ private slots:
         QTest::newRow("keys at the ends of the range")
             << enregistrementBrut(std::numeric_limits<qint32>::min(), 1, "min") + aide +
                    enregistrementBrut(std::numeric_limits<qint32>::max(), 1, "max")
-            << "fichier" << titreAide + "Aide.\r\n" << "";
+            << "fichier" << titreAide + "Aide.\r\n"
+            << "";
         QTest::newRow("control bytes in a text, read as blanks")
-            << enregistrementBrut(2, 1, QByteArray("A\x01\x07\x7F\x81\x9D" "B", 7)) << "fichier"
-            << titreAide + QStringLiteral("A     B\r\n") << "";
+            << enregistrementBrut(2, 1,
+                                  QByteArray("A\x01\x07\x7F\x81\x9D"
+                                             "B",
+                                             7))
+            << "fichier" << titreAide + QStringLiteral("A     B\r\n") << "";
         QTest::newRow("NUL, CR and LF in a text, a NUL after its padding")
             << enregistrementBrut(2, 1, QByteArray("Ai\0de\r\nfin   \0", 15)) << "fichier"
             << titreAide + QStringLiteral("Ai de  fin\r\n") << "";
@@ -334,10 +352,10 @@ private slots:
     // its box whole, the user is told once, and no report file is left.
     void rapportSurDisquePlein()
     {
-        FAIT(dossier->ecrisBase(baseDe({{0, "Bienvenue dans l'Oracle, dont l'introduction ne tient pas dans la place."},
-                                   {808, "Fin."}})));
+        FAIT(dossier->ecrisBase(
+            baseDe({{0, "Bienvenue dans l'Oracle, dont l'introduction ne tient pas dans la place."}, {808, "Fin."}})));
         FAIT(demarreLeProgramme());
-        struct rlimit avant {};
+        struct rlimit avant { };
         QCOMPARE(::getrlimit(RLIMIT_FSIZE, &avant), 0);
         const auto signalAvant = std::signal(SIGXFSZ, SIG_IGN);
         struct rlimit plein = avant;
@@ -395,16 +413,26 @@ private slots:
     {
         QTest::addColumn<QString>("fenetreFermee");
         QTest::addColumn<QString>("comment");
-        QTest::newRow("viewer, close box") << "frmAide" << "fermeture";
-        QTest::newRow("dialog, window manager") << "frmWait" << "fermeture";
-        QTest::newRow("browser, Fin") << "frmDefil" << "Command2";
-        QTest::newRow("browser, close box") << "frmDefil" << "fermeture";
-        QTest::newRow("triangle, OK then Fin") << "frmTriangle" << "Command3 Command1";
-        QTest::newRow("triangle, window manager") << "frmTriangle" << "fermeture";
-        QTest::newRow("cross, window manager") << "frmCroix" << "fermeture";
-        QTest::newRow("Velmira, window manager") << "frmVelmira" << "fermeture";
-        QTest::newRow("Velmira, OK of a typed reading") << "frmVelmira" << "Command1";
-        QTest::newRow("card window, window manager") << "frmCarte" << "fermeture";
+        QTest::newRow("viewer, close box") << "frmAide"
+                                           << "fermeture";
+        QTest::newRow("dialog, window manager") << "frmWait"
+                                                << "fermeture";
+        QTest::newRow("browser, Fin") << "frmDefil"
+                                      << "Command2";
+        QTest::newRow("browser, close box") << "frmDefil"
+                                            << "fermeture";
+        QTest::newRow("triangle, OK then Fin") << "frmTriangle"
+                                               << "Command3 Command1";
+        QTest::newRow("triangle, window manager") << "frmTriangle"
+                                                  << "fermeture";
+        QTest::newRow("cross, window manager") << "frmCroix"
+                                               << "fermeture";
+        QTest::newRow("Velmira, window manager") << "frmVelmira"
+                                                 << "fermeture";
+        QTest::newRow("Velmira, OK of a typed reading") << "frmVelmira"
+                                                        << "Command1";
+        QTest::newRow("card window, window manager") << "frmCarte"
+                                                     << "fermeture";
     }
     void fermetures()
     {

@@ -1,9 +1,9 @@
 // The triangle spread, end to end from the menu.
 
 #include "app/mainVelmira.h"
-#include "deck/tirage.h"
 #include "deck/frmCarte.h"
 #include "deck/jeu.h"
+#include "deck/tirage.h"
 #include "spreads/frmTriangle.h"
 #include "tests/fixture.h"
 #include "ui/Picture.h"
@@ -15,7 +15,10 @@
 
 namespace {
 
-frmTriangle* triangle() { return qobject_cast<frmTriangle*>(fenetre(QStringLiteral("frmTriangle"))); }
+frmTriangle* triangle()
+{
+    return qobject_cast<frmTriangle*>(fenetre(QStringLiteral("frmTriangle")));
+}
 
 QStringList boutonsVisibles()
 {
@@ -61,11 +64,16 @@ private slots:
     {
         dossier = std::make_unique<DossierDeTest>();
         FAIT(dossier->ecrisBase(baseDe({{808, "µQue la Velmira vous guide."},
-                                   {1050, "Cinq,"}, {1050, " sens général."}, {1056, "Suite de cinq."},
-                                   {1120, "Douze."},
-                                   {1570, "Cinquante-sept."}, {1576, "Fin de 57."},
-                                   {3051, "Cinq en un."}, {3053, "Cinq en trois."}, {3122, "Douze en deux."},
-                                   {3574, "57 en quatre."}})));
+                                        {1050, "Cinq,"},
+                                        {1050, " sens général."},
+                                        {1056, "Suite de cinq."},
+                                        {1120, "Douze."},
+                                        {1570, "Cinquante-sept."},
+                                        {1576, "Fin de 57."},
+                                        {3051, "Cinq en un."},
+                                        {3053, "Cinq en trois."},
+                                        {3122, "Douze en deux."},
+                                        {3574, "57 en quatre."}})));
         FAIT(dossier->ecrisImages({1, 2, 3, 4, 5, 6, 7, 8, 12, 57}));
         FAIT(demarreLeProgramme());
     }

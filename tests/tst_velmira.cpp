@@ -1,8 +1,8 @@
 // The Velmira spread and its analysis, end to end from the menu.
 
 #include "app/mainVelmira.h"
-#include "deck/tirage.h"
 #include "deck/jeu.h"
+#include "deck/tirage.h"
 #include "spreads/frmVelmira.h"
 #include "tests/fixture.h"
 #include "ui/OptionButton.h"
@@ -15,9 +15,15 @@
 
 namespace {
 
-frmVelmira* velmira() { return qobject_cast<frmVelmira*>(fenetre(QStringLiteral("frmVelmira"))); }
+frmVelmira* velmira()
+{
+    return qobject_cast<frmVelmira*>(fenetre(QStringLiteral("frmVelmira")));
+}
 
-double v(int p) { return valeurPour(p); }
+double v(int p)
+{
+    return valeurPour(p);
+}
 
 // A database where each card's texts name the card: G general, H second
 // part, U/D/T bands 1/2/3, R result, C cut card. Card 9's band-1 text
@@ -25,14 +31,17 @@ double v(int p) { return valeurPour(p); }
 // the heading of band 2, is missing.
 QByteArray baseDeLecture()
 {
-    QList<Enregistrement> e = {{808, "Fin."}, {809, "Analyse."}, {810, "La coupe :"}, {811, "Bande un :"},
-                               {813, "Bande trois :"}, {814, "Résultats :"}, {815, "Précision :"},
-                               {816, "Résultat :"}};
+    QList<Enregistrement> e = {{808, "Fin."},          {809, "Analyse."},    {810, "La coupe :"},  {811, "Bande un :"},
+                               {813, "Bande trois :"}, {814, "Résultats :"}, {815, "Précision :"}, {816, "Résultat :"}};
     for (int c : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 20}) {
         const QString n = QString::number(c);
-        e.append({{1000 + 10 * c, (c == 8 ? "µG" : "G") + n}, {1000 + 10 * c + 6, "H" + n},
-                  {2000 + 10 * c + 1, (c == 9 ? " U" : "U") + n}, {2000 + 10 * c + 2, "D" + n},
-                  {2000 + 10 * c + 4, "R" + n}, {2000 + 10 * c + 5, "T" + n}, {3000 + 10 * c + 1, "C" + n}});
+        e.append({{1000 + 10 * c, (c == 8 ? "µG" : "G") + n},
+                  {1000 + 10 * c + 6, "H" + n},
+                  {2000 + 10 * c + 1, (c == 9 ? " U" : "U") + n},
+                  {2000 + 10 * c + 2, "D" + n},
+                  {2000 + 10 * c + 4, "R" + n},
+                  {2000 + 10 * c + 5, "T" + n},
+                  {3000 + 10 * c + 1, "C" + n}});
     }
     std::stable_sort(e.begin(), e.end(), [](const auto& a, const auto& b) { return a.cle < b.cle; });
     return baseDe(e);
@@ -40,43 +49,42 @@ QByteArray baseDeLecture()
 
 const QString sectionCoupe = QStringLiteral("La coupe : \r\nG20 C20 \r\n");
 const QString debut = QStringLiteral("Analyse. \r\n");
-const QString suite = QStringLiteral(
-    "\r\n"
-    "Bande un : \r\n"
-    "G7 U7 H7 \r\n"
-    "G9 \r\nU9 H9 \r\n"
-    "G3 U3 H3 \r\n"
-    "Résultat : G10 H10 \r\n"
-    "\r\n"
-    "\r\n"
-    "G4 D4 H4 \r\n"
-    "\r\n\r\nG8 D8 H8 \r\n"
-    "G6 D6 H6 \r\n"
-    "Résultat : G11 H11 \r\n"
-    "\r\n"
-    "Bande trois : \r\n"
-    "G7 T7 H7 \r\n"
-    "G1 T1 H1 \r\n"
-    "G2 T2 H2 \r\n"
-    "Résultat : G12 H12 \r\n"
-    "\r\n"
-    "Résultats : \r\n"
-    "\r\n"
-    "G10 R10 H10 \r\n"
-    "G11 R11 H11 \r\n"
-    "G12 R12 H12 \r\n"
-    "\r\n"
-    "Précision : \r\n"
-    "G5 T5 H5 \r\n"
-    "Fin. \r\n");
+const QString suite = QStringLiteral("\r\n"
+                                     "Bande un : \r\n"
+                                     "G7 U7 H7 \r\n"
+                                     "G9 \r\nU9 H9 \r\n"
+                                     "G3 U3 H3 \r\n"
+                                     "Résultat : G10 H10 \r\n"
+                                     "\r\n"
+                                     "\r\n"
+                                     "G4 D4 H4 \r\n"
+                                     "\r\n\r\nG8 D8 H8 \r\n"
+                                     "G6 D6 H6 \r\n"
+                                     "Résultat : G11 H11 \r\n"
+                                     "\r\n"
+                                     "Bande trois : \r\n"
+                                     "G7 T7 H7 \r\n"
+                                     "G1 T1 H1 \r\n"
+                                     "G2 T2 H2 \r\n"
+                                     "Résultat : G12 H12 \r\n"
+                                     "\r\n"
+                                     "Résultats : \r\n"
+                                     "\r\n"
+                                     "G10 R10 H10 \r\n"
+                                     "G11 R11 H11 \r\n"
+                                     "G12 R12 H12 \r\n"
+                                     "\r\n"
+                                     "Précision : \r\n"
+                                     "G5 T5 H5 \r\n"
+                                     "Fin. \r\n");
 
 struct Etat {
     QList<int> couvertures;  // bands still covered
     QList<int> cartes;       // places whose pictures show
     bool coupe;
-    bool ultime;             // "Ultime précision."
-    QStringList options;     // enabled
-    QStringList boutons;     // shown
+    bool ultime;          // "Ultime précision."
+    QStringList options;  // enabled
+    QStringList boutons;  // shown
     bool analyse;
 };
 
@@ -108,16 +116,16 @@ Etat etat()
     return e;
 }
 
-#define VERIFIE_ETAT(attendu)                                           \
-    do {                                                                \
-        const Etat vu = etat();                                         \
-        QCOMPARE(vu.couvertures, (attendu).couvertures);                \
-        QCOMPARE(vu.cartes, (attendu).cartes);                          \
-        QCOMPARE(vu.coupe, (attendu).coupe);                            \
-        QCOMPARE(vu.ultime, (attendu).ultime);                          \
-        QCOMPARE(vu.options, (attendu).options);                        \
-        QCOMPARE(vu.boutons, (attendu).boutons);                        \
-        QCOMPARE(vu.analyse, (attendu).analyse);                        \
+#define VERIFIE_ETAT(attendu)                                                                                          \
+    do {                                                                                                               \
+        const Etat vu = etat();                                                                                        \
+        QCOMPARE(vu.couvertures, (attendu).couvertures);                                                               \
+        QCOMPARE(vu.cartes, (attendu).cartes);                                                                         \
+        QCOMPARE(vu.coupe, (attendu).coupe);                                                                           \
+        QCOMPARE(vu.ultime, (attendu).ultime);                                                                         \
+        QCOMPARE(vu.options, (attendu).options);                                                                       \
+        QCOMPARE(vu.boutons, (attendu).boutons);                                                                       \
+        QCOMPARE(vu.analyse, (attendu).analyse);                                                                       \
     } while (false)
 
 }  // namespace
@@ -194,9 +202,9 @@ private slots:
         VERIFIE_ETAT((Etat{{1, 2, 3}, {}, true, false, progression, {"Fin"}, false}));
         QCOMPARE(f->Image[14]->fileName(), QStringLiteral("velmira01.gif"));  // cut card drawn at load
 
-        const QList<double> tirages = {v(20), v(3), v(3), v(1), v(1), v(3), v(2), v(4), v(4), v(5), v(6),
-                                       v(7),  v(8), v(9), v(10), v(11), v(12),                  // the deal
-                                       v(5), v(12), v(20)};                                    // the complement
+        const QList<double> tirages = {v(20), v(3),  v(3), v(1), v(1), v(3),  v(2),  v(4),  v(4),
+                                       v(5),  v(6),  v(7), v(8), v(9), v(10), v(11), v(12),  // the deal
+                                       v(5),  v(12), v(20)};                                 // the complement
         installeSuiteHasard(tirages);
         FAIT(clique(f, "Tirage"));
         QCOMPARE(coupe, 20.0f);
@@ -209,14 +217,13 @@ private slots:
         FAIT(clique(f, "Exterieur"));
         VERIFIE_ETAT((Etat{{3}, {1, 2, 3, 4, 5, 6, 10, 11}, true, false, {"Conseils"}, {"Fin"}, false}));
         FAIT(clique(f, "Conseil"));
-        VERIFIE_ETAT((Etat{{}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, true, false, {"Complément", "Analyse"},
-                           {"Fin"}, false}));
+        VERIFIE_ETAT((
+            Etat{{}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, true, false, {"Complément", "Analyse"}, {"Fin"}, false}));
         FAIT(clique(f, "Complement"));
         QCOMPARE(lame[13], 20);  // differs from the twelve, equals the cut card
         VERIFIE_ETAT((Etat{{}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}, true, true, {"Analyse"}, {"Fin"}, false}));
         FAIT(clique(f, "Analyse"));
-        VERIFIE_ETAT(
-            (Etat{{}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}, false, true, {}, {"OK"}, true}));
+        VERIFIE_ETAT((Etat{{}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}, false, true, {}, {"OK"}, true}));
         QVERIFY(f->Text1->text().startsWith(QStringLiteral("Analyse. \r\nLa coupe : \r\n")));
         QVERIFY(f->Text1->text().contains(QStringLiteral("\r\nPrécision : \r\n")));
 

@@ -152,8 +152,10 @@ private slots:
             QVERIFY(!fenetre(QStringLiteral("avertissement")));
         }
         QTRY_VERIFY(fenetre(QStringLiteral("avertissement")));
-        QVERIFY(fenetre(QStringLiteral("avertissement"))->property("text").toString().contains(
-            QStringLiteral("« velmira11.gif » est absente ou illisible")));
+        QVERIFY(fenetre(QStringLiteral("avertissement"))
+                    ->property("text")
+                    .toString()
+                    .contains(QStringLiteral("« velmira11.gif » est absente ou illisible")));
     }
 
     // A stretched card arrives at its control's size; when that size changes
@@ -199,7 +201,7 @@ private slots:
         shape->setBordure(QColor(0xFF, 0, 0), 5);
         shape->setRemplissage(QColor(0, 0, 0xFF));
         const QImage dessin = hote.grab().toImage();
-        QCOMPARE(dessin.pixel(100, 50), qRgb(0, 0, 0xFF));          // filled
+        QCOMPARE(dessin.pixel(100, 50), qRgb(0, 0, 0xFF));                                 // filled
         QCOMPARE(dessin.pixel(coinPeint ? 1 : 100, coinPeint ? 1 : 2), qRgb(0xFF, 0, 0));  // border
         QCOMPARE(dessin.pixel(1, 1) == qRgb(0xFF, 0xFF, 0xFF), !coinPeint);
         // A circle is the largest that fits, centred: nothing at the sides.

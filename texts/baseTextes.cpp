@@ -18,7 +18,7 @@
 namespace {
 
 constexpr char marqueParagraphe = char(0xB5);  // "µ" in Windows-1252
-constexpr qint64 plusGrandeLecture = 256;  // records
+constexpr qint64 plusGrandeLecture = 256;      // records
 // No text of the oracle runs to more than a few hundred records. A longer run
 // is a damaged file (a zero-filled stretch reads as one endless key 0), and
 // following it would write hundreds of megabytes into a report.
@@ -41,8 +41,8 @@ void imprimeEnregistrement(QByteArray texte, bool uneLigneParEnregistrement)
     // Windows-1252 leaves undefined) belong in no record: read as blanks, a
     // damaged record cannot break the lines of a report.
     for (char& c : texte)
-        if (const uchar o = uchar(c); o < 0x20 || o == 0x7F || o == 0x81 || o == 0x8D || o == 0x8F || o == 0x90 ||
-                                      o == 0x9D)
+        if (const uchar o = uchar(c);
+            o < 0x20 || o == 0x7F || o == 0x81 || o == 0x8D || o == 0x8F || o == 0x90 || o == 0x9D)
             c = ' ';
     if (texte.startsWith(' ')) {
         sautLigne();
@@ -75,10 +75,9 @@ void signaleBaseEndommagee(const QString& nomFichier, const QString& defaut)
 void signaleBaseIllisible(const QString& nomFichier, const QString& probleme)
 {
     const QString dossier = QDir::toNativeSeparators(QDir::currentPath());
-    avertirUneFois(QStringLiteral("base"),
-                   QStringLiteral("Le fichier de textes « %1 » %2 dans le dossier « %3 ».\n"
-                                  "Les textes de l'Oracle ne pourront pas être affichés.")
-                       .arg(nomFichier, probleme, dossier));
+    avertirUneFois(QStringLiteral("base"), QStringLiteral("Le fichier de textes « %1 » %2 dans le dossier « %3 ».\n"
+                                                          "Les textes de l'Oracle ne pourront pas être affichés.")
+                                               .arg(nomFichier, probleme, dossier));
 }
 
 // The binary search and the run, on any source of bytes: `lis(position,
@@ -160,7 +159,7 @@ void chercheTexte(const QString& base, const QString& cleTexte)
 
     // Straight system calls: one open, one fstat, one positioned read per
     // probe, one close; a lookup pays for nothing more.
-    struct stat etat {};
+    struct stat etat { };
     const int fichier = ouvreFichierOrdinaire(QFile::encodeName(nom), etat);
     if (fichier < 0) {
         signaleBaseIllisible(nom, errno == ENOENT ? QStringLiteral("est introuvable")

@@ -35,7 +35,7 @@ qint64 lisA(int fichier, qint64 position, char* octets, qint64 taille)
 
 std::optional<QByteArray> lisFichierOrdinaire(const QByteArray& chemin, qint64 tailleMax)
 {
-    struct stat etat {};
+    struct stat etat { };
     const int fichier = ouvreFichierOrdinaire(chemin, etat);
     if (fichier < 0)
         return std::nullopt;

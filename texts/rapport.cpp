@@ -86,9 +86,18 @@ void ouvreRapport(const QString& nom)
     ecrit() = {};
 }
 
-void ecrireLigne(const QString& texte) { ecris(texte + QStringLiteral("\r\n")); }
-void ecrireTexte(const QString& texte) { ecris(texte); }
-void sautLigne() { ecris(QStringLiteral("\r\n")); }
+void ecrireLigne(const QString& texte)
+{
+    ecris(texte + QStringLiteral("\r\n"));
+}
+void ecrireTexte(const QString& texte)
+{
+    ecris(texte);
+}
+void sautLigne()
+{
+    ecris(QStringLiteral("\r\n"));
+}
 
 void afficheRapport(const QString& nom)
 {

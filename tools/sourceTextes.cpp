@@ -154,9 +154,8 @@ bool sourceDeBase(const QByteArray& base, QByteArray* source, QString* erreur)
     // a difference when the source is built again.
     TextesParCle textes;
     QString erreurRelue;
-    const QByteArray rebatie = lisSource(QStringLiteral("(source)"), *source, textes, &erreurRelue)
-                                   ? compileBase(textes)
-                                   : QByteArray();
+    const QByteArray rebatie =
+        lisSource(QStringLiteral("(source)"), *source, textes, &erreurRelue) ? compileBase(textes) : QByteArray();
     if (rebatie == base)
         return true;
     qint64 r = 1;

@@ -12,8 +12,8 @@
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
-#include <cstdio>
 #include <cmath>
+#include <cstdio>
 
 namespace {
 
@@ -52,8 +52,8 @@ int ecritCartes(const QString& sortie)
     for (int carte = 1; carte <= 57; ++carte) {
         for (const CleDeCarte& c : clesDeCarte) {
             const QString cle = QString::number(c.prefixe) + code(carte) + QString::number(c.suffixe);
-            source += QStringLiteral("\n[%1]\nLame %2, clé %1 : %3.\n")
-                          .arg(cle, code(carte), QString::fromUtf8(c.sens));
+            source +=
+                QStringLiteral("\n[%1]\nLame %2, clé %1 : %3.\n").arg(cle, code(carte), QString::fromUtf8(c.sens));
         }
     }
     QFile fichier(sortie);

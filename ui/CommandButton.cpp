@@ -10,7 +10,7 @@ bool estEntree(const QKeyEvent* touche)
 }
 }  // namespace
 
-CommandButton::CommandButton(const QString& texte, QWidget* fenetre) : QPushButton(texte, fenetre) {}
+CommandButton::CommandButton(const QString& texte, QWidget* fenetre) : QPushButton(texte, fenetre) { }
 
 bool CommandButton::event(QEvent* evenement)
 {

@@ -4,7 +4,7 @@
 #include <QStyleOptionGroupBox>
 #include <QStylePainter>
 
-Groupe::Groupe(const QString& titre, QWidget* parent) : QGroupBox(titre, parent) {}
+Groupe::Groupe(const QString& titre, QWidget* parent) : QGroupBox(titre, parent) { }
 
 void Groupe::paintEvent(QPaintEvent*)
 {

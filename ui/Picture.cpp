@@ -54,11 +54,8 @@ QSvgRenderer& dessin(const QString& ressource)
 // shows it: a new spread window finds its logos already drawn.
 QPixmap artRendu(const QString& ressource, QSize pixels, qreal ratio)
 {
-    const QString cle = QStringLiteral("velmira-art %1 %2x%3 %4")
-                            .arg(ressource)
-                            .arg(pixels.width())
-                            .arg(pixels.height())
-                            .arg(ratio);
+    const QString cle =
+        QStringLiteral("velmira-art %1 %2x%3 %4").arg(ressource).arg(pixels.width()).arg(pixels.height()).arg(ratio);
     QPixmap rendu;
     if (QPixmapCache::find(cle, &rendu))
         return rendu;
@@ -174,7 +171,8 @@ void Picture::lanceAnticipation()
     if (prochaine.isEmpty())
         return;
     const QSize pixels = pixelsVoulus();
-    anticipation = {prochaine, pixels, etatDuFichier(prochaine), QtConcurrent::run(&lecteurs(), decodeCarte, prochaine, pixels)};
+    anticipation = {prochaine, pixels, etatDuFichier(prochaine),
+                    QtConcurrent::run(&lecteurs(), decodeCarte, prochaine, pixels)};
     prochaine.clear();
 }
 

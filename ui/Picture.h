@@ -80,7 +80,7 @@ private:
     };
     std::optional<Anticipation> anticipation;
     QString prochaine;  // a file to read ahead once the current reading is taken
-    QString art;                    // the artwork's resource, if any
+    QString art;        // the artwork's resource, if any
     QString fichier;
     QString code;
     QString lieu;

@@ -32,9 +32,9 @@ void Shape::paintEvent(QPaintEvent*)
         const qreal cote = qMin(boite.width(), boite.height());
         boite = QRectF(boite.center().x() - cote / 2, boite.center().y() - cote / 2, cote, cote);
     }
-    peintre.setPen(largeurBordure > 0 ? QPen(couleurBordure, largeurBordure, Qt::SolidLine, Qt::SquareCap,
-                                             Qt::MiterJoin)
-                                      : QPen(Qt::NoPen));
+    peintre.setPen(largeurBordure > 0
+                       ? QPen(couleurBordure, largeurBordure, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin)
+                       : QPen(Qt::NoPen));
     peintre.setBrush(remplissage ? QBrush(*remplissage) : QBrush(Qt::NoBrush));
     switch (forme) {
     case Rectangle: peintre.drawRect(boite); break;

@@ -11,12 +11,12 @@
 #include <QPushButton>
 #include <QSaveFile>
 #include <QScopedValueRollback>
-#include <memory>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextLayout>
 #include <QTextOption>
+#include <memory>
 
 namespace {
 QString pourAffichage(QString texte)
@@ -76,8 +76,8 @@ void TextBox::contextMenuEvent(QContextMenuEvent* evenement)
     std::unique_ptr<QMenu> menu(createStandardContextMenu(evenement->pos()));
     if (lecture) {
         menu->addSeparator();
-        QAction* enregistrer = menu->addAction(QStringLiteral("Enregistrer la lecture…"), this,
-                                               &TextBox::enregistreLecture);
+        QAction* enregistrer =
+            menu->addAction(QStringLiteral("Enregistrer la lecture…"), this, &TextBox::enregistreLecture);
         QAction* imprimer = menu->addAction(QStringLiteral("Imprimer…"), this, &TextBox::imprimeLecture);
         enregistrer->setEnabled(!texte.isEmpty());
         imprimer->setEnabled(!texte.isEmpty());

@@ -16,8 +16,8 @@ void avertirUneFois(const QString& sujet, const QString& message)
     if (sujetsDejaSignales().contains(sujet))
         return;
     sujetsDejaSignales().insert(sujet);
-    auto* boite = new QMessageBox(QMessageBox::Warning, QStringLiteral("L'Oracle de la Velmira"),
-                                  message, QMessageBox::Ok);
+    auto* boite =
+        new QMessageBox(QMessageBox::Warning, QStringLiteral("L'Oracle de la Velmira"), message, QMessageBox::Ok);
     boite->setObjectName(QStringLiteral("avertissement"));
     boite->setAttribute(Qt::WA_DeleteOnClose);
     boite->setModal(false);

@@ -12,8 +12,7 @@
 #include <QPushButton>
 
 namespace {
-template <typename Controle>
-Controle* nomme(Controle* controle, const char* nom, Twips place)
+template <typename Controle> Controle* nomme(Controle* controle, const char* nom, Twips place)
 {
     controle->setObjectName(QLatin1String(nom));
     placeTwips(controle, place.gauche, place.haut, place.largeur, place.hauteur);
@@ -37,7 +36,7 @@ QLineEdit* saisieTexte(QWidget* fenetre, const char* nom, Twips place)
 }
 
 Groupe* groupe(QWidget* fenetre, const char* nom, const QString& titre, Twips place, const QColor& fondCadre,
-             const QColor& texte)
+               const QColor& texte)
 {
     Groupe* cadre = nomme(new Groupe(titre, fenetre), nom, place);
     fond(cadre, fondCadre);

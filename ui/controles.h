@@ -30,7 +30,7 @@ Picture* image(QWidget* fenetre, const char* nom, Twips place);
 Shape* forme(QWidget* fenetre, const char* nom, Shape::Forme type, Twips place);
 // A frame grouping controls, on its own background, its title in `texte`.
 Groupe* groupe(QWidget* fenetre, const char* nom, const QString& titre, Twips place, const QColor& fondCadre,
-             const QColor& texte);
+               const QColor& texte);
 
 // A label; with no background colour it is transparent.
 QLabel* etiquette(QWidget* fenetre, const char* nom, const QString& texte, Twips place, const QColor& couleur,

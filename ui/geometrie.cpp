@@ -47,7 +47,10 @@ void tailleFenetreTwips(QWidget* fenetre, int largeur, int hauteur, Cadre cadre)
     // Sizable frame: 4 px each side and a 19 px caption; thin fixed border: 1 px.
     int bord = 0, titre = 0;
     switch (cadre) {
-    case Cadre::AvecTitre: bord = 4; titre = 19; break;
+    case Cadre::AvecTitre:
+        bord = 4;
+        titre = 19;
+        break;
     case Cadre::SansTitre: bord = 1; break;
     }
     QSize client(twips(largeur) - 2 * bord, twips(hauteur) - 2 * bord - titre);

@@ -6,7 +6,10 @@
 #include <QWidget>
 #include <initializer_list>
 
-constexpr int twips(int t) { return (t + 7) / 15; }
+constexpr int twips(int t)
+{
+    return (t + 7) / 15;
+}
 
 void placeTwips(QWidget* controle, int gauche, int haut, int largeur, int hauteur);
 

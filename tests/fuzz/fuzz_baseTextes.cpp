@@ -16,7 +16,7 @@ namespace {
 
 class BaseSurveillee : public QBuffer {
 public:
-    explicit BaseSurveillee(QByteArray* octets) : QBuffer(octets) {}
+    explicit BaseSurveillee(QByteArray* octets) : QBuffer(octets) { }
 
 protected:
     qint64 readData(char* donnees, qint64 taille) override
