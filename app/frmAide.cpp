@@ -3,6 +3,7 @@
 #include "texts/rapport.h"
 #include "ui/TextBox.h"
 #include "ui/controles.h"
+#include "ui/couleurs.h"
 #include "ui/fenetres.h"
 #include "ui/geometrie.h"
 
@@ -11,7 +12,7 @@ frmAide::frmAide()
     setObjectName(QStringLiteral("frmAide"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("L'Oracle de la Velmira"));
-    fond(this, QColor(0x00, 0x00, 0x40));
+    fond(this, bleuNuit);
     fermeParEchap(this);
 
     Text1 = boiteTexte(this, "Text1", {120, 90, 6255, 7125});

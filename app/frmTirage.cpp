@@ -13,6 +13,7 @@
 #include "ui/Picture.h"
 #include "ui/TextBox.h"
 #include "ui/controles.h"
+#include "ui/couleurs.h"
 #include "ui/geometrie.h"
 
 #include <QHideEvent>
@@ -23,10 +24,6 @@
 #include <utility>
 
 namespace {
-const QColor bleuNuit(0x00, 0x00, 0x40);
-const QColor vert(0x00, 0xC0, 0x00);
-const QColor rouge(0xFF, 0x00, 0x00);
-const QColor jaune(0xFF, 0xFF, 0x00);
 
 OptionButton* choix(QWidget* fenetre, const char* nom, const QString& texte, Twips place, const QColor& couleur)
 {
@@ -57,9 +54,9 @@ frmTirage::frmTirage()
     Frame2 = groupe(this, "Frame2", QString(), {270, 1890, 2160, 1815}, bleuNuit, Qt::white);
     Frame2->setAccessibleName(QStringLiteral("Textes et lames"));
     Image1 = image(this, "Image1", {2745, 405, 3915, 3960});
-    Image1->setStretch(true);
-    Image1->setBorder(true);
-    Image1->setArt(QStringLiteral(":/art/logo.svg"));
+    Image1->setEtiree(true);
+    Image1->setBordure(true);
+    Image1->setDessin(QStringLiteral(":/art/logo.svg"));
     Image1->setAccessibleName(QStringLiteral("Logo de l'Oracle de la Velmira"));
     tailleFenetreTwips(this, 6960, 5355, Cadre::AvecTitre);
     empile({Option4, Command1, Option6, Option5, Option3, Option2, Option1, Frame1, Frame2, Image1});

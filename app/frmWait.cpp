@@ -7,8 +7,10 @@
 #include "ui/OptionButton.h"
 #include "ui/Picture.h"
 #include "ui/controles.h"
+#include "ui/couleurs.h"
 #include "ui/fenetres.h"
 #include "ui/geometrie.h"
+#include "ui/polices.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -16,10 +18,6 @@
 #include <QPushButton>
 
 namespace {
-
-const QColor blanc(0xFF, 0xFF, 0xFF);
-const QColor cyanClair(0xC0, 0xFF, 0xFF);
-const QColor rouge(0xFF, 0x00, 0x00);
 
 // The grid of boxes, numbered as the entries they fill, laid out as on screen.
 // clang-format off
@@ -86,7 +84,7 @@ frmWait::frmWait() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)
     Label1->setWordWrap(true);
     Label1->setFont(policeTitre(12));
     Picture* Image1 = image(this, "Image1", {2040, 360, 4500, 4500});
-    Image1->setArt(QStringLiteral(":/art/licorne.svg"));
+    Image1->setDessin(QStringLiteral(":/art/licorne.svg"));
     Image1->setAccessibleName(QStringLiteral("La Licorne"));
 
     empile({txtLame[14], txtLame[13], Command1,   txtLame[1], txtLame[12], txtLame[11], txtLame[10],

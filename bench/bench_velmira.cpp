@@ -149,7 +149,7 @@ void lectureVelmira()
     // The menu and the dialog filled in are set up outside the timing, which
     // starts at "OK".
     const auto prepare = [&] {
-        Picture::attendsLesLectures();
+        Picture::attendsLesDecodages();
         if (QWidget* precedente = fenetre("frmVelmira"))
             precedente->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -190,7 +190,7 @@ void pageDuNavigateur()
             navigateur->Command1->click();
             QApplication::processEvents();
         },
-        [] { decode({QStringLiteral("velmira30.gif")}); }, &Picture::attendsLesLectures);
+        [] { decode({QStringLiteral("velmira30.gif")}); }, &Picture::attendsLesDecodages);
     rapporte("\"Suivante\", painted", page);
     rapporte("floor: decoding one card picture", plancher);
     ratio("page turn / floor", page, plancher, 1.5);

@@ -9,6 +9,7 @@
 #include "ui/Shape.h"
 #include "ui/TextBox.h"
 #include "ui/controles.h"
+#include "ui/couleurs.h"
 #include "ui/fenetres.h"
 #include "ui/geometrie.h"
 
@@ -29,19 +30,19 @@ frmDefil::frmDefil()
     setObjectName(QStringLiteral("frmDefil"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Les Figures de l'Oracle."));
-    fond(this, QColor(0x80, 0x80, 0xFF));
+    fond(this, bleuClair);
     fermeParEchap(this);
 
     Shape* Shape1 = forme(this, "Shape1", Shape::Rectangle, {360, 225, 3495, 5685});
-    Shape1->setBordure(QColor(0x00, 0x00, 0x80), 5);
-    Shape1->setRemplissage(QColor(0xFF, 0x00, 0x00));
+    Shape1->setBordure(bleuMarine, 5);
+    Shape1->setRemplissage(rouge);
     Image1 = image(this, "Image1", {600, 405, 3075, 5295});
-    Image1->setBorder(true);
+    Image1->setBordure(true);
     Image1->setLieu(QStringLiteral("Lame présentée"));
     Image2 = image(this, "Image2", {4080, 180, 3180, 3690});
-    Image2->setBorder(true);
-    Image2->setStretch(true);
-    Image2->setArt(QStringLiteral(":/art/licorne.svg"));
+    Image2->setBordure(true);
+    Image2->setEtiree(true);
+    Image2->setDessin(QStringLiteral(":/art/licorne.svg"));
     Image2->setAccessibleName(QStringLiteral("La Licorne"));
     Text1 = boiteTexte(this, "Text1", {4080, 3915, 3180, 1995});
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -86,7 +87,7 @@ void frmDefil::montreLameCourante()
     Image1->show();
     afficheSens();
     // "Suivante" is the usual way on: its card is read while this one is looked at.
-    Image1->anticipeImage(jeuImage[suivante(lameCourante)]);
+    Image1->anticipeDecodage(jeuImage[suivante(lameCourante)]);
 }
 
 void frmDefil::afficheSens()

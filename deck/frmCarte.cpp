@@ -4,6 +4,7 @@
 #include "ui/Picture.h"
 #include "ui/Shape.h"
 #include "ui/controles.h"
+#include "ui/couleurs.h"
 #include "ui/fenetres.h"
 #include "ui/geometrie.h"
 
@@ -19,13 +20,13 @@ frmCarte::frmCarte()
     setObjectName(QStringLiteral("frmCarte"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Cliquer pour fermer"));
-    fond(this, QColor(0x00, 0x00, 0x40));
+    fond(this, bleuNuit);
 
     Shape* Shape1 = forme(this, "Shape1", Shape::Rectangle, {90, 45, 3210, 5415});
-    Shape1->setBordure(QColor(0xFF, 0x00, 0x00));
-    Shape1->setRemplissage(QColor(0xFF, 0xFF, 0x00));
+    Shape1->setBordure(rouge);
+    Shape1->setRemplissage(jaune);
     Image1 = image(this, "Image1", {135, 90, 3075, 5295});
-    Image1->setBorder(true);
+    Image1->setBordure(true);
     Image1->setLieu(QStringLiteral("Lame agrandie"));
     tailleFenetreTwips(this, 3450, 5535, Cadre::AvecTitre);
     empile({Image1, Shape1});

@@ -27,8 +27,8 @@ Picture* FenetreTirage::imageDeLame(const char* nom, Twips place, const QString&
 {
     Picture* carte = image(this, nom, place);
     carte->setLieu(lieu);
-    carte->setStretch(true);
-    carte->setBorder(true);
+    carte->setEtiree(true);
+    carte->setBordure(true);
     carte->setCursor(Qt::PointingHandCursor);
     connect(carte, &Picture::clicked, this, [position] { montreCarte(position()); });
     return carte;
@@ -37,9 +37,9 @@ Picture* FenetreTirage::imageDeLame(const char* nom, Twips place, const QString&
 Picture* FenetreTirage::logo(const char* nom, Twips place, bool bordure)
 {
     Picture* dessin = image(this, nom, place);
-    dessin->setStretch(true);
-    dessin->setBorder(bordure);
-    dessin->setArt(QStringLiteral(":/art/logo.svg"));
+    dessin->setEtiree(true);
+    dessin->setBordure(bordure);
+    dessin->setDessin(QStringLiteral(":/art/logo.svg"));
     dessin->setAccessibleName(QStringLiteral("Logo de l'Oracle de la Velmira"));
     return dessin;
 }

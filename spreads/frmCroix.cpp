@@ -6,7 +6,9 @@
 #include "ui/OptionButton.h"
 #include "ui/Picture.h"
 #include "ui/TextBox.h"
+#include "ui/couleurs.h"
 #include "ui/geometrie.h"
+#include "ui/polices.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -21,12 +23,6 @@ namespace {
 // Whether croix[1..4] hold typed entries rather than drawn positions: a
 // typed card never counts as drawn when the featured card is picked.
 bool croixSaisies = false;
-
-const QColor bleuNuit(0x00, 0x00, 0x40);
-const QColor bleuClair(0x80, 0x80, 0xFF);
-const QColor vert(0x00, 0xC0, 0x00);
-const QColor rouge(0xFF, 0x00, 0x00);
-const QColor jaune(0xFF, 0xFF, 0x00);
 
 const QString texteAttente = QStringLiteral(
     "Posez mentalement votre question et\r\ncliquez sur le bouton Tirage\r\nou cliquez sur Fin pour terminer.");
@@ -72,7 +68,7 @@ frmCroix::frmCroix() : FenetreTirage("frmCroix", QStringLiteral("Oracle de la Ve
     Option1 = etape(this, "Option1", QStringLiteral("Tirage"), {3840, 1170, 1215, 240});
     Text2 = boiteTexte(this, "Text2", {3240, 450, 3015, 735});
     fond(Text2, bleuNuit);
-    couleurTexte(Text2, QColor(0xC0, 0xC0, 0xFF));
+    couleurTexte(Text2, lavande);
     Text2->setFrameShape(QFrame::NoFrame);
     Text2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Text2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -88,13 +84,13 @@ frmCroix::frmCroix() : FenetreTirage("frmCroix", QStringLiteral("Oracle de la Ve
     QLabel* Label3 = etiquette(this, "Label3", QStringLiteral("Éditions"), {120, 585, 1455, 195}, rouge, bleuNuit);
     Label3->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     ImgVelmira8 = image(this, "ImgVelmira8", {6600, 1755, 3075, 5295});
-    ImgVelmira8->setBorder(true);
+    ImgVelmira8->setBordure(true);
     ImgVelmira8->setLieu(QStringLiteral("Lame vedette"));
     shapes[5] = placeVide(this, "Shape5", {3240, 3150, 1455, 2625}, rouge, Qt::white);
-    shapes[4] = placeVide(this, "Shape4", {1665, 5850, 1455, 2625}, QColor(0x80, 0x80, 0x80), Qt::white);
+    shapes[4] = placeVide(this, "Shape4", {1665, 5850, 1455, 2625}, gris, Qt::white);
     shapes[3] = placeVide(this, "Shape3", {1665, 3150, 1455, 2625}, vert, Qt::white);
     shapes[2] = placeVide(this, "Shape2", {1665, 450, 1455, 2625}, jaune, Qt::white);
-    shapes[1] = placeVide(this, "Shape1", {135, 3150, 1455, 2625}, QColor(0x00, 0x00, 0xFF), QColor(0xFF, 0xFF, 0xC0));
+    shapes[1] = placeVide(this, "Shape1", {135, 3150, 1455, 2625}, bleu, jaunePale);
     QLabel* Label2 =
         etiquette(this, "Label2", QStringLiteral("de la Licorne"), {120, 2385, 1455, 195}, bleuClair, bleuNuit);
     Label2->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -121,7 +117,7 @@ frmCroix::frmCroix() : FenetreTirage("frmCroix", QStringLiteral("Oracle de la Ve
         imgVelmira[i]->hide();
     shapes[6] = forme(this, "Shape6", Shape::Rectangle, {6480, 1665, 3375, 5505});
     shapes[6]->setRemplissage(rouge);
-    shapes[6]->setBordure(QColor(0xB4, 0xB4, 0xB4), 7);
+    shapes[6]->setBordure(grisClair, 7);
 
     empile({Command1,      Option3,       Option2,       Option1,       Text2,         Command2,      Text1,
             Label3,        ImgVelmira8,   shapes[5],     shapes[4],     shapes[3],     shapes[2],     shapes[1],

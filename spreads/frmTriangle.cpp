@@ -5,18 +5,14 @@
 #include "texts/rapport.h"
 #include "ui/Picture.h"
 #include "ui/TextBox.h"
+#include "ui/couleurs.h"
 #include "ui/geometrie.h"
+#include "ui/polices.h"
 
 #include <QLabel>
 #include <QPushButton>
 
 namespace {
-
-const QColor bleuClair(0x80, 0x80, 0xFF);
-const QColor bleuNuit(0x00, 0x00, 0x40);
-const QColor bleu(0x00, 0x00, 0xFF);
-const QColor rouge(0xFF, 0x00, 0x00);
-const QColor jaune(0xFF, 0xFF, 0x00);
 
 const QString titre = QStringLiteral("VOICI LA REPONSE DE L'ORACLE DE LA VELMIRA.");
 const std::array<QString, 5> entetes = {
@@ -66,8 +62,7 @@ frmTriangle::frmTriangle() : FenetreTirage("frmTriangle", QStringLiteral("Form1"
     Text1->setAccessibleName(QStringLiteral("Réponse de l'Oracle"));
 
     decor[9] = decorRond(this, "Shape9", {2400, 2295, 2775, 1815}, rouge, 4, jaune);
-    decor[6] =
-        decorRond(this, "Shape6", {2160, 4950, 3255, 3300}, QColor(0x00, 0xFF, 0x00), 5, QColor(0x00, 0x00, 0x80));
+    decor[6] = decorRond(this, "Shape6", {2160, 4950, 3255, 3300}, vertVif, 5, bleuMarine);
     decor[7] = forme(this, "Shape7", Shape::RectangleArrondi, {315, 4455, 6735, 4335});
     decor[7]->setBordure(bleu, 6);
     decor[7]->setRemplissage(bleu);
@@ -98,13 +93,13 @@ frmTriangle::frmTriangle() : FenetreTirage("frmTriangle", QStringLiteral("Form1"
     Image[2] = imageDeLame("Image2", {600, 4815, 1935, 3570}, Label2->text(), [] { return lame[2]; });
     Image[1] = imageDeLame("Image1", {2760, 675, 1935, 3570}, Label1->text(), [] { return lame[1]; });
     for (int k = 1; k <= 4; ++k) {
-        Image[k]->setBorder(false);
+        Image[k]->setBordure(false);
         Image[k]->hide();
     }
     const QColor texteFenetre = palette().color(QPalette::WindowText);
     Shape* Shape2 = cadreDeLame(this, "Shape2", {480, 4725, 2175, 3795}, Qt::black, rouge);
     Shape* Shape3 = cadreDeLame(this, "Shape3", {2640, 540, 2175, 3795}, texteFenetre, bleu);
-    Shape* Shape4 = cadreDeLame(this, "Shape4", {2640, 4320, 2175, 3750}, texteFenetre, QColor(0x00, 0xC0, 0x00));
+    Shape* Shape4 = cadreDeLame(this, "Shape4", {2640, 4320, 2175, 3750}, texteFenetre, vert);
     Shape* Shape5 = cadreDeLame(this, "Shape5", {4800, 4680, 2175, 3840}, texteFenetre, jaune);
 
     empile({Command3, Command2, Command1, Text1,    decor[9], decor[6], decor[7], decor[10], decor[8],

@@ -8,16 +8,14 @@
 #include "ui/OptionButton.h"
 #include "ui/Picture.h"
 #include "ui/TextBox.h"
+#include "ui/couleurs.h"
 #include "ui/geometrie.h"
+#include "ui/polices.h"
 
 #include <QLabel>
 #include <QPushButton>
 
 namespace {
-
-const QColor bleuNuit(0x00, 0x00, 0x40);
-const QColor bleuClair(0x80, 0x80, 0xFF);
-const QColor rouge(0xFF, 0x00, 0x00);
 
 OptionButton* progression(QWidget* fenetre, const char* nom, const QString& texte, Twips place)
 {
@@ -62,24 +60,23 @@ frmVelmira::frmVelmira() : FenetreTirage("frmVelmira", QStringLiteral("L'Oracle 
     Image[17] = logo("Image17", {4080, 5985, 1995, 1995}, true);
     Image[16] = logo("Image16", {2280, 3195, 1995, 1995}, true);
     Image[15] = logo("Image15", {480, 405, 1995, 1995}, true);
-    QLabel* Label10 = etiquette(this, "Label10", QStringLiteral("La Coupe"), {9000, 2790, 1695, 240},
-                                QColor(0x00, 0xC0, 0x00), bleuNuit);
+    QLabel* Label10 = etiquette(this, "Label10", QStringLiteral("La Coupe"), {9000, 2790, 1695, 240}, vert, bleuNuit);
     Label10->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Image[14] = image(this, "Image14", {8280, 3060, 3075, 5295});
-    Image[14]->setBorder(true);
-    shapes[3] = couverture(this, "Shape3", {135, 5895, 6375, 2220}, QColor(0x00, 0x00, 0xFF));
+    Image[14]->setBordure(true);
+    shapes[3] = couverture(this, "Shape3", {135, 5895, 6375, 2220}, bleu);
     shapes[2] = couverture(this, "Shape2", {135, 3060, 6375, 2310}, rouge);
-    shapes[1] = couverture(this, "Shape1", {120, 225, 6375, 2310}, QColor(0x00, 0xC0, 0x00));
-    QLabel* Label9 = etiquette(this, "Label9", QStringLiteral("Éditions de la Licorne"), {1200, 8460, 4455, 285},
-                               QColor(0xFF, 0xFF, 0x00), rouge);
+    shapes[1] = couverture(this, "Shape1", {120, 225, 6375, 2310}, vert);
+    QLabel* Label9 =
+        etiquette(this, "Label9", QStringLiteral("Éditions de la Licorne"), {1200, 8460, 4455, 285}, jaune, rouge);
     Label9->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label9->setFrameShape(QFrame::Box);
     QLabel* Label8 =
         legende(this, "Label8", QStringLiteral("Les résultats 3."), {5040, 45, 1455, 240}, Qt::AlignHCenter);
     QLabel* Label7 =
         legende(this, "Label7", QStringLiteral("Les résultats 2."), {5160, 2745, 1335, 240}, Qt::AlignHCenter);
-    QLabel* Label6 = etiquette(this, "Label6", QStringLiteral("L'ORACLE DE LA VELMIRA"), {8280, 45, 3375, 330},
-                               QColor(0x80, 0x80, 0x00), bleuNuit);
+    QLabel* Label6 =
+        etiquette(this, "Label6", QStringLiteral("L'ORACLE DE LA VELMIRA"), {8280, 45, 3375, 330}, olive, bleuNuit);
     QFont titre = policeTitre(14.25);
     titre.setBold(false);
     Label6->setFont(titre);

@@ -143,7 +143,7 @@ private slots:
         FAIT(clique("Command1"));
         FAIT(clique("Command1"));  // card 4 has no picture here
         QCOMPARE(navigateur()->Image1->fileName(), QStringLiteral("velmira04.gif"));
-        QVERIFY(navigateur()->Image1->montreRemplacant());
+        QVERIFY(navigateur()->Image1->estRemplacee());
         QWidget* message = fenetre(QStringLiteral("avertissement"));
         QVERIFY(message && message->isVisible());
         QVERIFY(message->property("text").toString().contains(QStringLiteral("velmira04.gif")));
@@ -158,7 +158,7 @@ private slots:
     {
         FAIT(choisis("Option4"));
         QCOMPARE(navigateur()->Image1->grab().toImage().pixel(100, 100), couleurDeCarte(1));
-        Picture::attendsLesLectures();  // card 2 has been read ahead
+        Picture::attendsLesDecodages();  // card 2 has been read ahead
         QFile::remove(QStringLiteral("velmira02.gif"));
         QVERIFY(QFile::copy(QStringLiteral("velmira57.gif"), QStringLiteral("velmira02.gif")));
         QFile remplacee(QStringLiteral("velmira02.gif"));

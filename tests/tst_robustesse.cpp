@@ -163,7 +163,7 @@ private slots:
         FAIT(clique(menu(), "Option4"));
         auto* navigateur = qobject_cast<frmDefil*>(fenetre(QStringLiteral("frmDefil")));
         QVERIFY(navigateur);
-        QCOMPARE(navigateur->Image1->montreRemplacant(), remplacant);
+        QCOMPARE(navigateur->Image1->estRemplacee(), remplacant);
         QCOMPARE(navigateur->Text1->text(), QStringLiteral("Sens général de la lame :\r\n\r\nUn. \r\n"));
         if (remplacant) {
             QVERIFY2(message().contains(QStringLiteral("« velmira01.gif » est absente ou illisible")),
@@ -175,7 +175,7 @@ private slots:
         // The browser pages on, and the damaged file is left as it was.
         FAIT(clique(navigateur, "Command1"));
         QCOMPARE(navigateur->Image1->fileName(), QStringLiteral("velmira02.gif"));
-        QVERIFY(!navigateur->Image1->montreRemplacant());
+        QVERIFY(!navigateur->Image1->estRemplacee());
         QCOMPARE(QFileInfo(nom).isDir(), genre == "dossier");
         // Whatever a picture was, the program still ends at "Fin".
         FAIT(clique(navigateur, "Command2"));
@@ -403,7 +403,7 @@ private slots:
         QVERIFY(message().contains(QStringLiteral("« velmira1.dir » est introuvable")));
         FAIT(clique(menu(), "Option4"));
         auto* navigateur = qobject_cast<frmDefil*>(fenetre(QStringLiteral("frmDefil")));
-        QVERIFY(navigateur->Image1->montreRemplacant());
+        QVERIFY(navigateur->Image1->estRemplacee());
         QCOMPARE(navigateur->Text1->text(), QStringLiteral("Sens général de la lame :\r\n\r\n\r\n"));
         QCOMPARE(nombreDeMessages(), 2);  // the database, then the pictures
     }

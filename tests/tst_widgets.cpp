@@ -94,14 +94,14 @@ private slots:
         hote.resize(250, 400);
         auto* image = new Picture(&hote);
         image->setGeometry(0, 0, 205, 353);
-        image->setBorder(true);
+        image->setBordure(true);
         image->chargeImage(QStringLiteral("velmira07.gif"), QStringLiteral("07"));
-        QVERIFY(!image->montreRemplacant());
+        QVERIFY(!image->estRemplacee());
         QCOMPARE(image->grab().toImage().pixel(100, 100), couleurDeCarte(7));
         QVERIFY(!fenetre(QStringLiteral("avertissement")));
 
         image->chargeImage(QStringLiteral("velmira08.gif"), QStringLiteral("08"));
-        QVERIFY(image->montreRemplacant());
+        QVERIFY(image->estRemplacee());
         QCOMPARE(image->fileName(), QStringLiteral("velmira08.gif"));
         QWidget* message = fenetre(QStringLiteral("avertissement"));
         QVERIFY(message && message->isVisible());
@@ -119,7 +119,7 @@ private slots:
         // Told once per run: another missing file adds no second message.
         FAIT(dossier.ecrisFichier(QStringLiteral("velmira09.gif"), QByteArray("GIF89a tronqué")));
         image->chargeImage(QStringLiteral("velmira09.gif"), QStringLiteral("09"));
-        QVERIFY(image->montreRemplacant());
+        QVERIFY(image->estRemplacee());
         int messages = 0;
         for (QWidget* f : QApplication::topLevelWidgets())
             messages += f->objectName() == QLatin1String("avertissement");
@@ -142,13 +142,13 @@ private slots:
         hote.resize(250, 400);
         auto* image = new Picture(&hote);
         image->setGeometry(0, 0, 205, 353);
-        image->setStretch(true);
+        image->setEtiree(true);
         image->chargeImage(QStringLiteral("velmira11.gif"), QStringLiteral("11"));
         if (peinte) {
             // Painting waits for the decoding, draws the placeholder, and
             // leaves the message to the event loop.
             image->grab();
-            QVERIFY(image->montreRemplacant());
+            QVERIFY(image->estRemplacee());
             QVERIFY(!fenetre(QStringLiteral("avertissement")));
         }
         QTRY_VERIFY(fenetre(QStringLiteral("avertissement")));
@@ -171,7 +171,7 @@ private slots:
         QVERIFY(ecritGif(damier, dossier.chemin() + QStringLiteral("/velmira05.gif")));
         QWidget hote;
         auto* image = new Picture(&hote);
-        image->setStretch(true);
+        image->setEtiree(true);
         image->setGeometry(0, 0, 50, 50);
         image->chargeImage(QStringLiteral("velmira05.gif"), QStringLiteral("05"));
         image->grab();

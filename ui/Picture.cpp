@@ -1,6 +1,7 @@
 #include "ui/Picture.h"
 
 #include "ui/avertissement.h"
+#include "ui/couleurs.h"
 #include "ui/decodeCarte.h"
 
 #include <QCoreApplication>
@@ -17,12 +18,12 @@
 #include <unordered_map>
 
 namespace {
-// The pictures are read on their own threads, one core fewer than the
+// The pictures are decoded on their own threads, one core fewer than the
 // machine has: the user's thread keeps a core to build and paint the window
 // meanwhile.
-// The pool belongs to the application, which waits for its readings as it
+// The pool belongs to the application, which waits for its decodings as it
 // ends.
-QThreadPool& lecteurs()
+QThreadPool& decodeurs()
 {
     static QPointer<QThreadPool> pool;
     if (!pool) {
@@ -32,7 +33,7 @@ QThreadPool& lecteurs()
     return *pool;
 }
 
-// A file as it stands: a card read ahead is shown only if its file has not
+// A file as it stands: a card decoded ahead is shown only if its file has not
 // changed since.
 QPair<QDateTime, qint64> etatDuFichier(const QString& chemin)
 {
@@ -74,18 +75,18 @@ QPixmap artRendu(const QString& ressource, QSize pixels, qreal ratio)
 Picture::Picture(QWidget* parent) : QWidget(parent)
 {
     setProperty("graphique", true);
-    connect(&lecture, &QFutureWatcher<QImage>::finished, this, [this] { termineLecture(); });
+    connect(&decodage, &QFutureWatcher<QImage>::finished, this, [this] { termineDecodage(); });
 }
 
 Picture::~Picture() = default;
 
-void Picture::setStretch(bool e)
+void Picture::setEtiree(bool e)
 {
     etire = e;
     update();
 }
 
-void Picture::setBorder(bool b)
+void Picture::setBordure(bool b)
 {
     bordure = b;
     update();
@@ -115,7 +116,7 @@ void Picture::nommePourAccessibilite()
         setAccessibleName(lieu + QStringLiteral(" : pas de lame"));
 }
 
-void Picture::setArt(const QString& ressource)
+void Picture::setDessin(const QString& ressource)
 {
     efface();
     art = ressource;
@@ -130,7 +131,7 @@ void Picture::chargeImage(const QString& nom, const QString& codeCarte)
     code = codeCarte;
     // The worker must not depend on the current directory of the moment.
     chemin = QDir::current().absoluteFilePath(nom);
-    lanceLecture();
+    lanceDecodage();
     nommePourAccessibilite();
 }
 
@@ -139,32 +140,32 @@ QSize Picture::pixelsVoulus() const
     return etire ? (QSizeF(interieur().size()) * devicePixelRatioF()).toSize() : QSize();
 }
 
-void Picture::lanceLecture()
+void Picture::lanceDecodage()
 {
-    lectureEnAttente = true;
+    decodageEnAttente = true;
     const QSize pixels = pixelsVoulus();
     if (anticipation && anticipation->chemin == chemin && anticipation->pixels == pixels &&
         anticipation->etat == etatDuFichier(chemin)) {
-        lecture.setFuture(anticipation->lecture);
+        decodage.setFuture(anticipation->decodage);
         anticipation.reset();
     } else {
-        lecture.setFuture(QtConcurrent::run(&lecteurs(), decodeCarte, chemin, pixels));
+        decodage.setFuture(QtConcurrent::run(&decodeurs(), decodeCarte, chemin, pixels));
     }
 }
 
-void Picture::attendsLesLectures()
+void Picture::attendsLesDecodages()
 {
-    lecteurs().waitForDone();
+    decodeurs().waitForDone();
 }
 
-void Picture::anticipeImage(const QString& nom)
+void Picture::anticipeDecodage(const QString& nom)
 {
     prochaine = QDir::current().absoluteFilePath(nom);
-    if (!lectureEnAttente)
+    if (!decodageEnAttente)
         lanceAnticipation();
 }
 
-// Started once the picture on show is taken, so the two readings do not
+// Started once the picture on show is taken, so the two decodings do not
 // compete.
 void Picture::lanceAnticipation()
 {
@@ -172,18 +173,18 @@ void Picture::lanceAnticipation()
         return;
     const QSize pixels = pixelsVoulus();
     anticipation = {prochaine, pixels, etatDuFichier(prochaine),
-                    QtConcurrent::run(&lecteurs(), decodeCarte, prochaine, pixels)};
+                    QtConcurrent::run(&decodeurs(), decodeCarte, prochaine, pixels)};
     prochaine.clear();
 }
 
-void Picture::termineLecture(Avis avis)
+void Picture::termineDecodage(Avis avis)
 {
-    if (!lectureEnAttente)
+    if (!decodageEnAttente)
         return;
-    lectureEnAttente = false;
+    decodageEnAttente = false;
     // Waits for the worker if it is not done; the decoded picture moves
     // into the pixmap, nothing is copied.
-    image = QPixmap::fromImage(lecture.future().takeResult());
+    image = QPixmap::fromImage(decodage.future().takeResult());
     if (image.isNull()) {
         const QString dossier = QDir::toNativeSeparators(QFileInfo(chemin).absolutePath());
         const QString message = QStringLiteral("L'image « %1 » est absente ou illisible dans le dossier « %2 ».\n"
@@ -199,17 +200,17 @@ void Picture::termineLecture(Avis avis)
     lanceAnticipation();
 }
 
-bool Picture::montreRemplacant()
+bool Picture::estRemplacee()
 {
-    termineLecture();
+    termineDecodage();
     return !code.isEmpty() && image.isNull();
 }
 
 void Picture::efface()
 {
-    if (lectureEnAttente) {
-        lectureEnAttente = false;
-        lecture.setFuture(QFuture<QImage>());  // its result, if it comes, is not wanted
+    if (decodageEnAttente) {
+        decodageEnAttente = false;
+        decodage.setFuture(QFuture<QImage>());  // its result, if it comes, is not wanted
     }
     image = QPixmap();
     art.clear();
@@ -240,12 +241,12 @@ QRect Picture::zone()
 void Picture::paintEvent(QPaintEvent*)
 {
     // No window opens from inside a paint event: a message waits for the event loop.
-    termineLecture(Avis::Differe);
+    termineDecodage(Avis::Differe);
     // A stretched card read for another size or pixel ratio (the window went
     // to another screen) is read again, so it never shows blurred.
     if (etire && !image.isNull() && image.size() != pixelsVoulus()) {
-        lanceLecture();
-        termineLecture(Avis::Differe);
+        lanceDecodage();
+        termineDecodage(Avis::Differe);
     }
     QPainter peintre(this);
     const QRect cible = zone();
@@ -272,9 +273,9 @@ void Picture::paintEvent(QPaintEvent*)
 void Picture::dessineRemplacant(QPainter& peintre, const QRect& cible)
 {
     peintre.setRenderHint(QPainter::Antialiasing);
-    peintre.fillRect(cible, QColor(0x00, 0x00, 0x40));
+    peintre.fillRect(cible, bleuNuit);
     const QRectF cadre = QRectF(cible).adjusted(6, 6, -6, -6);
-    peintre.setPen(QPen(QColor(0xFF, 0xD7, 0x00), 3));
+    peintre.setPen(QPen(or_, 3));
     peintre.drawRoundedRect(cadre, 10, 10);
     QFont police(QStringLiteral("Times New Roman"));
     police.setPixelSize(qMax(12, cible.height() / 4));

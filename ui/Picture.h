@@ -22,11 +22,11 @@ public:
     explicit Picture(QWidget* parent);
     ~Picture() override;
 
-    void setStretch(bool etire);
-    void setBorder(bool bordure);
+    void setEtiree(bool etire);
+    void setBordure(bool bordure);
 
     // Program artwork from the resources, drawn as vectors at any scale.
-    void setArt(const QString& ressource);
+    void setDessin(const QString& ressource);
     // A card picture file; the code is shown by the placeholder if it fails.
     void chargeImage(const QString& fichier, const QString& code);
     void efface();
@@ -36,15 +36,15 @@ public:
     void setLieu(const QString& lieu);
     void setCouverte(bool couverte);
 
-    // Starts reading a card file this picture is likely to show next: when
+    // Starts decoding a card file this picture is likely to show next: when
     // it does, the card is ready (unless the file changed in between).
-    void anticipeImage(const QString& fichier);
+    void anticipeDecodage(const QString& fichier);
 
-    // Waits until every card being read has been read (tests, benchmarks).
-    static void attendsLesLectures();
+    // Waits until every card being decoded is decoded (tests, benchmarks).
+    static void attendsLesDecodages();
 
     QString fileName() const { return fichier; }
-    bool montreRemplacant();
+    bool estRemplacee();
 
 signals:
     void clicked();
@@ -56,30 +56,30 @@ protected:
 private:
     QRect interieur() const;
     QSize pixelsVoulus() const;  // a stretched card's size in device pixels
-    void lanceLecture();
+    void lanceDecodage();
     void lanceAnticipation();
     QRect zone();
     // Takes the decoded picture, once; a picture that could not be read is
     // told to the user at once, or from the event loop.
     enum class Avis { Immediat, Differe };
-    void termineLecture(Avis avis = Avis::Immediat);
+    void termineDecodage(Avis avis = Avis::Immediat);
     void nommePourAccessibilite();
     void dessineRemplacant(QPainter& peintre, const QRect& zone);
 
     bool etire = false;
     bool bordure = false;
     QPixmap image;
-    QFutureWatcher<QImage> lecture;
-    bool lectureEnAttente = false;  // a decoding not yet taken into `image`
-    QString chemin;                 // the card file's absolute path
+    QFutureWatcher<QImage> decodage;
+    bool decodageEnAttente = false;  // a decoding not yet taken into `image`
+    QString chemin;                  // the card file's absolute path
     struct Anticipation {
         QString chemin;
         QSize pixels;
-        QPair<QDateTime, qint64> etat;  // the file when its reading began
-        QFuture<QImage> lecture;
+        QPair<QDateTime, qint64> etat;  // the file when its decoding began
+        QFuture<QImage> decodage;
     };
     std::optional<Anticipation> anticipation;
-    QString prochaine;  // a file to read ahead once the current reading is taken
+    QString prochaine;  // a file to decode ahead once the current picture is taken
     QString art;        // the artwork's resource, if any
     QString fichier;
     QString code;

@@ -68,13 +68,13 @@ void TextBox::centreLeTexte()
 
 void TextBox::offreEnregistrement()
 {
-    lecture = true;
+    tientUneLecture = true;
 }
 
 void TextBox::contextMenuEvent(QContextMenuEvent* evenement)
 {
     std::unique_ptr<QMenu> menu(createStandardContextMenu(evenement->pos()));
-    if (lecture) {
+    if (tientUneLecture) {
         menu->addSeparator();
         QAction* enregistrer =
             menu->addAction(QStringLiteral("Enregistrer la lecture…"), this, &TextBox::enregistreLecture);

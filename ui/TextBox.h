@@ -34,5 +34,5 @@ private:
 
     QString texte;
     bool parProgramme = false;
-    bool lecture = false;
+    bool tientUneLecture = false;
 };

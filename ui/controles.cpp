@@ -71,12 +71,3 @@ QLabel* etiquette(QWidget* fenetre, const char* nom, const QString& texte, Twips
         fond(label, *fondEtiquette);
     return label;
 }
-
-QFont policeTitre(double points)
-{
-    QFont police(QStringLiteral("ZurichCalligraphic"));
-    police.setPointSizeF(points);
-    police.setBold(true);
-    police.setItalic(true);
-    return police;
-}

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "ui/Shape.h"
+#include "ui/Twips.h"
 
 class Groupe;
 class OptionButton;
@@ -18,9 +19,6 @@ class QPushButton;
 class QWidget;
 class TextBox;
 
-struct Twips {
-    int gauche, haut, largeur, hauteur;
-};
 
 QPushButton* bouton(QWidget* fenetre, const char* nom, const QString& texte, Twips place);
 OptionButton* option(QWidget* fenetre, const char* nom, const QString& texte, Twips place);
@@ -36,5 +34,3 @@ Groupe* groupe(QWidget* fenetre, const char* nom, const QString& titre, Twips pl
 QLabel* etiquette(QWidget* fenetre, const char* nom, const QString& texte, Twips place, const QColor& couleur,
                   std::optional<QColor> fondEtiquette);
 
-// The chancery script of the windows' titles, bold italic.
-QFont policeTitre(double points);

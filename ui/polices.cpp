@@ -10,3 +10,12 @@ void installePolices()
     QFont::insertSubstitution(QStringLiteral("ZurichCalligraphic"), QStringLiteral("Z003"));
     QApplication::setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
 }
+
+QFont policeTitre(double points)
+{
+    QFont police(QStringLiteral("ZurichCalligraphic"));
+    police.setPointSizeF(points);
+    police.setBold(true);
+    police.setItalic(true);
+    return police;
+}

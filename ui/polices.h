@@ -5,3 +5,8 @@
 // Liberation fonts and the URW chancery Z003 stand in. Must run before any
 // window is created.
 void installePolices();
+
+class QFont;
+
+// The chancery script of the windows' titles, bold italic.
+QFont policeTitre(double points);
