@@ -19,7 +19,6 @@ class QPushButton;
 class QWidget;
 class TextBox;
 
-
 QPushButton* bouton(QWidget* fenetre, const char* nom, const QString& texte, Twips place);
 OptionButton* option(QWidget* fenetre, const char* nom, const QString& texte, Twips place);
 QLineEdit* saisieTexte(QWidget* fenetre, const char* nom, Twips place);
@@ -33,4 +32,3 @@ Groupe* groupe(QWidget* fenetre, const char* nom, const QString& titre, Twips pl
 // A label; with no background colour it is transparent.
 QLabel* etiquette(QWidget* fenetre, const char* nom, const QString& texte, Twips place, const QColor& couleur,
                   std::optional<QColor> fondEtiquette);
-
