@@ -7,6 +7,7 @@
 #include "deck/tirage.h"
 #include "spreads/FenetreTirage.h"
 #include "texts/baseTextes.h"
+#include "texts/cles.h"
 #include "texts/rapport.h"
 #include "ui/Groupe.h"
 #include "ui/OptionButton.h"
@@ -72,11 +73,10 @@ frmTirage::frmTirage()
     connect(Option3, &OptionButton::selectionne, this, [this] { choisitTirage(tirageVelmira); });
     connect(Option5, &OptionButton::selectionne, this, [this] {
         montreTexte(Option5, QStringLiteral("intro.txt"), QStringLiteral("Introduction à l'Oracle de la Velmira."),
-                    QStringLiteral("0000"));
+                    cleIntroduction);
     });
     connect(Option6, &OptionButton::selectionne, this, [this] {
-        montreTexte(Option6, QStringLiteral("aide.txt"), QStringLiteral("Aides pour l'Oracle de la Velmira."),
-                    QStringLiteral("0002"));
+        montreTexte(Option6, QStringLiteral("aide.txt"), QStringLiteral("Aides pour l'Oracle de la Velmira."), cleAide);
     });
     connect(Option4, &OptionButton::selectionne, this, [this] {
         Option4->setChecked(false);
@@ -158,7 +158,7 @@ void frmTirage::montreTexte(OptionButton* choix, const QString& rapport, const Q
     sautLigne();
     ecrireLigne(titre);
     sautLigne();
-    chercheTexte(QStringLiteral("velmira1"), cle);
+    texteFixe(cle);
     afficheRapport(cheminRapport);
     aide->show();
     aide->raise();

@@ -142,7 +142,7 @@ void lectureVelmira()
     std::printf("\n== Manual Velmira reading, from OK to the analysis on screen ==\n");
     QStringList fichiers;
     for (int c = 1; c <= 14; ++c)
-        fichiers << QStringLiteral("velmira%1.gif").arg(c, 2, 10, QLatin1Char('0'));
+        fichiers << imageDeLame(codeDeLame(c));
     Main();
     auto* menu = fenetre("frmTirage");
     frmWait* dialogue = nullptr;

@@ -97,8 +97,8 @@ void frmDefil::afficheSens()
     Text1->setText(QString());
     ecrireLigne(QStringLiteral("Sens général de la lame :"));
     sautLigne();
-    chercheTexte(QStringLiteral("velmira1"), cleCarte(1, code, 0));
-    chercheTexte(QStringLiteral("velmira1"), cleCarte(1, code, 6));
+    texteDeCarte(prefixeGeneral, code, sensGeneral);
+    texteDeCarte(prefixeGeneral, code, suiteDuSens);
     sautLigne();
     afficheRapport(QStringLiteral("signif.txt"));
 }

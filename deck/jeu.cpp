@@ -117,7 +117,7 @@ void prepareJeu()
         deja[carte] = true;
         jeuOrdre[position] = carte;
         jeuCode[position] = codeDeLame(carte);
-        jeuImage[position] = QStringLiteral("velmira") + jeuCode[position] + QStringLiteral(".gif");
+        jeuImage[position] = imageDeLame(jeuCode[position]);
     }
 }
 
@@ -127,4 +127,9 @@ void montreLameDans(Picture* image, int position)
         image->chargeImage(jeuImage[position], jeuCode[position]);
     else
         image->efface();
+}
+
+QString imageDeLame(const QString& code)
+{
+    return QStringLiteral("velmira") + code + QStringLiteral(".gif");
 }

@@ -54,6 +54,8 @@ int positionDeSaisie(const QString& saisie);
 
 // The two-digit code of a card number: "07", "57".
 QString codeDeLame(int carte);
+// The picture file of a card, from its code: "velmira07.gif".
+QString imageDeLame(const QString& code);
 
 // Shows the card at a deck position in a picture (the placeholder if its
 // file cannot be read); a position outside 1..57 clears the picture.

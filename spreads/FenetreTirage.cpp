@@ -66,10 +66,5 @@ void FenetreTirage::closeEvent(QCloseEvent* evenement)
 void texteDeLame(int prefixe, int position, int suffixe)
 {
     if (estPosition(position))
-        chercheTexte(QStringLiteral("velmira1"), cleCarte(prefixe, jeuCode[position], suffixe));
-}
-
-void texteFixe(const QString& cle)
-{
-    chercheTexte(QStringLiteral("velmira1"), cle);
+        texteDeCarte(prefixe, jeuCode[position], suffixe);
 }

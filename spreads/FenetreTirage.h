@@ -38,5 +38,3 @@ protected:
 // Writes the text of a card key, prefix, code of the card at `position` and
 // suffix, into the open report. A position that is no card writes nothing.
 void texteDeLame(int prefixe, int position, int suffixe);
-// Writes the text of a fixed key into the open report.
-void texteFixe(const QString& cle);

@@ -2,6 +2,7 @@
 
 #include "deck/tirage.h"
 #include "spreads/FenetreTirage.h"
+#include "texts/cles.h"
 #include "texts/rapport.h"
 
 namespace {
@@ -14,14 +15,15 @@ void ligneDeLame(int position, std::initializer_list<std::pair<int, int>> cles)
     sautLigne();
 }
 
-void bande(const char* entete, std::array<int, 3> places, int suffixeBande, int resultat)
+void bande(int numero, std::array<int, 3> places, int suffixeBande, int resultat)
 {
-    texteFixe(QLatin1String(entete));
+    texteFixe(clesBandes[numero]);
     sautLigne();
     for (int place : places)
-        ligneDeLame(lame[place], {{1, 0}, {2, suffixeBande}, {1, 6}});
-    texteFixe(QStringLiteral("0816"));
-    ligneDeLame(lame[resultat], {{1, 0}, {1, 6}});
+        ligneDeLame(lame[place],
+                    {{prefixeGeneral, sensGeneral}, {prefixeVelmira, suffixeBande}, {prefixeGeneral, suiteDuSens}});
+    texteFixe(cleResultat);
+    ligneDeLame(lame[resultat], {{prefixeGeneral, sensGeneral}, {prefixeGeneral, suiteDuSens}});
     sautLigne();
 }
 
@@ -29,28 +31,30 @@ void bande(const char* entete, std::array<int, 3> places, int suffixeBande, int 
 
 void ecritAnalyseVelmira(bool avecComplement)
 {
-    texteFixe(QStringLiteral("0809"));
+    texteFixe(cleAnalyseVelmira);
     sautLigne();
     if (coupe > 0) {
-        texteFixe(QStringLiteral("0810"));
+        texteFixe(cleCoupe);
         sautLigne();
-        ligneDeLame(int(coupe), {{1, 0}, {3, 1}});
+        ligneDeLame(int(coupe), {{prefixeGeneral, sensGeneral}, {prefixeTriangle, coupeOuPremierePlace}});
     }
     sautLigne();
-    bande("0811", {1, 2, 3}, 1, 10);
-    bande("0812", {4, 5, 6}, 2, 11);
-    bande("0813", {7, 8, 9}, 5, 12);
-    texteFixe(QStringLiteral("0814"));
+    bande(1, {1, 2, 3}, bandeUn, 10);
+    bande(2, {4, 5, 6}, bandeDeux, 11);
+    bande(3, {7, 8, 9}, bandeTrois, 12);
+    texteFixe(cleResultats);
     sautLigne();
     sautLigne();
     for (int place : {10, 11, 12})
-        ligneDeLame(lame[place], {{1, 0}, {2, 4}, {1, 6}});
+        ligneDeLame(lame[place],
+                    {{prefixeGeneral, sensGeneral}, {prefixeVelmira, resultatDeBande}, {prefixeGeneral, suiteDuSens}});
     if (avecComplement) {
         sautLigne();
-        texteFixe(QStringLiteral("0815"));
+        texteFixe(clePrecision);
         sautLigne();
-        ligneDeLame(lame[13], {{1, 0}, {2, 5}, {1, 6}});
+        ligneDeLame(lame[13],
+                    {{prefixeGeneral, sensGeneral}, {prefixeVelmira, bandeTrois}, {prefixeGeneral, suiteDuSens}});
     }
-    texteFixe(QStringLiteral("0808"));
+    texteFixe(cleConclusion);
     sautLigne();
 }

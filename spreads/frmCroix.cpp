@@ -2,6 +2,7 @@
 
 #include "deck/jeu.h"
 #include "deck/tirage.h"
+#include "texts/cles.h"
 #include "texts/rapport.h"
 #include "ui/OptionButton.h"
 #include "ui/Picture.h"
@@ -34,13 +35,6 @@ const QString texteUnComplement =
 const QString texteDeuxComplements = QStringLiteral("Appuyez sur le bouton Analyse.");
 const QString texteNouvelleQuestion = QStringLiteral(
     "Posez mentalement votre question.\r\nAppuyez sur le bouton Tirage\r\nou cliquez sur Fin pour terminer.");
-
-const std::array<QString, 6> entetes = {QString(),
-                                        QStringLiteral("0801"),
-                                        QStringLiteral("0802"),
-                                        QStringLiteral("0803"),
-                                        QStringLiteral("0804"),
-                                        QStringLiteral("0805")};
 
 Shape* placeVide(QWidget* fenetre, const char* nom, Twips place, const QColor& remplissage, const QColor& bordure)
 {
@@ -256,29 +250,29 @@ void frmCroix::analyse()
     cheminRapport = QStringLiteral("croixl.txt");
     ouvreRapport(cheminRapport);
     for (int k = 1; k <= 5; ++k) {
-        texteFixe(entetes[k]);
+        texteFixe(clesPlacesDeLaCroix[k]);
         sautLigne();
-        texteDeLame(1, croix[k], 0);
+        texteDeLame(prefixeGeneral, croix[k], sensGeneral);
         sautLigne();
-        texteDeLame(1, croix[k], k);
+        texteDeLame(prefixeGeneral, croix[k], k);
         sautLigne();
     }
     if (compl1 > 0) {
-        texteFixe(QStringLiteral("0806"));
+        texteFixe(clePremierComplement);
         sautLigne();
-        texteDeLame(1, compl1, 0);
+        texteDeLame(prefixeGeneral, compl1, sensGeneral);
         sautLigne();
-        texteDeLame(1, compl1, 5);
+        texteDeLame(prefixeGeneral, compl1, centreOuComplement);
         sautLigne();
     }
     if (compl2 > 0) {
-        texteFixe(QStringLiteral("807"));
+        texteFixe(cleSecondComplement);
         sautLigne();
-        texteDeLame(1, compl2, 0);
+        texteDeLame(prefixeGeneral, compl2, sensGeneral);
         sautLigne();
-        texteDeLame(1, compl2, 5);
+        texteDeLame(prefixeGeneral, compl2, centreOuComplement);
     }
-    texteFixe(QStringLiteral("0808"));
+    texteFixe(cleConclusion);
 
     Text1->show();
     Command1->hide();

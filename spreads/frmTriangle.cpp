@@ -2,6 +2,7 @@
 
 #include "deck/jeu.h"
 #include "deck/tirage.h"
+#include "texts/cles.h"
 #include "texts/rapport.h"
 #include "ui/Picture.h"
 #include "ui/TextBox.h"
@@ -162,15 +163,15 @@ void frmTriangle::tirage()
     sautLigne();
     for (int k = 1; k <= 4; ++k) {
         ecrireLigne(entetes[k]);
-        texteDeLame(1, lame[k], 0);
-        texteDeLame(3, lame[k], k);
-        texteDeLame(1, lame[k], 6);
+        texteDeLame(prefixeGeneral, lame[k], sensGeneral);
+        texteDeLame(prefixeTriangle, lame[k], k);
+        texteDeLame(prefixeGeneral, lame[k], suiteDuSens);
         if (k < 4) {
             sautLigne();
             sautLigne();
         }
     }
-    texteFixe(QStringLiteral("0808"));
+    texteFixe(cleConclusion);
     couvre(false);
     afficheRapport(cheminRapport);
 }

@@ -82,7 +82,7 @@ void DossierDeTest::ecrisImages(const QList<int>& cartes) const
     for (int carte : cartes) {
         QImage image(201, 349, QImage::Format_RGB32);
         image.fill(couleurDeCarte(carte));
-        const QString nom = QStringLiteral("velmira%1.gif").arg(carte, 2, 10, QLatin1Char('0'));
+        const QString nom = imageDeLame(codeDeLame(carte));
         QVERIFY(ecritGif(image, QDir(dossier.path()).filePath(nom)));
     }
 }

@@ -17,8 +17,7 @@
 
 namespace {
 
-constexpr char marqueParagraphe = char(0xB5);  // "µ" in Windows-1252
-constexpr qint64 plusGrandeLecture = 256;      // records
+constexpr qint64 plusGrandeLecture = 256;  // records
 // No text of the oracle runs to more than a few hundred records. A longer run
 // is a damaged file (a zero-filled stretch reads as one endless key 0), and
 // following it would write hundreds of megabytes into a report.
@@ -122,7 +121,7 @@ void ecritCleDans(const Lecture& lis, qint64 tailleBase, qint64 cle, bool uneLig
             if (ligne.cle != cle)
                 return;
             if (r - debut == plusLongueSuite) {
-                signaleBaseEndommagee(QStringLiteral("velmira1.dir"),
+                signaleBaseEndommagee(baseVelmira + QStringLiteral(".dir"),
                                       QStringLiteral("le texte de la clé %1 dépasse %2 lignes ; il est coupé là")
                                           .arg(cle)
                                           .arg(plusLongueSuite));

@@ -1,5 +1,7 @@
 #include "texts/cles.h"
 
+#include "texts/baseTextes.h"
+
 QString cleCarte(int prefixe, const QString& code, int suffixe)
 {
     return QString::number(prefixe) + code + QString::number(suffixe);
@@ -14,4 +16,14 @@ qint64 valeurCle(const QString& cleTexte, bool* valide)
     if (valide)
         *valide = ok;
     return ok ? valeur : -1;
+}
+
+void texteFixe(const QString& cle)
+{
+    chercheTexte(baseVelmira, cle);
+}
+
+void texteDeCarte(int prefixe, const QString& code, int suffixe)
+{
+    chercheTexte(baseVelmira, cleCarte(prefixe, code, suffixe));
 }

@@ -9,6 +9,10 @@
 constexpr qint64 tailleLigne = 87;
 constexpr int tailleTexte = 79;
 
+// A record that begins with "µ" (in Windows-1252) starts a new paragraph; one
+// that begins with a space starts a new line.
+constexpr char marqueParagraphe = char(0xB5);
+
 struct ligneTexte {
     qint32 cle = 0;
     float numLigne = 0;

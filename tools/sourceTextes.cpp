@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr char micro = char(0xB5);
-
 // Splits an over-long record at spaces. A continuation never begins with a
 // space or "µ", which would read as a layout marker. The line is walked once,
 // never copied whole, so a line of megabytes splits in linear time.
@@ -25,7 +23,7 @@ bool decoupe(QByteArrayView texte, QList<QByteArray>& enregistrements)
             suite = i;
             while (suite < texte.size() && texte[suite] == ' ')
                 ++suite;
-            if (suite < texte.size() && texte[suite] != micro)
+            if (suite < texte.size() && texte[suite] != marqueParagraphe)
                 coupure = i;
         }
         if (coupure < 0)

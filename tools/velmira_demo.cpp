@@ -4,6 +4,8 @@
 //   velmira-demo cartes OUT.txt   the card texts, as a database source
 //   velmira-demo images DIR       velmira01.gif .. velmira57.gif, 201 x 349
 
+#include "deck/jeu.h"
+#include "texts/cles.h"
 #include "tools/gifWriter.h"
 
 #include <QDir>
@@ -41,19 +43,14 @@ const CleDeCarte clesDeCarte[] = {
     {3, 4, "sa place 4 dans le triangle"},
 };
 
-QString code(int carte)
-{
-    return QStringLiteral("%1").arg(carte, 2, 10, QLatin1Char('0'));
-}
-
 int ecritCartes(const QString& sortie)
 {
     QString source = QStringLiteral("# Textes de démonstration des 57 lames, produits par velmira-demo.\n");
     for (int carte = 1; carte <= 57; ++carte) {
         for (const CleDeCarte& c : clesDeCarte) {
-            const QString cle = QString::number(c.prefixe) + code(carte) + QString::number(c.suffixe);
-            source +=
-                QStringLiteral("\n[%1]\nLame %2, clé %1 : %3.\n").arg(cle, code(carte), QString::fromUtf8(c.sens));
+            const QString cle = cleCarte(c.prefixe, codeDeLame(carte), c.suffixe);
+            source += QStringLiteral("\n[%1]\nLame %2, clé %1 : %3.\n")
+                          .arg(cle, codeDeLame(carte), QString::fromUtf8(c.sens));
         }
     }
     QFile fichier(sortie);
@@ -94,7 +91,7 @@ QImage dessineCarte(int carte)
     police.setPixelSize(110);
     p.setFont(police);
     p.setPen(Qt::white);
-    p.drawText(QRect(0, 160, 201, 120), Qt::AlignCenter, code(carte));
+    p.drawText(QRect(0, 160, 201, 120), Qt::AlignCenter, codeDeLame(carte));
     police.setPixelSize(22);
     police.setItalic(true);
     p.setFont(police);
@@ -107,7 +104,7 @@ int ecritImages(const QString& dossier)
 {
     for (int carte = 1; carte <= 57; ++carte) {
         QString erreur;
-        const QString nom = QDir(dossier).filePath(QStringLiteral("velmira%1.gif").arg(code(carte)));
+        const QString nom = QDir(dossier).filePath(imageDeLame(codeDeLame(carte)));
         if (!ecritGif(dessineCarte(carte), nom, &erreur)) {
             std::fprintf(stderr, "velmira-demo: %s\n", qPrintable(erreur));
             return 1;
