@@ -2,7 +2,7 @@
 
 #include "deck/jeu.h"
 #include "deck/tirage.h"
-#include "texts/cles.h"
+#include "spreads/reponses.h"
 #include "texts/rapport.h"
 #include "ui/OptionButton.h"
 #include "ui/Picture.h"
@@ -249,30 +249,7 @@ void frmCroix::analyse()
 
     cheminRapport = QStringLiteral("croixl.txt");
     ouvreRapport(cheminRapport);
-    for (int k = 1; k <= 5; ++k) {
-        texteFixe(clesPlacesDeLaCroix[k]);
-        sautLigne();
-        texteDeLame(prefixeGeneral, croix[k], sensGeneral);
-        sautLigne();
-        texteDeLame(prefixeGeneral, croix[k], k);
-        sautLigne();
-    }
-    if (compl1 > 0) {
-        texteFixe(clePremierComplement);
-        sautLigne();
-        texteDeLame(prefixeGeneral, compl1, sensGeneral);
-        sautLigne();
-        texteDeLame(prefixeGeneral, compl1, centreOuComplement);
-        sautLigne();
-    }
-    if (compl2 > 0) {
-        texteFixe(cleSecondComplement);
-        sautLigne();
-        texteDeLame(prefixeGeneral, compl2, sensGeneral);
-        sautLigne();
-        texteDeLame(prefixeGeneral, compl2, centreOuComplement);
-    }
-    texteFixe(cleConclusion);
+    ecritReponseCroix(croix, compl1, compl2);
 
     Text1->show();
     Command1->hide();

@@ -2,7 +2,7 @@
 
 #include "deck/jeu.h"
 #include "deck/tirage.h"
-#include "texts/cles.h"
+#include "spreads/reponses.h"
 #include "texts/rapport.h"
 #include "ui/Picture.h"
 #include "ui/TextBox.h"
@@ -14,15 +14,6 @@
 #include <QPushButton>
 
 namespace {
-
-const QString titre = QStringLiteral("VOICI LA REPONSE DE L'ORACLE DE LA VELMIRA.");
-const std::array<QString, 5> entetes = {
-    QString(),
-    QStringLiteral("Première lame, les forces en présence, l'objet de la question :"),
-    QStringLiteral("Deuxième Lame, le futur immédiat, l'attitude favorable à l'avancement de la question :"),
-    QStringLiteral("Troisième lame, l'issue possible en ce qui concerne la question :"),
-    QStringLiteral("Quatrième lame, synthèse des lames précédentes, éclairage sur la solution de la question :"),
-};
 
 QLabel* nomDeLieu(QWidget* fenetre, const char* nom, const QString& texte, Twips place)
 {
@@ -159,19 +150,7 @@ void frmTriangle::tirage()
 
     cheminRapport = QStringLiteral("triangl.txt");
     ouvreRapport(cheminRapport);
-    ecrireLigne(titre);
-    sautLigne();
-    for (int k = 1; k <= 4; ++k) {
-        ecrireLigne(entetes[k]);
-        texteDeLame(prefixeGeneral, lame[k], sensGeneral);
-        texteDeLame(prefixeTriangle, lame[k], k);
-        texteDeLame(prefixeGeneral, lame[k], suiteDuSens);
-        if (k < 4) {
-            sautLigne();
-            sautLigne();
-        }
-    }
-    texteFixe(cleConclusion);
+    ecritReponseTriangle(lame);
     couvre(false);
     afficheRapport(cheminRapport);
 }
