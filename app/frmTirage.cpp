@@ -24,18 +24,6 @@
 #include <QWindow>
 #include <utility>
 
-namespace {
-
-OptionButton* choix(QWidget* fenetre, const char* nom, const QString& texte, Twips place, const QColor& couleur)
-{
-    auto* bouton = option(fenetre, nom, texte, place);
-    fond(bouton, couleur);
-    if (couleur == rouge)
-        couleurTexte(bouton, jaune);
-    return bouton;
-}
-}  // namespace
-
 frmTirage::frmTirage()
 {
     setObjectName(QStringLiteral("frmTirage"));
@@ -43,14 +31,17 @@ frmTirage::frmTirage()
     fond(this, bleuNuit);
     setFont(QFont(QStringLiteral("Times New Roman"), 9));
 
-    Option4 = choix(this, "Option4", QStringLiteral("Les Lames"), {450, 2835, 1815, 375}, vert);
+    Option4 = option(this, "Option4", QStringLiteral("Les Lames"), {450, 2835, 1815, 375}, {.fond = vert});
     Command1 = bouton(this, "Command1", QStringLiteral("Fin"), {1035, 4050, 615, 330});
     Command1->setDefault(true);
-    Option6 = choix(this, "Option6", QStringLiteral("Aide"), {450, 2475, 1815, 375}, vert);
-    Option5 = choix(this, "Option5", QStringLiteral("Introduction"), {450, 2115, 1815, 375}, vert);
-    Option3 = choix(this, "Option3", QStringLiteral("Tirage de la Velmira"), {450, 1440, 1830, 330}, rouge);
-    Option2 = choix(this, "Option2", QStringLiteral("Tirage en Croix"), {450, 1125, 1830, 330}, rouge);
-    Option1 = choix(this, "Option1", QStringLiteral("Tirage en Triangle"), {450, 810, 1830, 330}, rouge);
+    Option6 = option(this, "Option6", QStringLiteral("Aide"), {450, 2475, 1815, 375}, {.fond = vert});
+    Option5 = option(this, "Option5", QStringLiteral("Introduction"), {450, 2115, 1815, 375}, {.fond = vert});
+    Option3 = option(this, "Option3", QStringLiteral("Tirage de la Velmira"), {450, 1440, 1830, 330},
+                     {.fond = rouge, .texte = jaune});
+    Option2 = option(this, "Option2", QStringLiteral("Tirage en Croix"), {450, 1125, 1830, 330},
+                     {.fond = rouge, .texte = jaune});
+    Option1 = option(this, "Option1", QStringLiteral("Tirage en Triangle"), {450, 810, 1830, 330},
+                     {.fond = rouge, .texte = jaune});
     Frame1 = groupe(this, "Frame1", QStringLiteral("Votre choix"), {270, 495, 2160, 1455}, bleuNuit, Qt::white);
     Frame2 = groupe(this, "Frame2", QString(), {270, 1890, 2160, 1815}, bleuNuit, Qt::white);
     Frame2->setAccessibleName(QStringLiteral("Textes et lames"));

@@ -55,32 +55,28 @@ frmWait::frmWait() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)
 
     for (int i = 14; i >= 1; --i) {
         const QByteArray nom = "txtLame" + QByteArray::number(i);
-        txtLame[i] = saisieTexte(this, nom.constData(), placesDesCases[i]);
+        txtLame[i] = saisieTexte(this, nom.constData(), placesDesCases[i], {.fond = cyanClair});
         txtLame[i]->setAccessibleName(QStringLiteral("Case %1").arg(i));
-        fond(txtLame[i], cyanClair);
     }
     Command1 = bouton(this, "Command1", QStringLiteral("OK"), {600, 4455, 375, 285});
-    Option2 = option(this, "Option2", QStringLiteral("Tirage automatique"), {240, 585, 1695, 195});
-    Option1 = option(this, "Option1", QStringLiteral("Tirage Manuel"), {240, 900, 1695, 195});
-    fond(Option2, blanc);
-    fond(Option1, blanc);
+    Option2 = option(this, "Option2", QStringLiteral("Tirage automatique"), {240, 585, 1695, 195}, {.fond = blanc});
+    Option1 = option(this, "Option1", QStringLiteral("Tirage Manuel"), {240, 900, 1695, 195}, {.fond = blanc});
     Groupe* Frame1 = groupe(this, "Frame1", QStringLiteral("Votre Choix"), {120, 315, 1935, 915}, blanc, Qt::black);
-    Label8 = etiquette(this, "Label8", QStringLiteral("Compl2"), {120, 3600, 615, 240}, Qt::black, blanc);
-    Label7 = etiquette(this, "Label7", QStringLiteral("Compl1"), {1080, 3105, 615, 195}, Qt::black, blanc);
-    Label6 = etiquette(this, "Label6", QStringLiteral("Coupe"), {960, 4140, 615, 195}, Qt::black, blanc);
-    Label6->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    Label5 = etiquette(this, "Label5", QStringLiteral("Compl."), {120, 4140, 615, 195}, Qt::black, blanc);
-    Label4 = etiquette(this, "Label4", QStringLiteral("L'Oracle de la Velmira"), {1920, 0, 3015, 375}, rouge, blanc);
+    Label8 = etiquette(this, "Label8", QStringLiteral("Compl2"), {120, 3600, 615, 240}, {.fond = blanc});
+    Label7 = etiquette(this, "Label7", QStringLiteral("Compl1"), {1080, 3105, 615, 195}, {.fond = blanc});
+    Label6 = etiquette(this, "Label6", QStringLiteral("Coupe"), {960, 4140, 615, 195},
+                       {.fond = blanc, .alignement = Qt::AlignHCenter});
+    Label5 = etiquette(this, "Label5", QStringLiteral("Compl."), {120, 4140, 615, 195}, {.fond = blanc});
+    Label4 = etiquette(this, "Label4", QStringLiteral("L'Oracle de la Velmira"), {1920, 0, 3015, 375},
+                       {.fond = blanc, .texte = rouge});
     Label4->setFont(policeTitre(14.25));
     Label3 = etiquette(this, "Label3", QStringLiteral("Saisie erronée, vérifiez svp..."), {0, 1260, 2175, 195},
-                       Qt::black, rouge);
+                       {.fond = rouge});
     Label2 = etiquette(this, "Label2", QStringLiteral("Saisir les N° de Gauche à droite du haut vers le bas."),
-                       {120, 1485, 1335, 825}, Qt::black, blanc);
-    Label2->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+                       {120, 1485, 1335, 825}, {.fond = blanc, .alignement = Qt::AlignHCenter});
     Label2->setWordWrap(true);
     Label1 = etiquette(this, "Label1", QStringLiteral("Patientez... la Licorne travaille pour vous..."),
-                       {2280, 1395, 1305, 1125}, Qt::black, std::nullopt);
-    Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+                       {2280, 1395, 1305, 1125}, {.alignement = Qt::AlignHCenter});
     Label1->setWordWrap(true);
     Label1->setFont(policeTitre(12));
     Picture* Image1 = image(this, "Image1", {2040, 360, 4500, 4500});

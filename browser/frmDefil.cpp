@@ -33,9 +33,8 @@ frmDefil::frmDefil()
     fond(this, bleuClair);
     fermeParEchap(this);
 
-    Shape* Shape1 = forme(this, "Shape1", Shape::Rectangle, {360, 225, 3495, 5685});
-    Shape1->setBordure(bleuMarine, 5);
-    Shape1->setRemplissage(rouge);
+    Shape* Shape1 = forme(this, "Shape1", Shape::Rectangle, {360, 225, 3495, 5685},
+                          {.bordure = bleuMarine, .epaisseur = 5, .remplissage = rouge});
     Image1 = image(this, "Image1", {600, 405, 3075, 5295});
     Image1->setBordure(true);
     Image1->setLieu(QStringLiteral("Lame présentée"));
@@ -44,10 +43,9 @@ frmDefil::frmDefil()
     Image2->setEtiree(true);
     Image2->setDessin(QStringLiteral(":/art/licorne.svg"));
     Image2->setAccessibleName(QStringLiteral("La Licorne"));
-    Text1 = boiteTexte(this, "Text1", {4080, 3915, 3180, 1995});
+    Text1 = boiteTexte(this, "Text1", {4080, 3915, 3180, 1995}, {.fond = Qt::white});
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    fond(Text1, Qt::white);
     Text1->setAccessibleName(QStringLiteral("Sens général de la lame"));
     Text1->offreEnregistrement();
     Command3 = bouton(this, "Command3", QStringLiteral("Précédente"), {360, 6030, 1095, 240});

@@ -22,9 +22,8 @@ frmCarte::frmCarte()
     setWindowTitle(QStringLiteral("Cliquer pour fermer"));
     fond(this, bleuNuit);
 
-    Shape* Shape1 = forme(this, "Shape1", Shape::Rectangle, {90, 45, 3210, 5415});
-    Shape1->setBordure(rouge);
-    Shape1->setRemplissage(jaune);
+    Shape* Shape1 =
+        forme(this, "Shape1", Shape::Rectangle, {90, 45, 3210, 5415}, {.bordure = rouge, .remplissage = jaune});
     Image1 = image(this, "Image1", {135, 90, 3075, 5295});
     Image1->setBordure(true);
     Image1->setLieu(QStringLiteral("Lame agrandie"));

@@ -44,9 +44,10 @@ Picture* FenetreTirage::logo(const char* nom, Twips place, bool bordure)
     return dessin;
 }
 
-TextBox* FenetreTirage::boiteRapport(const char* nom, Twips place, const QString& nomRapport)
+TextBox* FenetreTirage::boiteRapport(const char* nom, Twips place, const QString& nomRapport,
+                                     const Apparence& apparence)
 {
-    TextBox* boite = boiteTexte(this, nom, place);
+    TextBox* boite = boiteTexte(this, nom, place, apparence);
     boite->offreEnregistrement();
     enregistreBoite(nomRapport, boite);
     return boite;

@@ -27,7 +27,7 @@ protected:
     // The program's logo, stretched to its box.
     Picture* logo(const char* nom, Twips place, bool bordure);
     // The report box, registered for its report name.
-    TextBox* boiteRapport(const char* nom, Twips place, const QString& rapport);
+    TextBox* boiteRapport(const char* nom, Twips place, const QString& rapport, const Apparence& apparence);
 
     // Shows the window maximised. The last step of every load.
     void affiche();

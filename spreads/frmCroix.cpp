@@ -36,62 +36,49 @@ const QString texteDeuxComplements = QStringLiteral("Appuyez sur le bouton Analy
 const QString texteNouvelleQuestion = QStringLiteral(
     "Posez mentalement votre question.\r\nAppuyez sur le bouton Tirage\r\nou cliquez sur Fin pour terminer.");
 
-Shape* placeVide(QWidget* fenetre, const char* nom, Twips place, const QColor& remplissage, const QColor& bordure)
-{
-    Shape* forme_ = forme(fenetre, nom, Shape::Rectangle, place);
-    forme_->setRemplissage(remplissage);
-    forme_->setBordure(bordure, 2);
-    return forme_;
-}
-
-OptionButton* etape(QWidget* fenetre, const char* nom, const QString& texte, Twips place)
-{
-    OptionButton* bouton = option(fenetre, nom, texte, place);
-    fond(bouton, bleuNuit);
-    couleurTexte(bouton, vert);
-    return bouton;
-}
-
 }  // namespace
 
 frmCroix::frmCroix() : FenetreTirage("frmCroix", QStringLiteral("Oracle de la Velmira"), bleuNuit)
 {
     Command1 = bouton(this, "Command1", QStringLiteral("FIN"), {3720, 2205, 495, 240});
-    Option3 = etape(this, "Option3", QStringLiteral("Analyse"), {3840, 1710, 1215, 240});
-    Option2 = etape(this, "Option2", QStringLiteral("Complément"), {3840, 1440, 1215, 240});
-    Option1 = etape(this, "Option1", QStringLiteral("Tirage"), {3840, 1170, 1215, 240});
-    Text2 = boiteTexte(this, "Text2", {3240, 450, 3015, 735});
-    fond(Text2, bleuNuit);
-    couleurTexte(Text2, lavande);
+    Option3 =
+        option(this, "Option3", QStringLiteral("Analyse"), {3840, 1710, 1215, 240}, {.fond = bleuNuit, .texte = vert});
+    Option2 = option(this, "Option2", QStringLiteral("Complément"), {3840, 1440, 1215, 240},
+                     {.fond = bleuNuit, .texte = vert});
+    Option1 =
+        option(this, "Option1", QStringLiteral("Tirage"), {3840, 1170, 1215, 240}, {.fond = bleuNuit, .texte = vert});
+    Text2 = boiteTexte(this, "Text2", {3240, 450, 3015, 735}, {.fond = bleuNuit, .texte = lavande});
     Text2->setFrameShape(QFrame::NoFrame);
     Text2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Text2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Text2->centreLeTexte();
     Text2->setAccessibleName(QStringLiteral("Consignes"));
     Command2 = bouton(this, "Command2", QStringLiteral("OK"), {3720, 2205, 495, 240});
-    Text1 = boiteRapport("Text1", {6600, 0, 5415, 8970}, QStringLiteral("croixl.txt"));
-    fond(Text1, bleuClair);
-    couleurTexte(Text1, Qt::black);
+    Text1 = boiteRapport("Text1", {6600, 0, 5415, 8970}, QStringLiteral("croixl.txt"),
+                         {.fond = bleuClair, .texte = Qt::black});
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Text1->setAccessibleName(QStringLiteral("Réponse de l'Oracle"));
 
-    QLabel* Label3 = etiquette(this, "Label3", QStringLiteral("Éditions"), {120, 585, 1455, 195}, rouge, bleuNuit);
-    Label3->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    QLabel* Label3 = etiquette(this, "Label3", QStringLiteral("Éditions"), {120, 585, 1455, 195},
+                               {.fond = bleuNuit, .texte = rouge, .alignement = Qt::AlignHCenter});
     ImgVelmira8 = image(this, "ImgVelmira8", {6600, 1755, 3075, 5295});
     ImgVelmira8->setBordure(true);
     ImgVelmira8->setLieu(QStringLiteral("Lame vedette"));
-    shapes[5] = placeVide(this, "Shape5", {3240, 3150, 1455, 2625}, rouge, Qt::white);
-    shapes[4] = placeVide(this, "Shape4", {1665, 5850, 1455, 2625}, gris, Qt::white);
-    shapes[3] = placeVide(this, "Shape3", {1665, 3150, 1455, 2625}, vert, Qt::white);
-    shapes[2] = placeVide(this, "Shape2", {1665, 450, 1455, 2625}, jaune, Qt::white);
-    shapes[1] = placeVide(this, "Shape1", {135, 3150, 1455, 2625}, bleu, jaunePale);
-    QLabel* Label2 =
-        etiquette(this, "Label2", QStringLiteral("de la Licorne"), {120, 2385, 1455, 195}, bleuClair, bleuNuit);
-    Label2->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    shapes[5] = forme(this, "Shape5", Shape::Rectangle, {3240, 3150, 1455, 2625},
+                      {.bordure = Qt::white, .epaisseur = 2, .remplissage = rouge});
+    shapes[4] = forme(this, "Shape4", Shape::Rectangle, {1665, 5850, 1455, 2625},
+                      {.bordure = Qt::white, .epaisseur = 2, .remplissage = gris});
+    shapes[3] = forme(this, "Shape3", Shape::Rectangle, {1665, 3150, 1455, 2625},
+                      {.bordure = Qt::white, .epaisseur = 2, .remplissage = vert});
+    shapes[2] = forme(this, "Shape2", Shape::Rectangle, {1665, 450, 1455, 2625},
+                      {.bordure = Qt::white, .epaisseur = 2, .remplissage = jaune});
+    shapes[1] = forme(this, "Shape1", Shape::Rectangle, {135, 3150, 1455, 2625},
+                      {.bordure = jaunePale, .epaisseur = 2, .remplissage = bleu});
+    QLabel* Label2 = etiquette(this, "Label2", QStringLiteral("de la Licorne"), {120, 2385, 1455, 195},
+                               {.fond = bleuNuit, .texte = bleuClair, .alignement = Qt::AlignHCenter});
     Picture* Image1 = logo("Image1", {120, 855, 1455, 1455}, true);
-    QLabel* Label1 =
-        etiquette(this, "Label1", QStringLiteral("L'Oracle de la Velmira"), {720, 45, 3255, 420}, jaune, bleuNuit);
-    Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    QLabel* Label1 = etiquette(this, "Label1", QStringLiteral("L'Oracle de la Velmira"), {720, 45, 3255, 420},
+                               {.fond = bleuNuit, .texte = jaune, .alignement = Qt::AlignHCenter});
     Label1->setFont(policeTitre(15.75));
     imgVelmira[7] = imageDeLame("imgVelmira7", {5040, 6120, 1455, 2625}, QStringLiteral("Second complément"),
                                 [] { return compl2; });
@@ -109,9 +96,8 @@ frmCroix::frmCroix() : FenetreTirage("frmCroix", QStringLiteral("Oracle de la Ve
         imageDeLame("imgVelmira1", {120, 3150, 1455, 2625}, QStringLiteral("Lame de gauche"), [] { return croix[1]; });
     for (int i = 1; i <= 7; ++i)
         imgVelmira[i]->hide();
-    shapes[6] = forme(this, "Shape6", Shape::Rectangle, {6480, 1665, 3375, 5505});
-    shapes[6]->setRemplissage(rouge);
-    shapes[6]->setBordure(grisClair, 7);
+    shapes[6] = forme(this, "Shape6", Shape::Rectangle, {6480, 1665, 3375, 5505},
+                      {.bordure = grisClair, .epaisseur = 7, .remplissage = rouge});
 
     empile({Command1,      Option3,       Option2,       Option1,       Text2,         Command2,      Text1,
             Label3,        ImgVelmira8,   shapes[5],     shapes[4],     shapes[3],     shapes[2],     shapes[1],

@@ -13,73 +13,47 @@
 #include <QLabel>
 #include <QPushButton>
 
-namespace {
-
-QLabel* nomDeLieu(QWidget* fenetre, const char* nom, const QString& texte, Twips place)
-{
-    QLabel* label = etiquette(fenetre, nom, texte, place, Qt::black, bleuClair);
-    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    return label;
-}
-
-Shape* decorRond(QWidget* fenetre, const char* nom, Twips place, const QColor& bordure, int largeur,
-                 const QColor& remplissage)
-{
-    Shape* rond = forme(fenetre, nom, Shape::Cercle, place);
-    rond->setBordure(bordure, largeur);
-    rond->setRemplissage(remplissage);
-    return rond;
-}
-
-Shape* cadreDeLame(QWidget* fenetre, const char* nom, Twips place, const QColor& bordure, const QColor& remplissage)
-{
-    Shape* cadre = forme(fenetre, nom, Shape::Rectangle, place);
-    cadre->setBordure(bordure);
-    cadre->setRemplissage(remplissage);
-    return cadre;
-}
-
-}  // namespace
-
 frmTriangle::frmTriangle() : FenetreTirage("frmTriangle", QStringLiteral("Form1"), bleuClair)
 {
     Command3 = bouton(this, "Command3", QStringLiteral("OK"), {5880, 1125, 855, 285});
     Command2 = bouton(this, "Command2", QStringLiteral("Tirage"), {5880, 765, 855, 285});
     Command1 = bouton(this, "Command1", QStringLiteral("Fin"), {5880, 1485, 855, 285});
-    Text1 = boiteRapport("Text1", {7155, 630, 4815, 7980}, QStringLiteral("triangl.txt"));
-    fond(Text1, bleuClair);
-    couleurTexte(Text1, bleuNuit);
+    Text1 = boiteRapport("Text1", {7155, 630, 4815, 7980}, QStringLiteral("triangl.txt"),
+                         {.fond = bleuClair, .texte = bleuNuit});
     Text1->setFrameShape(QFrame::NoFrame);
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Text1->setAccessibleName(QStringLiteral("Réponse de l'Oracle"));
 
-    decor[9] = decorRond(this, "Shape9", {2400, 2295, 2775, 1815}, rouge, 4, jaune);
-    decor[6] = decorRond(this, "Shape6", {2160, 4950, 3255, 3300}, vertVif, 5, bleuMarine);
-    decor[7] = forme(this, "Shape7", Shape::RectangleArrondi, {315, 4455, 6735, 4335});
-    decor[7]->setBordure(bleu, 6);
-    decor[7]->setRemplissage(bleu);
-    decor[10] = decorRond(this, "Shape10", {3360, 630, 855, 780}, Qt::white, 3, rouge);
-    decor[8] = forme(this, "Shape8", Shape::RectangleArrondi, {2610, 225, 2250, 4560});
-    decor[8]->setBordure(bleu, 1);
-    decor[8]->setRemplissage(bleu);
+    decor[9] = forme(this, "Shape9", Shape::Cercle, {2400, 2295, 2775, 1815},
+                     {.bordure = rouge, .epaisseur = 4, .remplissage = jaune});
+    decor[6] = forme(this, "Shape6", Shape::Cercle, {2160, 4950, 3255, 3300},
+                     {.bordure = vertVif, .epaisseur = 5, .remplissage = bleuMarine});
+    decor[7] = forme(this, "Shape7", Shape::RectangleArrondi, {315, 4455, 6735, 4335},
+                     {.bordure = bleu, .epaisseur = 6, .remplissage = bleu});
+    decor[10] = forme(this, "Shape10", Shape::Cercle, {3360, 630, 855, 780},
+                      {.bordure = Qt::white, .epaisseur = 3, .remplissage = rouge});
+    decor[8] =
+        forme(this, "Shape8", Shape::RectangleArrondi, {2610, 225, 2250, 4560}, {.bordure = bleu, .remplissage = bleu});
 
-    QLabel* Label7 =
-        etiquette(this, "Label7", QStringLiteral("L'Oracle de la Velmira"), {5280, 0, 3255, 420}, jaune, bleuClair);
-    Label7->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    QLabel* Label7 = etiquette(this, "Label7", QStringLiteral("L'Oracle de la Velmira"), {5280, 0, 3255, 420},
+                               {.fond = bleuClair, .texte = jaune, .alignement = Qt::AlignHCenter});
     Label7->setFont(policeTitre(15.75));
-    Shape* Shape1 = forme(this, "Shape1", Shape::Rectangle, {240, 180, 1815, 2085});
-    Shape1->setBordure(bleuNuit, 4);
-    QLabel* Label6 =
-        etiquette(this, "Label6", QStringLiteral("de la Licorne"), {360, 1980, 1575, 195}, jaune, bleuClair);
-    QLabel* Label5 = etiquette(this, "Label5", QStringLiteral("Éditions"), {360, 225, 1575, 195}, rouge, bleuClair);
-    Label6->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    Label5->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Shape* Shape1 =
+        forme(this, "Shape1", Shape::Rectangle, {240, 180, 1815, 2085}, {.bordure = bleuNuit, .epaisseur = 4});
+    QLabel* Label6 = etiquette(this, "Label6", QStringLiteral("de la Licorne"), {360, 1980, 1575, 195},
+                               {.fond = bleuClair, .texte = jaune, .alignement = Qt::AlignHCenter});
+    QLabel* Label5 = etiquette(this, "Label5", QStringLiteral("Éditions"), {360, 225, 1575, 195},
+                               {.fond = bleuClair, .texte = rouge, .alignement = Qt::AlignHCenter});
     Picture* Image5 = logo("Image5", {360, 450, 1560, 1515}, false);
 
-    QLabel* Label4 = nomDeLieu(this, "Label4", QStringLiteral("4ème Lame"), {2880, 8100, 1575, 240});
-    QLabel* Label3 = nomDeLieu(this, "Label3", QStringLiteral("3ème Lame"), {5160, 4455, 1335, 195});
-    QLabel* Label2 = nomDeLieu(this, "Label2", QStringLiteral("2ème Lame"), {840, 4500, 1575, 195});
-    QLabel* Label1 = nomDeLieu(this, "Label1", QStringLiteral("1ère Lame"), {3240, 225, 1695, 240});
+    QLabel* Label4 = etiquette(this, "Label4", QStringLiteral("4ème Lame"), {2880, 8100, 1575, 240},
+                               {.fond = bleuClair, .alignement = Qt::AlignHCenter});
+    QLabel* Label3 = etiquette(this, "Label3", QStringLiteral("3ème Lame"), {5160, 4455, 1335, 195},
+                               {.fond = bleuClair, .alignement = Qt::AlignHCenter});
+    QLabel* Label2 = etiquette(this, "Label2", QStringLiteral("2ème Lame"), {840, 4500, 1575, 195},
+                               {.fond = bleuClair, .alignement = Qt::AlignHCenter});
+    QLabel* Label1 = etiquette(this, "Label1", QStringLiteral("1ère Lame"), {3240, 225, 1695, 240},
+                               {.fond = bleuClair, .alignement = Qt::AlignHCenter});
     Image[4] = imageDeLame("Image4", {2760, 4410, 1935, 3570}, Label4->text(), [] { return lame[4]; });
     Image[3] = imageDeLame("Image3", {4920, 4770, 1935, 3570}, Label3->text(), [] { return lame[3]; });
     Image[2] = imageDeLame("Image2", {600, 4815, 1935, 3570}, Label2->text(), [] { return lame[2]; });
@@ -89,10 +63,14 @@ frmTriangle::frmTriangle() : FenetreTirage("frmTriangle", QStringLiteral("Form1"
         Image[k]->hide();
     }
     const QColor texteFenetre = palette().color(QPalette::WindowText);
-    Shape* Shape2 = cadreDeLame(this, "Shape2", {480, 4725, 2175, 3795}, Qt::black, rouge);
-    Shape* Shape3 = cadreDeLame(this, "Shape3", {2640, 540, 2175, 3795}, texteFenetre, bleu);
-    Shape* Shape4 = cadreDeLame(this, "Shape4", {2640, 4320, 2175, 3750}, texteFenetre, vert);
-    Shape* Shape5 = cadreDeLame(this, "Shape5", {4800, 4680, 2175, 3840}, texteFenetre, jaune);
+    Shape* Shape2 =
+        forme(this, "Shape2", Shape::Rectangle, {480, 4725, 2175, 3795}, {.bordure = Qt::black, .remplissage = rouge});
+    Shape* Shape3 = forme(this, "Shape3", Shape::Rectangle, {2640, 540, 2175, 3795},
+                          {.bordure = texteFenetre, .remplissage = bleu});
+    Shape* Shape4 = forme(this, "Shape4", Shape::Rectangle, {2640, 4320, 2175, 3750},
+                          {.bordure = texteFenetre, .remplissage = vert});
+    Shape* Shape5 = forme(this, "Shape5", Shape::Rectangle, {4800, 4680, 2175, 3840},
+                          {.bordure = texteFenetre, .remplissage = jaune});
 
     empile({Command3, Command2, Command1, Text1,    decor[9], decor[6], decor[7], decor[10], decor[8],
             Label7,   Shape1,   Label6,   Label5,   Image5,   Label4,   Label3,   Label2,    Label1,

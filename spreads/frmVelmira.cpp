@@ -15,44 +15,21 @@
 #include <QLabel>
 #include <QPushButton>
 
-namespace {
-
-OptionButton* progression(QWidget* fenetre, const char* nom, const QString& texte, Twips place)
-{
-    OptionButton* choix = option(fenetre, nom, texte, place);
-    fond(choix, bleuNuit);
-    couleurTexte(choix, rouge);
-    return choix;
-}
-
-QLabel* legende(QWidget* fenetre, const char* nom, const QString& texte, Twips place, Qt::Alignment alignement)
-{
-    QLabel* label = etiquette(fenetre, nom, texte, place, Qt::white, bleuNuit);
-    label->setAlignment(alignement | Qt::AlignTop);
-    return label;
-}
-
-Shape* couverture(QWidget* fenetre, const char* nom, Twips place, const QColor& couleur)
-{
-    Shape* rectangle = forme(fenetre, nom, Shape::Rectangle, place);
-    rectangle->setRemplissage(couleur);
-    rectangle->setBordure(bleuClair);
-    return rectangle;
-}
-
-}  // namespace
-
 frmVelmira::frmVelmira() : FenetreTirage("frmVelmira", QStringLiteral("L'Oracle de la Velmira"), bleuNuit)
 {
-    Conseil = progression(this, "Conseil", QStringLiteral("Conseils"), {9120, 1305, 1335, 195});
-    Exterieur = progression(this, "Exterieur", QStringLiteral("L'extérieur"), {9120, 990, 1335, 195});
-    Tirage = progression(this, "Tirage", QStringLiteral("Tirage"), {9120, 720, 1335, 195});
-    Complement = progression(this, "Complement", QStringLiteral("Complément"), {9120, 1575, 1335, 195});
-    Analyse = progression(this, "Analyse", QStringLiteral("Analyse"), {9120, 1845, 1335, 195});
+    Conseil = option(this, "Conseil", QStringLiteral("Conseils"), {9120, 1305, 1335, 195},
+                     {.fond = bleuNuit, .texte = rouge});
+    Exterieur = option(this, "Exterieur", QStringLiteral("L'extérieur"), {9120, 990, 1335, 195},
+                       {.fond = bleuNuit, .texte = rouge});
+    Tirage =
+        option(this, "Tirage", QStringLiteral("Tirage"), {9120, 720, 1335, 195}, {.fond = bleuNuit, .texte = rouge});
+    Complement = option(this, "Complement", QStringLiteral("Complément"), {9120, 1575, 1335, 195},
+                        {.fond = bleuNuit, .texte = rouge});
+    Analyse =
+        option(this, "Analyse", QStringLiteral("Analyse"), {9120, 1845, 1335, 195}, {.fond = bleuNuit, .texte = rouge});
     Command2 = bouton(this, "Command2", QStringLiteral("Fin"), {9480, 2295, 495, 285});
     Command1 = bouton(this, "Command1", QStringLiteral("OK"), {9480, 2295, 495, 285});
-    Text1 = boiteRapport("Text1", {6720, 2655, 5055, 6135}, QStringLiteral("velmiral.txt"));
-    fond(Text1, bleuClair);
+    Text1 = boiteRapport("Text1", {6720, 2655, 5055, 6135}, QStringLiteral("velmiral.txt"), {.fond = bleuClair});
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Groupe* Frame1 =
         groupe(this, "Frame1", QStringLiteral("Progression"), {9000, 450, 1575, 1725}, bleuNuit, Qt::white);
@@ -60,35 +37,40 @@ frmVelmira::frmVelmira() : FenetreTirage("frmVelmira", QStringLiteral("L'Oracle 
     Image[17] = logo("Image17", {4080, 5985, 1995, 1995}, true);
     Image[16] = logo("Image16", {2280, 3195, 1995, 1995}, true);
     Image[15] = logo("Image15", {480, 405, 1995, 1995}, true);
-    QLabel* Label10 = etiquette(this, "Label10", QStringLiteral("La Coupe"), {9000, 2790, 1695, 240}, vert, bleuNuit);
-    Label10->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    QLabel* Label10 = etiquette(this, "Label10", QStringLiteral("La Coupe"), {9000, 2790, 1695, 240},
+                                {.fond = bleuNuit, .texte = vert, .alignement = Qt::AlignHCenter});
     Image[14] = image(this, "Image14", {8280, 3060, 3075, 5295});
     Image[14]->setBordure(true);
-    shapes[3] = couverture(this, "Shape3", {135, 5895, 6375, 2220}, bleu);
-    shapes[2] = couverture(this, "Shape2", {135, 3060, 6375, 2310}, rouge);
-    shapes[1] = couverture(this, "Shape1", {120, 225, 6375, 2310}, vert);
-    QLabel* Label9 =
-        etiquette(this, "Label9", QStringLiteral("Éditions de la Licorne"), {1200, 8460, 4455, 285}, jaune, rouge);
-    Label9->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    shapes[3] =
+        forme(this, "Shape3", Shape::Rectangle, {135, 5895, 6375, 2220}, {.bordure = bleuClair, .remplissage = bleu});
+    shapes[2] =
+        forme(this, "Shape2", Shape::Rectangle, {135, 3060, 6375, 2310}, {.bordure = bleuClair, .remplissage = rouge});
+    shapes[1] =
+        forme(this, "Shape1", Shape::Rectangle, {120, 225, 6375, 2310}, {.bordure = bleuClair, .remplissage = vert});
+    QLabel* Label9 = etiquette(this, "Label9", QStringLiteral("Éditions de la Licorne"), {1200, 8460, 4455, 285},
+                               {.fond = rouge, .texte = jaune, .alignement = Qt::AlignHCenter});
     Label9->setFrameShape(QFrame::Box);
-    QLabel* Label8 =
-        legende(this, "Label8", QStringLiteral("Les résultats 3."), {5040, 45, 1455, 240}, Qt::AlignHCenter);
-    QLabel* Label7 =
-        legende(this, "Label7", QStringLiteral("Les résultats 2."), {5160, 2745, 1335, 240}, Qt::AlignHCenter);
-    QLabel* Label6 =
-        etiquette(this, "Label6", QStringLiteral("L'ORACLE DE LA VELMIRA"), {8280, 45, 3375, 330}, olive, bleuNuit);
+    QLabel* Label8 = etiquette(this, "Label8", QStringLiteral("Les résultats 3."), {5040, 45, 1455, 240},
+                               {.fond = bleuNuit, .texte = Qt::white, .alignement = Qt::AlignHCenter});
+    QLabel* Label7 = etiquette(this, "Label7", QStringLiteral("Les résultats 2."), {5160, 2745, 1335, 240},
+                               {.fond = bleuNuit, .texte = Qt::white, .alignement = Qt::AlignHCenter});
+    QLabel* Label6 = etiquette(this, "Label6", QStringLiteral("L'ORACLE DE LA VELMIRA"), {8280, 45, 3375, 330},
+                               {.fond = bleuNuit, .texte = olive});
     QFont titre = policeTitre(14.25);
     titre.setBold(false);
     Label6->setFont(titre);
-    Label5 = legende(this, "Label5", QStringLiteral("Ultime précision."), {6720, 45, 1455, 240}, Qt::AlignHCenter);
-    QLabel* Label4 =
-        legende(this, "Label4", QStringLiteral("Les résultats 1."), {5160, 5580, 1335, 240}, Qt::AlignHCenter);
-    QLabel* Label3 = legende(this, "Label3", QStringLiteral("Ce qui est vôtre, vous concerne directement."),
-                             {840, 5580, 3615, 240}, Qt::AlignLeft);
-    QLabel* Label2 =
-        legende(this, "Label2", QStringLiteral("Les événements extérieurs."), {960, 2745, 2895, 240}, Qt::AlignHCenter);
-    QLabel* Label1 = legende(this, "Label1", QStringLiteral("L'avenir immédiat, conseils et directives."),
-                             {1080, 45, 2895, 240}, Qt::AlignHCenter);
+    Label5 = etiquette(this, "Label5", QStringLiteral("Ultime précision."), {6720, 45, 1455, 240},
+                       {.fond = bleuNuit, .texte = Qt::white, .alignement = Qt::AlignHCenter});
+    QLabel* Label4 = etiquette(this, "Label4", QStringLiteral("Les résultats 1."), {5160, 5580, 1335, 240},
+                               {.fond = bleuNuit, .texte = Qt::white, .alignement = Qt::AlignHCenter});
+    QLabel* Label3 =
+        etiquette(this, "Label3", QStringLiteral("Ce qui est vôtre, vous concerne directement."),
+                  {840, 5580, 3615, 240}, {.fond = bleuNuit, .texte = Qt::white, .alignement = Qt::AlignLeft});
+    QLabel* Label2 = etiquette(this, "Label2", QStringLiteral("Les événements extérieurs."), {960, 2745, 2895, 240},
+                               {.fond = bleuNuit, .texte = Qt::white, .alignement = Qt::AlignHCenter});
+    QLabel* Label1 =
+        etiquette(this, "Label1", QStringLiteral("L'avenir immédiat, conseils et directives."), {1080, 45, 2895, 240},
+                  {.fond = bleuNuit, .texte = Qt::white, .alignement = Qt::AlignHCenter});
     const std::array<Twips, 14> places = {{
         {0, 0, 0, 0},
         {120, 5895, 1455, 2220},

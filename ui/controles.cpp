@@ -18,6 +18,15 @@ template <typename Controle> Controle* nomme(Controle* controle, const char* nom
     placeTwips(controle, place.gauche, place.haut, place.largeur, place.hauteur);
     return controle;
 }
+
+template <typename Controle> Controle* colore(Controle* controle, const Apparence& apparence)
+{
+    if (apparence.fond)
+        fond(controle, *apparence.fond);
+    if (apparence.texte)
+        couleurTexte(controle, *apparence.texte);
+    return controle;
+}
 }  // namespace
 
 QPushButton* bouton(QWidget* fenetre, const char* nom, const QString& texte, Twips place)
@@ -25,14 +34,14 @@ QPushButton* bouton(QWidget* fenetre, const char* nom, const QString& texte, Twi
     return nomme(new CommandButton(texte, fenetre), nom, place);
 }
 
-OptionButton* option(QWidget* fenetre, const char* nom, const QString& texte, Twips place)
+OptionButton* option(QWidget* fenetre, const char* nom, const QString& texte, Twips place, const Apparence& apparence)
 {
-    return nomme(new OptionButton(texte, fenetre), nom, place);
+    return colore(nomme(new OptionButton(texte, fenetre), nom, place), apparence);
 }
 
-QLineEdit* saisieTexte(QWidget* fenetre, const char* nom, Twips place)
+QLineEdit* saisieTexte(QWidget* fenetre, const char* nom, Twips place, const Apparence& apparence)
 {
-    return nomme(new QLineEdit(fenetre), nom, place);
+    return colore(nomme(new QLineEdit(fenetre), nom, place), apparence);
 }
 
 Groupe* groupe(QWidget* fenetre, const char* nom, const QString& titre, Twips place, const QColor& fondCadre,
@@ -44,9 +53,9 @@ Groupe* groupe(QWidget* fenetre, const char* nom, const QString& titre, Twips pl
     return cadre;
 }
 
-TextBox* boiteTexte(QWidget* fenetre, const char* nom, Twips place)
+TextBox* boiteTexte(QWidget* fenetre, const char* nom, Twips place, const Apparence& apparence)
 {
-    return nomme(new TextBox(fenetre), nom, place);
+    return colore(nomme(new TextBox(fenetre), nom, place), apparence);
 }
 
 Picture* image(QWidget* fenetre, const char* nom, Twips place)
@@ -54,20 +63,20 @@ Picture* image(QWidget* fenetre, const char* nom, Twips place)
     return nomme(new Picture(fenetre), nom, place);
 }
 
-Shape* forme(QWidget* fenetre, const char* nom, Shape::Forme type, Twips place)
+Shape* forme(QWidget* fenetre, const char* nom, Shape::Forme type, Twips place, const Apparence& apparence)
 {
     Shape* dessin = nomme(new Shape(type, fenetre), nom, place);
     dessin->setAccessibleName(QStringLiteral("Décor"));
+    if (apparence.bordure)
+        dessin->setBordure(*apparence.bordure, apparence.epaisseur);
+    if (apparence.remplissage)
+        dessin->setRemplissage(*apparence.remplissage);
     return dessin;
 }
 
-QLabel* etiquette(QWidget* fenetre, const char* nom, const QString& texte, Twips place, const QColor& couleur,
-                  std::optional<QColor> fondEtiquette)
+QLabel* etiquette(QWidget* fenetre, const char* nom, const QString& texte, Twips place, const Apparence& apparence)
 {
-    auto* label = nomme(new QLabel(texte, fenetre), nom, place);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    couleurTexte(label, couleur);
-    if (fondEtiquette)
-        fond(label, *fondEtiquette);
+    auto* label = colore(nomme(new QLabel(texte, fenetre), nom, place), apparence);
+    label->setAlignment((apparence.alignement ? apparence.alignement : Qt::AlignLeft) | Qt::AlignTop);
     return label;
 }

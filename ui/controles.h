@@ -19,16 +19,29 @@ class QPushButton;
 class QWidget;
 class TextBox;
 
+// How a control looks, as the "Appearance" column of a layout table says it;
+// what is left out keeps the default. Written with the fields' names, a
+// control's line reads like its row: {.fond = rouge, .texte = jaune}.
+struct Apparence {
+    std::optional<QColor> fond = {};         // background; a label without one is transparent
+    std::optional<QColor> texte = {};        // text colour
+    Qt::Alignment alignement = {};           // a label's, against the top of its box
+    std::optional<QColor> bordure = {};      // a shape's border...
+    int epaisseur = 1;                       // ...and its width in pixels
+    std::optional<QColor> remplissage = {};  // a shape's fill
+};
+
 QPushButton* bouton(QWidget* fenetre, const char* nom, const QString& texte, Twips place);
-OptionButton* option(QWidget* fenetre, const char* nom, const QString& texte, Twips place);
-QLineEdit* saisieTexte(QWidget* fenetre, const char* nom, Twips place);
-TextBox* boiteTexte(QWidget* fenetre, const char* nom, Twips place);
+OptionButton* option(QWidget* fenetre, const char* nom, const QString& texte, Twips place,
+                     const Apparence& apparence = {});
+QLineEdit* saisieTexte(QWidget* fenetre, const char* nom, Twips place, const Apparence& apparence = {});
+TextBox* boiteTexte(QWidget* fenetre, const char* nom, Twips place, const Apparence& apparence = {});
 Picture* image(QWidget* fenetre, const char* nom, Twips place);
-Shape* forme(QWidget* fenetre, const char* nom, Shape::Forme type, Twips place);
+Shape* forme(QWidget* fenetre, const char* nom, Shape::Forme type, Twips place, const Apparence& apparence = {});
 // A frame grouping controls, on its own background, its title in `texte`.
 Groupe* groupe(QWidget* fenetre, const char* nom, const QString& titre, Twips place, const QColor& fondCadre,
                const QColor& texte);
 
-// A label; with no background colour it is transparent.
-QLabel* etiquette(QWidget* fenetre, const char* nom, const QString& texte, Twips place, const QColor& couleur,
-                  std::optional<QColor> fondEtiquette);
+// A label, left and top aligned unless its appearance says otherwise.
+QLabel* etiquette(QWidget* fenetre, const char* nom, const QString& texte, Twips place,
+                  const Apparence& apparence = {});
