@@ -178,13 +178,17 @@ void ouvreLecture(int type, const QStringList& entrees)
     QWidget* dialogue = fenetre(QStringLiteral("frmWait"));
     if (entrees.isEmpty()) {
         FAIT(clique(dialogue, "Option2"));
-        return;
+    } else {
+        FAIT(clique(dialogue, "Option1"));
+        for (int i = 0; i < entrees.size(); ++i)
+            if (!entrees[i].isEmpty())
+                FAIT(tape(dialogue, QStringLiteral("txtLame%1").arg(i + 1), entrees[i]));
+        FAIT(clique(dialogue, "Command1"));
     }
-    FAIT(clique(dialogue, "Option1"));
-    for (int i = 0; i < entrees.size(); ++i)
-        if (!entrees[i].isEmpty())
-            FAIT(tape(dialogue, QStringLiteral("txtLame%1").arg(i + 1), entrees[i]));
-    FAIT(clique(dialogue, "Command1"));
+    const char* noms[] = {"", "frmTriangle", "frmCroix", "frmVelmira"};
+    QWidget* tirage = fenetre(QLatin1String(noms[type]));
+    QVERIFY2(tirage, noms[type]);
+    QVERIFY(QTest::qWaitForWindowExposed(tirage));
 }
 
 double valeurPour(int position)

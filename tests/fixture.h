@@ -86,8 +86,9 @@ void clique(QWidget* fenetre, const QString& controle);
 void tape(QWidget* fenetre, const QString& boite, const QString& texte);
 
 // From the menu through the draw-mode dialog to a spread window (1 triangle,
-// 2 cross, 3 Velmira): with no entries, "Tirage automatique"; otherwise
-// "Tirage Manuel", the entries typed in boxes 1, 2, ..., then "OK".
+// 2 cross, 3 Velmira), which must then be on screen: with no entries,
+// "Tirage automatique"; otherwise "Tirage Manuel", the entries typed in boxes
+// 1, 2, ..., then "OK".
 void ouvreLecture(int type, const QStringList& entrees = {});
 
 // The value of the random source that draws deck position p.

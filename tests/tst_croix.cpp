@@ -69,13 +69,6 @@ class TestCroix : public QObject {
 
     std::unique_ptr<DossierDeTest> dossier;
 
-    void ouvre(const QStringList& entrees = {})
-    {
-        FAIT(ouvreLecture(2, entrees));
-        QVERIFY(croix());
-        QVERIFY(QTest::qWaitForWindowExposed(croix()));
-    }
-
 private slots:
     void init()
     {
@@ -137,7 +130,7 @@ private slots:
         QFETCH(QString, compl2);
         QFETCH(QString, rapport);
         QFETCH(QStringList, complements);
-        FAIT(ouvre({"3", "9", "20", "3", "41", compl1, compl2}));
+        FAIT(ouvreLecture(2, {"3", "9", "20", "3", "41", compl1, compl2}));
         frmCroix* f = croix();
         QVERIFY(f->isMaximized());
         QCOMPARE(f->Text1->text(), rapport);
@@ -165,7 +158,7 @@ private slots:
     {
         frmCroix::croix.fill(0);  // a fresh run: no earlier cross reading
         installeSuiteHasard(suiteDuJeu());
-        FAIT(ouvre());
+        FAIT(ouvreLecture(2));
         frmCroix* f = croix();
         // Waiting: the featured card, the placeholders, Tirage and FIN.
         QCOMPARE(frmCroix::croix[5], 1);
@@ -235,7 +228,7 @@ private slots:
         // Cards 12 and 33, read at the centre, say "complément": the deals
         // must not put them there.
         installeSuiteHasard(suiteDuJeu());
-        FAIT(ouvre());
+        FAIT(ouvreLecture(2));
         frmCroix* f = croix();
         for (int deal = 0; deal < 2; ++deal) {
             FAIT(clique(f, "Option1"));
@@ -255,7 +248,7 @@ private slots:
     void vedetteDifferenteDuTirageDUneAutreOuverture()
     {
         installeSuiteHasard(suiteDuJeu());
-        FAIT(ouvre());
+        FAIT(ouvreLecture(2));
         installeSuiteHasard({v(1), v(2), v(3), v(4), v(5)});
         FAIT(clique(croix(), "Option1"));
         FAIT(clique(croix(), "Option3"));
@@ -265,7 +258,7 @@ private slots:
         // The next opening's featured card: the draws run into positions
         // 1 to 4 of that deal before reaching a free one.
         installeSuiteHasard(suiteDuJeu());
-        FAIT(ouvre());
+        FAIT(ouvreLecture(2));
         QCOMPARE(frmCroix::croix[5], 57);
         QCOMPARE(croix()->ImgVelmira8->fileName(), QStringLiteral("velmira02.gif"));
         QVERIFY(croix()->imgVelmira[5]->isHidden());
@@ -273,7 +266,7 @@ private slots:
 
     void centreCliqueApresLeTirage()
     {
-        FAIT(ouvre());
+        FAIT(ouvreLecture(2));
         FAIT(clique(croix(), "Option1"));
         QTest::mouseClick(croix()->imgVelmira[5], Qt::LeftButton);
         QWidget* carte = fenetre(QStringLiteral("frmCarte"));
@@ -283,7 +276,7 @@ private slots:
 
     void fermetureParAilleurs()
     {
-        FAIT(ouvre());
+        FAIT(ouvreLecture(2));
         FAIT(clique(croix(), "Option1"));
         FAIT(clique(croix(), "Option2"));  // FIN is hidden here; the window manager closes it anyway
         QPointer<frmCroix> f = croix();
@@ -292,7 +285,7 @@ private slots:
         QVERIFY(menu()->isVisible());
         QVERIFY(!menu()->findChild<QRadioButton*>(QStringLiteral("Option2"))->isChecked());
         // The next reading starts afresh: its first "Complément" is the first.
-        FAIT(ouvre());
+        FAIT(ouvreLecture(2));
         FAIT(clique(croix(), "Option1"));
         FAIT(clique(croix(), "Option2"));
         QVERIFY(croix()->Option2->isVisible());

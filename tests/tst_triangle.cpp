@@ -52,13 +52,6 @@ class TestTriangle : public QObject {
 
     std::unique_ptr<DossierDeTest> dossier;
 
-    void ouvre(const QStringList& entrees = {})
-    {
-        FAIT(ouvreLecture(1, entrees));
-        QVERIFY(triangle());
-        QVERIFY(QTest::qWaitForWindowExposed(triangle()));
-    }
-
 private slots:
     void init()
     {
@@ -85,7 +78,7 @@ private slots:
 
     void lectureManuelle()
     {
-        FAIT(ouvre({"5", "12", "5", " 57 "}));
+        FAIT(ouvreLecture(1, {"5", "12", "5", " 57 "}));
         QVERIFY(!fenetre(QStringLiteral("frmWait")));
         QVERIFY(triangle()->isMaximized());
         QCOMPARE(boutonsVisibles(), QStringList{"OK"});
@@ -129,7 +122,7 @@ private slots:
         // The deck: card 1, then 57 down to 2 (repeats of card 1 drawn
         // again). The deals then meet repeats of position 1 at every turn.
         installeSuiteHasard(suiteDuJeu());
-        FAIT(ouvre());
+        FAIT(ouvreLecture(1));
         QCOMPARE(boutonsVisibles(), (QStringList{"Tirage", "Fin"}));
         QVERIFY(plateauCouvert());
         for (int k = 1; k <= 4; ++k)
@@ -163,7 +156,7 @@ private slots:
 
     void lamesDistinctesDeLHorloge()
     {
-        FAIT(ouvre());
+        FAIT(ouvreLecture(1));
         for (int deal = 0; deal < 50; ++deal) {
             FAIT(clique(triangle(), "Command2"));
             QList<int> vues{lame[1], lame[2], lame[3], lame[4]};
@@ -177,7 +170,7 @@ private slots:
 
     void carteAgrandie()
     {
-        FAIT(ouvre({"5", "12", "7", "57"}));
+        FAIT(ouvreLecture(1, {"5", "12", "7", "57"}));
         QTest::mouseClick(triangle()->Image[2], Qt::LeftButton);
         auto* carte = qobject_cast<frmCarte*>(fenetre(QStringLiteral("frmCarte")));
         QVERIFY(carte && carte->isVisible());
@@ -191,7 +184,7 @@ private slots:
 
     void fermetureParAilleurs()
     {
-        FAIT(ouvre());
+        FAIT(ouvreLecture(1));
         QPointer<frmTriangle> f = triangle();
         f->close();
         QTRY_VERIFY(f.isNull());

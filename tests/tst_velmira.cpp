@@ -135,13 +135,6 @@ class TestVelmira : public QObject {
 
     std::unique_ptr<DossierDeTest> dossier;
 
-    void ouvre(const QStringList& entrees = {})
-    {
-        FAIT(ouvreLecture(3, entrees));
-        QVERIFY(velmira());
-        QVERIFY(QTest::qWaitForWindowExposed(velmira()));
-    }
-
 private slots:
     void init()
     {
@@ -167,7 +160,7 @@ private slots:
     {
         QFETCH(QString, coupeSaisie);
         QFETCH(QString, rapport);
-        FAIT(ouvre({"7", "9", "3", "4", "8", "6", "7", "1", "2", "10", "11", "12", "5", coupeSaisie}));
+        FAIT(ouvreLecture(3, {"7", "9", "3", "4", "8", "6", "7", "1", "2", "10", "11", "12", "5", coupeSaisie}));
         frmVelmira* f = velmira();
         QVERIFY(f->isMaximized());
         QCOMPARE(f->Text1->text(), rapport);
@@ -195,7 +188,7 @@ private slots:
     void lectureAutomatique()
     {
         installeSuiteHasard(suiteDuJeu());
-        FAIT(ouvre());
+        FAIT(ouvreLecture(3));
         frmVelmira* f = velmira();
         const auto deck = jeuOrdre;
         const QStringList progression = {"Tirage"};
@@ -249,7 +242,7 @@ private slots:
 
     void douzePlacesDistinctesDeLHorloge()
     {
-        FAIT(ouvre());
+        FAIT(ouvreLecture(3));
         for (int lecture = 0; lecture < 20; ++lecture) {
             FAIT(clique(velmira(), "Tirage"));
             FAIT(clique(velmira(), "Exterieur"));
@@ -266,7 +259,7 @@ private slots:
 
     void finEtFermetureParAilleurs()
     {
-        FAIT(ouvre());
+        FAIT(ouvreLecture(3));
         FAIT(clique(velmira(), "Tirage"));
         QPointer<frmVelmira> f = velmira();
         FAIT(clique(f, "Command2"));
@@ -274,7 +267,7 @@ private slots:
         QVERIFY(menu()->isVisible());
         QVERIFY(!menu()->findChild<OptionButton*>(QStringLiteral("Option3"))->isChecked());
 
-        FAIT(ouvre());
+        FAIT(ouvreLecture(3));
         f = velmira();
         FAIT(clique(f, "Tirage"));
         FAIT(clique(f, "Exterieur"));

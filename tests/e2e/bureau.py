@@ -106,9 +106,13 @@ def etats(acc):
         return None
 
 
-def montre(acc):
+def a_l_etat(acc, etat):
     s = etats(acc)
-    return s is not None and s.contains(Atspi.StateType.SHOWING)
+    return s is not None and s.contains(etat)
+
+
+def montre(acc):
+    return a_l_etat(acc, Atspi.StateType.SHOWING)
 
 
 def descendants(acc):
@@ -207,30 +211,27 @@ class Programme:
         return t.get_text(0, t.get_character_count())
 
     def coche(self, acc):
-        s = etats(acc)
-        return s is not None and s.contains(Atspi.StateType.CHECKED)
+        return a_l_etat(acc, Atspi.StateType.CHECKED)
 
     def a_le_focus(self, acc):
-        s = etats(acc)
-        return s is not None and s.contains(Atspi.StateType.FOCUSED)
+        return a_l_etat(acc, Atspi.StateType.FOCUSED)
 
     def est_active(self, fenetre):
-        s = etats(fenetre)
-        return s is not None and s.contains(Atspi.StateType.ACTIVE)
-
-    def active(self, acc):
-        s = etats(acc)
-        return s is not None and s.contains(Atspi.StateType.ENABLED)
+        return a_l_etat(fenetre, Atspi.StateType.ACTIVE)
 
     def place(self, acc):
         r = acc.get_component_iface().get_extents(Atspi.CoordType.SCREEN)
         return tuple(round(v * self.echelle) for v in (r.x, r.y, r.width, r.height))
 
     # --- what a person does --------------------------------------------------
-    def touche(self, fenetre, *touches):
-        """Keys typed once the window has the keyboard, as a person waits to see it."""
+    def attends_active(self, fenetre):
+        """A person waits to see the window take the keyboard before typing."""
         attends(lambda: self._doit_vivre() or self.est_active(fenetre), "la fenêtre « %s » active"
                 % fenetre.get_name())
+
+    def touche(self, fenetre, *touches):
+        """Keys typed into a window once it has the keyboard."""
+        self.attends_active(fenetre)
         touche(*touches)
 
     def clique(self, acc):
@@ -264,8 +265,7 @@ class Programme:
 
     def case_de_fermeture(self, fenetre):
         """Clicks the close box that the window manager drew on the window."""
-        attends(lambda: self._doit_vivre() or self.est_active(fenetre), "la fenêtre « %s » active"
-                % fenetre.get_name())
+        self.attends_active(fenetre)
         (x, y, largeur, _), (_, droite, haut, _) = self.cadre()
         self.clique_en(x + largeur + droite - 12, y - haut // 2)
 

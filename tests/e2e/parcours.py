@@ -78,6 +78,13 @@ class Lecture:
         attends(lambda: MENU not in self.p.fenetres(), "le menu caché derrière le dialogue")
         return d
 
+    def automatique(self, tirage, nom):
+        """A spread chosen, then "Tirage automatique": its window alone on screen."""
+        d = self.choisit(tirage)
+        self.p.clique(self.p.controle(d, "Tirage automatique", OPTION))
+        self.p.attends_fenetres([nom])
+        return self.p.fenetre(nom)
+
     def saisit(self, tirage, entrees):
         """Manual reading: the entries typed box after box, Tab between them."""
         d = self.choisit(tirage)
@@ -210,10 +217,7 @@ def saisie_refusee_puis_corrigee(l):
 def croix_automatique(l):
     p = l.p
     position = p.place(l.menu())[:2]
-    d = l.choisit("Tirage en Croix")
-    p.clique(p.controle(d, "Tirage automatique", OPTION))
-    p.attends_fenetres([CROIX])
-    c = p.fenetre(CROIX)
+    c = l.automatique("Tirage en Croix", CROIX)
     l.photo("croix-attente")
     p.clique(p.controle(c, "Tirage", OPTION))
     attends(lambda: len([n for n in p.noms_visibles(c, IMAGE) if ": lame" in n]) == 6, "les cinq lames et la vedette")
@@ -252,10 +256,7 @@ def croix_manuelle(l):
 def velmira_automatique(l):
     p = l.p
     position = p.place(l.menu())[:2]
-    d = l.choisit("Tirage de la Velmira")
-    p.clique(p.controle(d, "Tirage automatique", OPTION))
-    p.attends_fenetres([VELMIRA])
-    v = p.fenetre(VELMIRA)
+    v = l.automatique("Tirage de la Velmira", VELMIRA)
     l.photo("velmira-couverte")
     for etape, cartes in (("Tirage", 4), ("L'extérieur", 8), ("Conseils", 12)):
         p.clique(p.controle(v, etape, OPTION))
@@ -384,9 +385,7 @@ def fermer_chaque_tirage_par_alt_f4(l):
     position = p.place(l.menu())[:2]
     for tirage, fenetre, etape in (("Tirage en Triangle", TRIANGLE, "Tirage"), ("Tirage en Croix", CROIX, "Tirage"),
                                    ("Tirage de la Velmira", VELMIRA, "Tirage")):
-        d = l.choisit(tirage)
-        p.clique(p.controle(d, "Tirage automatique", OPTION))
-        f = p.fenetre(fenetre)
+        f = l.automatique(tirage, fenetre)
         p.clique(p.controle(f, etape))
         p.touche(f, "alt+F4")
         l.retour_au_menu(position)
