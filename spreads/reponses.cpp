@@ -15,6 +15,17 @@ const std::array<QString, 5> entetesTriangle = {
     QStringLiteral("Troisième lame, l'issue possible en ce qui concerne la question :"),
     QStringLiteral("Quatrième lame, synthèse des lames précédentes, éclairage sur la solution de la question :"),
 };
+
+// A complement of the cross: its heading, its general meaning, its meaning
+// as a complement.
+void complement(const QString& entete, int position)
+{
+    texteFixe(entete);
+    sautLigne();
+    texteDeLame(prefixeGeneral, position, sensGeneral);
+    sautLigne();
+    texteDeLame(prefixeGeneral, position, centreOuComplement);
+}
 }  // namespace
 
 void ecritReponseTriangle(const std::array<int, 14>& lames)
@@ -44,20 +55,12 @@ void ecritReponseCroix(const std::array<int, 6>& croix, int compl1, int compl2)
         texteDeLame(prefixeGeneral, croix[k], k);
         sautLigne();
     }
+    // The closing text runs on straight after the second complement.
     if (compl1 > 0) {
-        texteFixe(clePremierComplement);
-        sautLigne();
-        texteDeLame(prefixeGeneral, compl1, sensGeneral);
-        sautLigne();
-        texteDeLame(prefixeGeneral, compl1, centreOuComplement);
+        complement(clePremierComplement, compl1);
         sautLigne();
     }
-    if (compl2 > 0) {
-        texteFixe(cleSecondComplement);
-        sautLigne();
-        texteDeLame(prefixeGeneral, compl2, sensGeneral);
-        sautLigne();
-        texteDeLame(prefixeGeneral, compl2, centreOuComplement);
-    }
+    if (compl2 > 0)
+        complement(cleSecondComplement, compl2);
     texteFixe(cleConclusion);
 }
