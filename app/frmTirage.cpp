@@ -6,7 +6,6 @@
 #include "browser/frmDefil.h"
 #include "deck/tirage.h"
 #include "spreads/FenetreTirage.h"
-#include "texts/baseTextes.h"
 #include "texts/cles.h"
 #include "texts/rapport.h"
 #include "ui/Groupe.h"
@@ -42,8 +41,9 @@ frmTirage::frmTirage()
                      {.fond = rouge, .texte = jaune});
     Option1 = option(this, "Option1", QStringLiteral("Tirage en Triangle"), {450, 810, 1830, 330},
                      {.fond = rouge, .texte = jaune});
-    Frame1 = groupe(this, "Frame1", QStringLiteral("Votre choix"), {270, 495, 2160, 1455}, bleuNuit, Qt::white);
-    Frame2 = groupe(this, "Frame2", QString(), {270, 1890, 2160, 1815}, bleuNuit, Qt::white);
+    Frame1 = groupe(this, "Frame1", QStringLiteral("Votre choix"), {270, 495, 2160, 1455},
+                    {.fond = bleuNuit, .texte = Qt::white});
+    Frame2 = groupe(this, "Frame2", QString(), {270, 1890, 2160, 1815}, {.fond = bleuNuit, .texte = Qt::white});
     Frame2->setAccessibleName(QStringLiteral("Textes et lames"));
     Image1 = image(this, "Image1", {2745, 405, 3915, 3960});
     Image1->setEtiree(true);

@@ -61,7 +61,8 @@ frmWait::frmWait() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)
     Command1 = bouton(this, "Command1", QStringLiteral("OK"), {600, 4455, 375, 285});
     Option2 = option(this, "Option2", QStringLiteral("Tirage automatique"), {240, 585, 1695, 195}, {.fond = blanc});
     Option1 = option(this, "Option1", QStringLiteral("Tirage Manuel"), {240, 900, 1695, 195}, {.fond = blanc});
-    Groupe* Frame1 = groupe(this, "Frame1", QStringLiteral("Votre Choix"), {120, 315, 1935, 915}, blanc, Qt::black);
+    Groupe* Frame1 = groupe(this, "Frame1", QStringLiteral("Votre Choix"), {120, 315, 1935, 915},
+                            {.fond = blanc, .texte = Qt::black});
     Label8 = etiquette(this, "Label8", QStringLiteral("Compl2"), {120, 3600, 615, 240}, {.fond = blanc});
     Label7 = etiquette(this, "Label7", QStringLiteral("Compl1"), {1080, 3105, 615, 195}, {.fond = blanc});
     Label6 = etiquette(this, "Label6", QStringLiteral("Coupe"), {960, 4140, 615, 195},

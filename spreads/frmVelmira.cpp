@@ -31,8 +31,8 @@ frmVelmira::frmVelmira() : FenetreTirage("frmVelmira", QStringLiteral("L'Oracle 
     Command1 = bouton(this, "Command1", QStringLiteral("OK"), {9480, 2295, 495, 285});
     Text1 = boiteRapport("Text1", {6720, 2655, 5055, 6135}, QStringLiteral("velmiral.txt"), {.fond = bleuClair});
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Groupe* Frame1 =
-        groupe(this, "Frame1", QStringLiteral("Progression"), {9000, 450, 1575, 1725}, bleuNuit, Qt::white);
+    Groupe* Frame1 = groupe(this, "Frame1", QStringLiteral("Progression"), {9000, 450, 1575, 1725},
+                            {.fond = bleuNuit, .texte = Qt::white});
 
     Image[17] = logo("Image17", {4080, 5985, 1995, 1995}, true);
     Image[16] = logo("Image16", {2280, 3195, 1995, 1995}, true);

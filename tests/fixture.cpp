@@ -5,6 +5,7 @@
 #include "deck/tirage.h"
 #include "spreads/frmCroix.h"
 #include "texts/ligneTexte.h"
+#include "ui/Picture.h"
 #include "tools/gifWriter.h"
 #include "ui/avertissement.h"
 
@@ -146,6 +147,10 @@ void demarreLeProgramme()
 
 void remetAZero()
 {
+    // A picture still decoding, or a message it has queued, belongs to the
+    // test that is ending: both are settled before its windows close.
+    Picture::attendsLesDecodages();
+    QCoreApplication::processEvents();
     fermeToutesLesFenetres();
     installeSuiteHasard({});
     typeTirage = aucunTirage;

@@ -74,8 +74,8 @@ void fermeToutesLesFenetres();
 // What every test of the program starts with: the program started in the
 // current folder, its menu on screen.
 void demarreLeProgramme();
-// What every test ends with: every window closed, and everything the run
-// keeps (the random source, the messages given, the reading's variables, the
+// What every test ends with: the pictures decoded and their messages given,
+// every window closed, and everything the run keeps (the random source, the messages given, the reading's variables, the
 // cross's window-level variables) back to its start-up state.
 void remetAZero();
 

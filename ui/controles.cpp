@@ -44,13 +44,9 @@ QLineEdit* saisieTexte(QWidget* fenetre, const char* nom, Twips place, const App
     return colore(nomme(new QLineEdit(fenetre), nom, place), apparence);
 }
 
-Groupe* groupe(QWidget* fenetre, const char* nom, const QString& titre, Twips place, const QColor& fondCadre,
-               const QColor& texte)
+Groupe* groupe(QWidget* fenetre, const char* nom, const QString& titre, Twips place, const Apparence& apparence)
 {
-    Groupe* cadre = nomme(new Groupe(titre, fenetre), nom, place);
-    fond(cadre, fondCadre);
-    couleurTexte(cadre, texte);
-    return cadre;
+    return colore(nomme(new Groupe(titre, fenetre), nom, place), apparence);
 }
 
 TextBox* boiteTexte(QWidget* fenetre, const char* nom, Twips place, const Apparence& apparence)

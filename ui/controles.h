@@ -38,9 +38,8 @@ QLineEdit* saisieTexte(QWidget* fenetre, const char* nom, Twips place, const App
 TextBox* boiteTexte(QWidget* fenetre, const char* nom, Twips place, const Apparence& apparence = {});
 Picture* image(QWidget* fenetre, const char* nom, Twips place);
 Shape* forme(QWidget* fenetre, const char* nom, Shape::Forme type, Twips place, const Apparence& apparence = {});
-// A frame grouping controls, on its own background, its title in `texte`.
-Groupe* groupe(QWidget* fenetre, const char* nom, const QString& titre, Twips place, const QColor& fondCadre,
-               const QColor& texte);
+// A frame grouping controls, on its own background, its title in its text colour.
+Groupe* groupe(QWidget* fenetre, const char* nom, const QString& titre, Twips place, const Apparence& apparence = {});
 
 // A label, left and top aligned unless its appearance says otherwise.
 QLabel* etiquette(QWidget* fenetre, const char* nom, const QString& texte, Twips place,
