@@ -166,12 +166,17 @@ void remetAZero()
 
 bool termineLeProgramme(const std::function<void()>& action)
 {
+    // The time limit lives no longer than this call: a timer left behind
+    // would fire in a later test, into this call's gone stack.
     bool delaiEcoule = false;
-    QTimer::singleShot(0, action);
-    QTimer::singleShot(5000, [&] {
+    QTimer delai;
+    delai.setSingleShot(true);
+    QObject::connect(&delai, &QTimer::timeout, [&] {
         delaiEcoule = true;
         QCoreApplication::exit(1);
     });
+    QTimer::singleShot(0, action);
+    delai.start(5000);
     const int code = QCoreApplication::exec();
     QApplication::processEvents();
     return code == 0 && !delaiEcoule;
