@@ -116,7 +116,12 @@ void lookups(const QString& dossier)
         fichier.write(base);
         fichier.close();
         ouvreMemoire();
-        const qint64 avant = appelsDeLecture();
+        // The first lookup of a file also looks at its structure, once.
+        qint64 avant = appelsDeLecture();
+        chercheTexte(QStringLiteral("velmira1"), QString::number(cle));
+        std::printf("%-16s read system calls, first lookup (structure looked at): %lld\n", nom,
+                    appelsDeLecture() - avant);
+        avant = appelsDeLecture();
         chercheTexte(QStringLiteral("velmira1"), QString::number(cle));
         std::printf("%-16s read system calls per lookup: %lld\n", nom, appelsDeLecture() - avant);
         ouvreMemoire();
