@@ -73,13 +73,16 @@ frmWait::frmWait() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)
     Label4->setFont(policeTitre(14.25));
     Label3 = etiquette(this, "Label3", QStringLiteral("Saisie erronée, vérifiez svp..."), {0, 1260, 2175, 195},
                        {.fond = rouge});
+    // The label starts at the window's edge, where its border runs.
+    Label3->setIndent(4);
     Label2 = etiquette(this, "Label2", QStringLiteral("Saisir les N° de Gauche à droite du haut vers le bas."),
-                       {120, 1485, 1335, 825}, {.fond = blanc, .alignement = Qt::AlignHCenter});
-    Label2->setWordWrap(true);
+                       {120, 1485, 1335, 825}, {.fond = blanc, .alignement = Qt::AlignHCenter, .aLaLigne = true});
     Label1 = etiquette(this, "Label1", QStringLiteral("Patientez... la Licorne travaille pour vous..."),
-                       {2280, 1395, 1305, 1125}, {.alignement = Qt::AlignHCenter});
-    Label1->setWordWrap(true);
-    Label1->setFont(policeTitre(12));
+                       {2280, 1395, 1305, 1125}, {.alignement = Qt::AlignHCenter, .aLaLigne = true});
+    // The chancery stand-in spaces its lines wider than the design's script:
+    // at 12 points this text wraps into four lines, one more than the label
+    // holds; at 10.5 points it takes three.
+    Label1->setFont(policeTitre(10.5));
     Picture* Image1 = image(this, "Image1", {2040, 360, 4500, 4500});
     Image1->setDessin(QStringLiteral(":/art/licorne.svg"));
     Image1->setAccessibleName(QStringLiteral("La Licorne"));

@@ -2,6 +2,7 @@
 
 #include "app/frmTirage.h"
 #include "ui/polices.h"
+#include "ui/style.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -21,6 +22,7 @@ QPointer<frmTirage>& menu()
 void Main()
 {
     installePolices();
+    installeStyle();
     // Qt's own dialogs (saving, printing) speak French too, where Qt's
     // translations are installed.
     static const bool traduit = [] {

@@ -126,7 +126,7 @@ void lookups(const QString& dossier)
         std::printf("%-16s read system calls per lookup: %lld\n", nom, appelsDeLecture() - avant);
         ouvreMemoire();
         rapporte(qPrintable(QStringLiteral("lookup, %1").arg(nom)),
-                 mesure(2000, [&] { chercheTexte(QStringLiteral("velmira1"), QString::number(cle)); }));
+                 mesure(2000, [&, cle = cle] { chercheTexte(QStringLiteral("velmira1"), QString::number(cle)); }));
     }
     numRapport.reset();
     QDir::setCurrent(dossier);

@@ -7,20 +7,40 @@
 #include "texts/cles.h"
 #include "texts/rapport.h"
 #include "ui/Picture.h"
+#include "ui/Planche.h"
 #include "ui/TextBox.h"
 #include "ui/fenetres.h"
 #include "ui/geometrie.h"
 
 #include <QCloseEvent>
+#include <QScreen>
 
-FenetreTirage::FenetreTirage(const char* nom, const QString& legende, const QColor& couleurFond)
-    : QWidget(nullptr, Qt::FramelessWindowHint)
+FenetreTirage::FenetreTirage(const char* nom, const QString& legende, const QColor& couleurFond, QSize dessin)
+    : QWidget(nullptr, Qt::FramelessWindowHint), planche(new Planche(this, dessin))
 {
     sansEntreeDeTache(this);
     setObjectName(QLatin1String(nom));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(legende);
     fond(this, couleurFond);
+    // The size it will have maximised, known before it is shown.
+    resize(screen()->availableGeometry().size());
+}
+
+QRect FenetreTirage::zoneDuDessin() const
+{
+    return planche->zone();
+}
+
+double FenetreTirage::echelle() const
+{
+    return planche->echelle();
+}
+
+void FenetreTirage::dispose(std::initializer_list<QWidget*> devantDerriere)
+{
+    empile(devantDerriere);
+    planche->ajuste();
 }
 
 Picture* FenetreTirage::imageDeLame(const char* nom, Twips place, const QString& lieu, std::function<int()> position)

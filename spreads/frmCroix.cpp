@@ -38,7 +38,7 @@ const QString texteNouvelleQuestion = QStringLiteral(
 
 }  // namespace
 
-frmCroix::frmCroix() : FenetreTirage("frmCroix", QStringLiteral("Oracle de la Velmira"), bleuNuit)
+frmCroix::frmCroix() : FenetreTirage("frmCroix", QStringLiteral("Oracle de la Velmira"), bleuNuit, QSize(12000, 8370))
 {
     Command1 = bouton(this, "Command1", QStringLiteral("FIN"), {3720, 2205, 495, 240});
     Option3 =
@@ -99,10 +99,10 @@ frmCroix::frmCroix() : FenetreTirage("frmCroix", QStringLiteral("Oracle de la Ve
     shapes[6] = forme(this, "Shape6", Shape::Rectangle, {6480, 1665, 3375, 5505},
                       {.bordure = grisClair, .epaisseur = 7, .remplissage = rouge});
 
-    empile({Command1,      Option3,       Option2,       Option1,       Text2,         Command2,      Text1,
-            Label3,        ImgVelmira8,   shapes[5],     shapes[4],     shapes[3],     shapes[2],     shapes[1],
-            Label2,        Image1,        Label1,        imgVelmira[7], imgVelmira[2], imgVelmira[6], imgVelmira[5],
-            imgVelmira[4], imgVelmira[3], imgVelmira[1], shapes[6]});
+    dispose({Command1,      Option3,       Option2,       Option1,       Text2,         Command2,      Text1,
+             Label3,        ImgVelmira8,   shapes[5],     shapes[4],     shapes[3],     shapes[2],     shapes[1],
+             Label2,        Image1,        Label1,        imgVelmira[7], imgVelmira[2], imgVelmira[6], imgVelmira[5],
+             imgVelmira[4], imgVelmira[3], imgVelmira[1], shapes[6]});
     setTabOrder(Command1, Option3);
     setTabOrder(Option3, Option2);
     setTabOrder(Option2, Option1);

@@ -13,7 +13,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-frmTriangle::frmTriangle() : FenetreTirage("frmTriangle", QStringLiteral("Form1"), bleuClair)
+frmTriangle::frmTriangle() : FenetreTirage("frmTriangle", QStringLiteral("Form1"), bleuClair, QSize(12000, 8625))
 {
     Command3 = bouton(this, "Command3", QStringLiteral("OK"), {5880, 1125, 855, 285});
     Command2 = bouton(this, "Command2", QStringLiteral("Tirage"), {5880, 765, 855, 285});
@@ -72,9 +72,9 @@ frmTriangle::frmTriangle() : FenetreTirage("frmTriangle", QStringLiteral("Form1"
     Shape* Shape5 = forme(this, "Shape5", Shape::Rectangle, {4800, 4680, 2175, 3840},
                           {.bordure = texteFenetre, .remplissage = jaune});
 
-    empile({Command3, Command2, Command1, Text1,    decor[9], decor[6], decor[7], decor[10], decor[8],
-            Label7,   Shape1,   Label6,   Label5,   Image5,   Label4,   Label3,   Label2,    Label1,
-            Image[4], Image[3], Image[2], Image[1], Shape2,   Shape3,   Shape4,   Shape5});
+    dispose({Command3, Command2, Command1, Text1,    decor[9], decor[6], decor[7], decor[10], decor[8],
+             Label7,   Shape1,   Label6,   Label5,   Image5,   Label4,   Label3,   Label2,    Label1,
+             Image[4], Image[3], Image[2], Image[1], Shape2,   Shape3,   Shape4,   Shape5});
     setTabOrder(Command3, Command2);
     setTabOrder(Command2, Command1);
     setTabOrder(Command1, Text1);

@@ -15,7 +15,8 @@
 #include <QLabel>
 #include <QPushButton>
 
-frmVelmira::frmVelmira() : FenetreTirage("frmVelmira", QStringLiteral("L'Oracle de la Velmira"), bleuNuit)
+frmVelmira::frmVelmira()
+    : FenetreTirage("frmVelmira", QStringLiteral("L'Oracle de la Velmira"), bleuNuit, QSize(11520, 8610))
 {
     Conseil = option(this, "Conseil", QStringLiteral("Conseils"), {9120, 1305, 1335, 195},
                      {.fond = bleuNuit, .texte = rouge});
@@ -56,7 +57,9 @@ frmVelmira::frmVelmira() : FenetreTirage("frmVelmira", QStringLiteral("L'Oracle 
                                {.fond = bleuNuit, .texte = Qt::white, .alignement = Qt::AlignHCenter});
     QLabel* Label6 = etiquette(this, "Label6", QStringLiteral("L'ORACLE DE LA VELMIRA"), {8280, 45, 3375, 330},
                                {.fond = bleuNuit, .texte = olive});
-    QFont titre = policeTitre(14.25);
+    // At the design's 14.25 points the stand-in script's last letter leans
+    // out of the label.
+    QFont titre = policeTitre(13.5);
     titre.setBold(false);
     Label6->setFont(titre);
     Label5 = etiquette(this, "Label5", QStringLiteral("Ultime précision."), {6720, 45, 1455, 240},
@@ -100,11 +103,11 @@ frmVelmira::frmVelmira() : FenetreTirage("frmVelmira", QStringLiteral("L'Oracle 
         shapes[4 - bande]->setAccessibleName(QStringLiteral("Cache de la bande %1").arg(bande));
     Text1->setAccessibleName(QStringLiteral("Analyse de la Velmira"));
 
-    empile({Conseil,   Exterieur, Tirage,    Complement, Analyse,   Command2,  Command1,  Text1,
-            Frame1,    Image[17], Image[16], Image[15],  Label10,   Image[14], shapes[3], shapes[2],
-            shapes[1], Label9,    Label8,    Label7,     Label6,    Label5,    Label4,    Label3,
-            Label2,    Label1,    Image[13], Image[12],  Image[11], Image[10], Image[9],  Image[8],
-            Image[7],  Image[6],  Image[5],  Image[4],   Image[3],  Image[2],  Image[1]});
+    dispose({Conseil,   Exterieur, Tirage,    Complement, Analyse,   Command2,  Command1,  Text1,
+             Frame1,    Image[17], Image[16], Image[15],  Label10,   Image[14], shapes[3], shapes[2],
+             shapes[1], Label9,    Label8,    Label7,     Label6,    Label5,    Label4,    Label3,
+             Label2,    Label1,    Image[13], Image[12],  Image[11], Image[10], Image[9],  Image[8],
+             Image[7],  Image[6],  Image[5],  Image[4],   Image[3],  Image[2],  Image[1]});
     setTabOrder(Tirage, Exterieur);
     setTabOrder(Exterieur, Conseil);
     setTabOrder(Conseil, Complement);

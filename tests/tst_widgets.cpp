@@ -6,6 +6,8 @@
 #include "ui/OptionButton.h"
 #include "ui/Picture.h"
 #include "ui/Shape.h"
+#include "ui/controles.h"
+#include "ui/couleurs.h"
 #include "ui/geometrie.h"
 
 #include <QImage>
@@ -179,6 +181,30 @@ private slots:
         const QImage dessin = image->grab().toImage();
         for (const QPoint& p : {QPoint(0, 0), QPoint(1, 0), QPoint(50, 51), QPoint(99, 99)})
             QCOMPARE(dessin.pixel(p), damier.pixel(p));
+    }
+
+    // An option keeps the design's colour while it is offered and fades when
+    // it is not, so the user sees which step comes next.
+    void optionDesactiveeSeVoit()
+    {
+        QWidget fenetre;
+        fenetre.resize(200, 40);
+        OptionButton* choix =
+            option(&fenetre, "Tirage", QStringLiteral("Tirage"), {0, 0, 1335, 195}, {.fond = bleuNuit, .texte = rouge});
+        const auto couleurs = [choix] {
+            QSet<QRgb> vues;
+            const QImage dessin = choix->grab().toImage();
+            for (int y = 0; y < dessin.height(); ++y)
+                for (int x = 20; x < dessin.width(); ++x)  // the caption, right of the circle
+                    vues.insert(dessin.pixel(x, y));
+            return vues;
+        };
+        const QSet<QRgb> offerte = couleurs();
+        QVERIFY(offerte.contains(rouge.rgb()));
+        choix->setEnabled(false);
+        const QSet<QRgb> retiree = couleurs();
+        QVERIFY(!retiree.contains(rouge.rgb()));
+        QVERIFY(retiree.size() > 2);  // a caption still shows
     }
 
     void formes_data()

@@ -1,36 +1,41 @@
 #include "ui/Groupe.h"
 
+#include "ui/geometrie.h"
+
 #include <QPainter>
-#include <QStyleOptionGroupBox>
-#include <QStylePainter>
 
 Groupe::Groupe(const QString& titre, QWidget* parent) : QGroupBox(titre, parent) { }
 
+QRect Groupe::placeDuTitre() const
+{
+    const int retrait = qRound(8 * echelleDe(this));
+    return QRect(retrait, 0, width() - 2 * retrait, fontMetrics().height());
+}
+
 void Groupe::paintEvent(QPaintEvent*)
 {
-    QStylePainter peintre(this);
-    QStyleOptionGroupBox option;
-    initStyleOption(&option);
-    // The border runs below the title, as the style's own does.
-    QRect bord = style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxFrame, this);
-    constexpr int marge = 3;
-    const int hauteurTitre =
-        title().isEmpty()
-            ? 0
-            : qMax(style()->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight, &option, this), fontMetrics().height());
-    bord.setTop(bord.top() + hauteurTitre + marge);
+    QPainter peintre(this);
+    const QRect titre = placeDuTitre();
+    const int ligne = title().isEmpty() ? 0 : titre.center().y();
+    const QRectF bord = QRectF(rect()).adjusted(0, ligne, 0, 0);
+    const qreal trait = qMax(1.0, qreal(qRound(echelleDe(this))));
 
     // A dark rounded outline with a faint light line inside, on any background.
     const QColor fond = palette().color(QPalette::Window);
     peintre.setRenderHint(QPainter::Antialiasing);
-    peintre.setBrush(Qt::NoBrush);
-    peintre.setPen(QPen(fond.darker(160), 1));
-    peintre.drawRoundedRect(QRectF(bord).adjusted(0.5, 0.5, -0.5, -0.5), 2.5, 2.5);
+    peintre.setPen(QPen(fond.darker(160), trait));
+    peintre.drawRoundedRect(bord.adjusted(trait / 2, trait / 2, -trait / 2, -trait / 2), 2.5 * trait, 2.5 * trait);
     const QColor reflet = fond.lightness() < 128 ? QColor(255, 255, 255, 28) : QColor(255, 255, 255, 160);
-    peintre.setPen(QPen(reflet, 1));
-    peintre.drawRoundedRect(QRectF(bord).adjusted(1.5, 1.5, -1.5, -1.5), 2, 2);
+    peintre.setPen(QPen(reflet, trait));
+    peintre.drawRoundedRect(bord.adjusted(1.5 * trait, 1.5 * trait, -1.5 * trait, -1.5 * trait), 2 * trait, 2 * trait);
     peintre.setRenderHint(QPainter::Antialiasing, false);
 
-    option.subControls &= ~QStyle::SC_GroupBoxFrame;
-    peintre.drawComplexControl(QStyle::CC_GroupBox, option);
+    if (title().isEmpty())
+        return;
+    // The title breaks the line, with a little room on either side.
+    const int marge = qRound(2 * echelleDe(this));
+    const int largeur = qMin(fontMetrics().horizontalAdvance(title()), titre.width());
+    peintre.fillRect(QRect(titre.left() - marge, 0, largeur + 2 * marge, titre.height()), fond);
+    peintre.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+    peintre.drawText(titre, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, title());
 }

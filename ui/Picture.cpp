@@ -3,6 +3,7 @@
 #include "ui/avertissement.h"
 #include "ui/couleurs.h"
 #include "ui/decodeCarte.h"
+#include "ui/geometrie.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -144,6 +145,7 @@ void Picture::lanceDecodage()
 {
     decodageEnAttente = true;
     const QSize pixels = pixelsVoulus();
+    pixelsEnCours = pixels;
     if (anticipation && anticipation->chemin == chemin && anticipation->pixels == pixels &&
         anticipation->etat == etatDuFichier(chemin)) {
         decodage.setFuture(anticipation->decodage);
@@ -221,9 +223,15 @@ void Picture::efface()
     update();
 }
 
+int Picture::largeurBordure() const
+{
+    return bordure ? qMax(1, qRound(echelleDe(this))) : 0;
+}
+
 QRect Picture::interieur() const
 {
-    return rect().adjusted(bordure, bordure, -int(bordure), -int(bordure));
+    const int b = largeurBordure();
+    return rect().adjusted(b, b, -b, -b);
 }
 
 QRect Picture::zone()
@@ -265,9 +273,22 @@ void Picture::paintEvent(QPaintEvent*)
     }
     peintre.restore();
     if (bordure) {
-        peintre.setPen(QPen(Qt::black, 1));
-        peintre.drawRect(rect().adjusted(0, 0, -1, -1));
+        const int b = largeurBordure();
+        for (const QRect& bande : {QRect(0, 0, width(), b), QRect(0, height() - b, width(), b),
+                                   QRect(0, 0, b, height()), QRect(width() - b, 0, b, height())})
+            peintre.fillRect(bande, Qt::black);
     }
+}
+
+// A card laid out anew (the board took the screen's scale) is decoded again
+// at its new size at once, on a worker, rather than on the user's thread
+// when it is next painted.
+void Picture::resizeEvent(QResizeEvent*)
+{
+    if (!etire || chemin.isEmpty())
+        return;
+    if (decodageEnAttente ? pixelsEnCours != pixelsVoulus() : (!image.isNull() && image.size() != pixelsVoulus()))
+        lanceDecodage();
 }
 
 void Picture::dessineRemplacant(QPainter& peintre, const QRect& cible)

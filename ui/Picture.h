@@ -51,9 +51,11 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent*) override;
+    void resizeEvent(QResizeEvent*) override;
     void mouseReleaseEvent(QMouseEvent* evenement) override;
 
 private:
+    int largeurBordure() const;  // in pixels, growing with the board
     QRect interieur() const;
     QSize pixelsVoulus() const;  // a stretched card's size in device pixels
     void lanceDecodage();
@@ -71,6 +73,7 @@ private:
     QPixmap image;
     QFutureWatcher<QImage> decodage;
     bool decodageEnAttente = false;  // a decoding not yet taken into `image`
+    QSize pixelsEnCours;             // the size it decodes to
     QString chemin;                  // the card file's absolute path
     struct Anticipation {
         QString chemin;

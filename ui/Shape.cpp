@@ -1,5 +1,7 @@
 #include "ui/Shape.h"
 
+#include "ui/geometrie.h"
+
 #include <QPainter>
 
 Shape::Shape(Forme f, QWidget* parent) : QWidget(parent), forme(f)
@@ -25,16 +27,17 @@ void Shape::paintEvent(QPaintEvent*)
 {
     QPainter peintre(this);
     peintre.setRenderHint(QPainter::Antialiasing, forme != Rectangle);
-    // The border lies inside the box, however wide it is.
-    const qreal demi = largeurBordure / 2.0;
+    // The border lies inside the box, however wide it is; it grows with the
+    // board, in whole pixels.
+    const int largeur = largeurBordure > 0 ? qMax(1, qRound(largeurBordure * echelleDe(this))) : 0;
+    const qreal demi = largeur / 2.0;
     QRectF boite = QRectF(rect()).adjusted(demi, demi, -demi, -demi);
     if (forme == Cercle) {
         const qreal cote = qMin(boite.width(), boite.height());
         boite = QRectF(boite.center().x() - cote / 2, boite.center().y() - cote / 2, cote, cote);
     }
-    peintre.setPen(largeurBordure > 0
-                       ? QPen(couleurBordure, largeurBordure, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin)
-                       : QPen(Qt::NoPen));
+    peintre.setPen(largeur > 0 ? QPen(couleurBordure, largeur, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin)
+                               : QPen(Qt::NoPen));
     peintre.setBrush(remplissage ? QBrush(*remplissage) : QBrush(Qt::NoBrush));
     switch (forme) {
     case Rectangle: peintre.drawRect(boite); break;

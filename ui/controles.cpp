@@ -73,6 +73,8 @@ Shape* forme(QWidget* fenetre, const char* nom, Shape::Forme type, Twips place, 
 QLabel* etiquette(QWidget* fenetre, const char* nom, const QString& texte, Twips place, const Apparence& apparence)
 {
     auto* label = colore(nomme(new QLabel(texte, fenetre), nom, place), apparence);
-    label->setAlignment((apparence.alignement ? apparence.alignement : Qt::AlignLeft) | Qt::AlignTop);
+    label->setWordWrap(apparence.aLaLigne);
+    label->setAlignment((apparence.alignement ? apparence.alignement : Qt::AlignLeft) |
+                        (apparence.aLaLigne ? Qt::AlignTop : Qt::AlignVCenter));
     return label;
 }

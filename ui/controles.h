@@ -25,7 +25,8 @@ class TextBox;
 struct Apparence {
     std::optional<QColor> fond = {};         // background; a label without one is transparent
     std::optional<QColor> texte = {};        // text colour
-    Qt::Alignment alignement = {};           // a label's, against the top of its box
+    Qt::Alignment alignement = {};           // a label's text, left unless told
+    bool aLaLigne = false;                   // a label's text wraps over several lines
     std::optional<QColor> bordure = {};      // a shape's border...
     int epaisseur = 1;                       // ...and its width in pixels
     std::optional<QColor> remplissage = {};  // a shape's fill
@@ -41,6 +42,9 @@ Shape* forme(QWidget* fenetre, const char* nom, Shape::Forme type, Twips place, 
 // A frame grouping controls, on its own background, its title in its text colour.
 Groupe* groupe(QWidget* fenetre, const char* nom, const QString& titre, Twips place, const Apparence& apparence = {});
 
-// A label, left and top aligned unless its appearance says otherwise.
+// A label, left aligned unless its appearance says otherwise. A line stands in
+// the middle of the label's height, as the design's taller bitmap font filled
+// it (its accents were inside the line; the stand-in's reach above it); text
+// that wraps starts at the top.
 QLabel* etiquette(QWidget* fenetre, const char* nom, const QString& texte, Twips place,
                   const Apparence& apparence = {});

@@ -40,6 +40,7 @@ bool estGraphique(const QWidget* controle)
 void placeTwips(QWidget* controle, int gauche, int haut, int largeur, int hauteur)
 {
     controle->setGeometry(twips(gauche), twips(haut), twips(largeur), twips(hauteur));
+    controle->setProperty(proprieteTwips, QRect(gauche, haut, largeur, hauteur));
 }
 
 void tailleFenetreTwips(QWidget* fenetre, int largeur, int hauteur, Cadre cadre)
@@ -72,6 +73,12 @@ void tailleFenetreTwips(QWidget* fenetre, int largeur, int hauteur, Cadre cadre)
     }
 }
 
+double echelleDe(const QWidget* controle)
+{
+    const QVariant echelle = controle ? controle->window()->property("echelle") : QVariant();
+    return echelle.isValid() ? echelle.toDouble() : 1.0;
+}
+
 void empile(std::initializer_list<QWidget*> devantDerriere)
 {
     std::vector<QWidget*> ordre(devantDerriere);
@@ -95,9 +102,17 @@ void fond(QWidget* controle, const QColor& couleur)
 
 void couleurTexte(QWidget* controle, const QColor& couleur)
 {
+    // Disabled, the text fades halfway into the control's background: the
+    // user sees which steps are offered, and the colours of the design stay
+    // those of the steps that are.
     QPalette palette = controle->palette();
-    palette.setColor(QPalette::WindowText, couleur);
-    palette.setColor(QPalette::Text, couleur);
-    palette.setColor(QPalette::ButtonText, couleur);
+    const QColor sous = palette.color(QPalette::Active, controle->backgroundRole());
+    const QColor terne = QColor::fromRgbF((couleur.redF() + sous.redF()) / 2, (couleur.greenF() + sous.greenF()) / 2,
+                                          (couleur.blueF() + sous.blueF()) / 2);
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+        palette.setColor(QPalette::Active, role, couleur);
+        palette.setColor(QPalette::Inactive, role, couleur);
+        palette.setColor(QPalette::Disabled, role, terne);
+    }
     controle->setPalette(palette);
 }
