@@ -5,8 +5,8 @@
 #include "deck/tirage.h"
 #include "spreads/frmCroix.h"
 #include "texts/ligneTexte.h"
-#include "ui/Picture.h"
 #include "tools/gifWriter.h"
+#include "ui/Picture.h"
 #include "ui/avertissement.h"
 
 #include <QApplication>

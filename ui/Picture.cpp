@@ -243,7 +243,8 @@ QRect Picture::zone()
         naturelle = image.deviceIndependentSize().toSize();
     else if (!art.isEmpty())
         naturelle = dessin(art).defaultSize();
-    return QRect(interieur().topLeft(), naturelle);
+    // Its natural size on the design, which a board scales like the rest.
+    return QRect(interieur().topLeft(), (QSizeF(naturelle) * echelleDe(this)).toSize());
 }
 
 void Picture::paintEvent(QPaintEvent*)
@@ -261,7 +262,7 @@ void Picture::paintEvent(QPaintEvent*)
     peintre.save();
     peintre.setClipRect(interieur());
     if (!image.isNull()) {
-        peintre.setRenderHint(QPainter::SmoothPixmapTransform, etire);
+        peintre.setRenderHint(QPainter::SmoothPixmapTransform, cible.size() != image.deviceIndependentSize().toSize());
         peintre.drawPixmap(cible, image);
     } else if (!art.isEmpty()) {
         // Rendered once per size and pixel ratio: sharp on any screen,

@@ -45,6 +45,7 @@ Planche::Planche(QWidget* f, QSize d) : QObject(f), fenetre(f), dessin(d)
 
 void Planche::ajuste()
 {
+    pour = fenetre->size();
     const auto controles = fenetre->findChildren<QWidget*>();
     QSize etendue(twips(dessin.width()), twips(dessin.height()));
     for (const QWidget* controle : controles)
@@ -83,7 +84,8 @@ void Planche::ajuste()
 
 bool Planche::eventFilter(QObject* objet, QEvent* evenement)
 {
-    if (objet == fenetre && evenement->type() == QEvent::Resize)
+    // Shown maximised at the size it was built for, it is laid out already.
+    if (objet == fenetre && evenement->type() == QEvent::Resize && fenetre->size() != pour)
         ajuste();
     return false;
 }

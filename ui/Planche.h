@@ -32,4 +32,5 @@ private:
     QSize dessin;
     double facteur = 1;
     QRect place;
+    QSize pour;  // the window size it was laid out for
 };

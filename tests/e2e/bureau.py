@@ -45,6 +45,7 @@ class Ecran:
     """Xvfb and openbox, for the whole run."""
 
     def __init__(self, largeur=1920, hauteur=1080):
+        self.largeur, self.hauteur = largeur, hauteur
         self.dossier = tempfile.mkdtemp(prefix="velmira-e2e-")
         lecture, ecriture = os.pipe()
         self.xvfb = subprocess.Popen(

@@ -19,7 +19,7 @@ import tempfile
 import time
 import traceback
 
-from bureau import Atspi, Echec, Ecran, Programme, attends, tape, touche
+from bureau import Atspi, Echec, Ecran, Programme, attends, descendants, montre, tape, touche
 
 MENU = "L'Oracle de la Velmira - V.1.0a "
 DIALOGUE = "Choix du tirage"
@@ -392,6 +392,44 @@ def fermer_chaque_tirage_par_alt_f4(l):
 
 
 @journey
+def planche_sur_tout_l_ecran(l):
+    """Each spread's board is drawn as large as the screen allows, centred,
+    all of it on screen: larger than its design on a large screen, smaller on
+    one that cannot hold it (scale 2 on 1080 lines)."""
+    p = l.p
+    position = p.place(l.menu())[:2]
+    largeur, hauteur = ecran.largeur, ecran.hauteur
+    # Each board with its report box shown, which reaches its right edge.
+    for tirage, fenetre, dessin, etapes in (("Tirage en Triangle", TRIANGLE, (800, 575), ()),
+                                            ("Tirage en Croix", CROIX, (800, 558), ("Tirage", "Analyse")),
+                                            ("Tirage de la Velmira", VELMIRA, (768, 574), ())):
+        f = l.automatique(tirage, fenetre)
+        for etape in etapes:
+            p.clique(p.controle(f, etape, OPTION))
+        if etapes:
+            l.attends_rapport(f, "")
+        egal(p.place(f), (0, 0, largeur, hauteur), "%s : la fenêtre couvre l'écran" % fenetre)
+        places = [p.place(acc) for acc in descendants(f) if montre(acc)]
+        for x, y, lg, h in places:
+            vrai(x >= 0 and y >= 0 and x + lg <= largeur and y + h <= hauteur,
+                 "%s : un contrôle hors de l'écran en %r" % (fenetre, (x, y, lg, h)))
+        x0, y0 = min(x for x, _, _, _ in places), min(y for _, y, _, _ in places)
+        x1, y1 = max(x + lg for x, _, lg, _ in places), max(y + h for _, y, _, h in places)
+        # Centred along the length it does not fill (the design's controls
+        # start a few pixels from its left and top edges).
+        vrai(abs(x0 - (largeur - x1)) < largeur * 0.03 or abs(y0 - (hauteur - y1)) < hauteur * 0.03,
+             "%s : planche décentrée, contrôles de %r à %r" % (fenetre, (x0, y0), (x1, y1)))
+        vrai(x1 - x0 > largeur * 0.9 or y1 - y0 > hauteur * 0.9,
+             "%s : la planche n'emplit pas l'écran, contrôles de %r à %r" % (fenetre, (x0, y0), (x1, y1)))
+        a_l_echelle = (dessin[0] * p.echelle, dessin[1] * p.echelle)
+        if largeur > a_l_echelle[0] * 1.1 and hauteur > a_l_echelle[1] * 1.1:
+            vrai(y1 - y0 > a_l_echelle[1], "%s : planche pas plus grande que son dessin" % fenetre)
+        l.photo("planche-" + {TRIANGLE: "triangle", CROIX: "croix"}.get(fenetre, "velmira"))
+        p.touche(f, "alt+F4")
+        l.retour_au_menu(position)
+
+
+@journey
 def fermer_le_tirage_a_la_lame_agrandie_ouverte(l):
     p = l.p
     position = p.place(l.menu())[:2]
@@ -499,7 +537,7 @@ def main():
         os.makedirs(a.captures, exist_ok=True)
         choisis = [j for j in choisis if j.__name__ in ("triangle_automatique", "saisie_refusee_puis_corrigee",
                                                            "croix_automatique", "velmira_automatique", "lames",
-                                                           "introduction_et_aide")]
+                                                           "introduction_et_aide", "planche_sur_tout_l_ecran")]
     environnement = {"QT_SCALE_FACTOR": a.echelle} if a.echelle != "1" else {}
     ecran = Ecran(*(int(n) for n in a.ecran.split("x")))
     reussis, rates = 0, []
