@@ -1,5 +1,6 @@
 #include "app/frmTirage.h"
 
+#include "app/controleJeu.h"
 #include "app/frmAide.h"
 #include "app/frmWait.h"
 #include "app/mainVelmira.h"
@@ -16,6 +17,8 @@
 #include "ui/couleurs.h"
 #include "ui/geometrie.h"
 
+#include <QAction>
+#include <QDir>
 #include <QHideEvent>
 #include <QPushButton>
 #include <QShortcut>
@@ -81,8 +84,27 @@ frmTirage::frmTirage()
     for (auto touche : {Qt::Key_Return, Qt::Key_Enter})
         connect(new QShortcut(QKeySequence(touche), this), &QShortcut::activated, this, &finProgramme);
 
+    // The deck folder is chosen from the window's context menu, which leaves
+    // the menu's own layout as it is.
+    auto* choixDuDossier = new QAction(QStringLiteral("Choisir le dossier du jeu…"), this);
+    choixDuDossier->setObjectName(QStringLiteral("choisirDossier"));
+    connect(choixDuDossier, &QAction::triggered, this, [this] {
+        if (choisitUnDossier(this))
+            montreLeDossier();
+    });
+    addAction(choixDuDossier);
+    setContextMenuPolicy(Qt::ActionsContextMenu);
+    montreLeDossier();
+
     show();
     setWindowTitle(QStringLiteral("L'Oracle de la Velmira - V.1.0a "));
+}
+
+void frmTirage::montreLeDossier()
+{
+    const QString dossier = QStringLiteral("Dossier du jeu : %1").arg(QDir::toNativeSeparators(QDir::currentPath()));
+    setToolTip(dossier);
+    setAccessibleDescription(dossier);
 }
 
 // The menu comes back where the user left it. A window manager places a
@@ -149,7 +171,18 @@ void frmTirage::montreTexte(OptionButton* choix, const QString& rapport, const Q
     sautLigne();
     ecrireLigne(titre);
     sautLigne();
-    texteFixe(cle);
+    // Without its database the program still says what it needs.
+    if (const QString defaut = defautDeLaBase(QDir::currentPath()); defaut.isEmpty()) {
+        texteFixe(cle);
+    } else {
+        // A folder removed under the program has no path any more.
+        const QString dossier = QDir::currentPath().isEmpty() ? QStringLiteral("(supprimé)")
+                                                              : QDir::toNativeSeparators(QDir::currentPath());
+        ecrireLigne(QStringLiteral("Ce texte est dans la base de textes de l'Oracle, or %1 dans le dossier « %2 ».")
+                        .arg(defaut, dossier));
+        sautLigne();
+        ecrireLigne(ceQueDoitContenirLeJeu());
+    }
     afficheRapport(cheminRapport);
     aide->show();
     aide->raise();

@@ -23,6 +23,8 @@ public:
     // Where a spread, the browser or the dialog hands back: the menu shows
     // again with none of its spread choices selected.
     void retour();
+    // Tells, in the menu's tooltip, which deck folder is in use.
+    void montreLeDossier();
 
     OptionButton* Option1;
     OptionButton* Option2;

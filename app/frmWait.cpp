@@ -1,6 +1,7 @@
 #include "app/frmWait.h"
 
 #include "deck/jeu.h"
+#include "deck/places.h"
 #include "deck/tirage.h"
 #include "spreads/ouvreTirage.h"
 #include "ui/Groupe.h"
@@ -16,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QToolTip>
 
 namespace {
 
@@ -141,6 +143,12 @@ void frmWait::tirageManuel()
         Label5->show();
         Label6->show();
     }
+    // Each box says which place of the spread it fills, for a user copying
+    // a spread laid out on the table.
+    for (int i = 1; i <= 14; ++i) {
+        txtLame[i]->setToolTip(nomDeLaPlace(typeTirage, i));
+        txtLame[i]->setAccessibleDescription(txtLame[i]->toolTip());
+    }
     Command1->show();
     Label2->show();
     modeTirage = modeManuel;
@@ -160,8 +168,15 @@ void frmWait::valide()
         const bool fautive = (i <= requises && vide) || (!vide && positionDeSaisie(saisie[i]) == 0);
         if (fautive) {
             Label3->show();
+            // The box says what it expects, where the user looks.
+            const QString attendu =
+                QStringLiteral("%1 : un nombre de 1 à 57%2")
+                    .arg(nomDeLaPlace(typeTirage, i), i <= requises ? QString() : QStringLiteral(", ou rien"));
+            txtLame[i]->setToolTip(attendu);
+            txtLame[i]->setAccessibleDescription(attendu);
             txtLame[i]->setFocus();
             txtLame[i]->selectAll();
+            QToolTip::showText(txtLame[i]->mapToGlobal(QPoint(0, txtLame[i]->height())), attendu, txtLame[i]);
             return;
         }
     }

@@ -1,10 +1,37 @@
+#include "app/controleJeu.h"
+#include "app/dossierDuJeu.h"
+#include "app/frmTirage.h"
+#include "app/ligneDeCommande.h"
 #include "app/mainVelmira.h"
 
 #include <QApplication>
+#include <QDir>
+#include <cstdio>
 
 int main(int argc, char* argv[])
 {
+    // --help and --version answer on a terminal without a display, before
+    // any window system is asked for.
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    LigneDeCommande ligne = litLigneDeCommande(arguments);
+    if (ligne.demande == LigneDeCommande::Aide || ligne.demande == LigneDeCommande::Version) {
+        std::fputs(ligne.message.toLocal8Bit().constData(), stdout);
+        return 0;
+    }
+    // The rest once Qt has taken its own options (-platform, -style...).
     QApplication application(argc, argv);
+    ligne = litLigneDeCommande(QApplication::arguments().mid(1));
+    if (ligne.demande == LigneDeCommande::Erreur) {
+        std::fputs(ligne.message.toLocal8Bit().constData(), stderr);
+        return 2;
+    }
+    entreDansLeJeu(dossierDeDepart(ligne.dossier, dossierMemorise(), QDir::currentPath(), dossierDeDemonstration()));
     Main();
+    if (ligne.choisirDossier)
+        choisitUnDossier(menuPrincipal());
+    else
+        verifieLeJeu(menuPrincipal());
     return application.exec();
 }

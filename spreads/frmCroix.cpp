@@ -1,6 +1,7 @@
 #include "spreads/frmCroix.h"
 
 #include "deck/jeu.h"
+#include "deck/places.h"
 #include "deck/tirage.h"
 #include "spreads/reponses.h"
 #include "texts/rapport.h"
@@ -80,20 +81,20 @@ frmCroix::frmCroix() : FenetreTirage("frmCroix", QStringLiteral("Oracle de la Ve
     QLabel* Label1 = etiquette(this, "Label1", QStringLiteral("L'Oracle de la Velmira"), {720, 45, 3255, 420},
                                {.fond = bleuNuit, .texte = jaune, .alignement = Qt::AlignHCenter});
     Label1->setFont(policeTitre(15.75));
-    imgVelmira[7] = imageDeLame("imgVelmira7", {5040, 6120, 1455, 2625}, QStringLiteral("Second complément"),
-                                [] { return compl2; });
+    imgVelmira[7] =
+        imageDeLame("imgVelmira7", {5040, 6120, 1455, 2625}, nomDeLaPlace(tirageCroix, 7), [] { return compl2; });
     imgVelmira[2] =
-        imageDeLame("imgVelmira2", {3240, 3150, 1455, 2625}, QStringLiteral("Lame de droite"), [] { return croix[2]; });
-    imgVelmira[6] = imageDeLame("imgVelmira6", {3360, 5940, 1455, 2625}, QStringLiteral("Premier complément"),
-                                [] { return compl1; });
+        imageDeLame("imgVelmira2", {3240, 3150, 1455, 2625}, nomDeLaPlace(tirageCroix, 2), [] { return croix[2]; });
+    imgVelmira[6] =
+        imageDeLame("imgVelmira6", {3360, 5940, 1455, 2625}, nomDeLaPlace(tirageCroix, 6), [] { return compl1; });
     imgVelmira[5] =
-        imageDeLame("imgVelmira5", {1680, 3150, 1455, 2625}, QStringLiteral("Lame du centre"), [] { return croix[5]; });
+        imageDeLame("imgVelmira5", {1680, 3150, 1455, 2625}, nomDeLaPlace(tirageCroix, 5), [] { return croix[5]; });
     imgVelmira[4] =
-        imageDeLame("imgVelmira4", {1680, 5850, 1455, 2625}, QStringLiteral("Lame du bas"), [] { return croix[4]; });
+        imageDeLame("imgVelmira4", {1680, 5850, 1455, 2625}, nomDeLaPlace(tirageCroix, 4), [] { return croix[4]; });
     imgVelmira[3] =
-        imageDeLame("imgVelmira3", {1680, 450, 1455, 2625}, QStringLiteral("Lame du haut"), [] { return croix[3]; });
+        imageDeLame("imgVelmira3", {1680, 450, 1455, 2625}, nomDeLaPlace(tirageCroix, 3), [] { return croix[3]; });
     imgVelmira[1] =
-        imageDeLame("imgVelmira1", {120, 3150, 1455, 2625}, QStringLiteral("Lame de gauche"), [] { return croix[1]; });
+        imageDeLame("imgVelmira1", {120, 3150, 1455, 2625}, nomDeLaPlace(tirageCroix, 1), [] { return croix[1]; });
     for (int i = 1; i <= 7; ++i)
         imgVelmira[i]->hide();
     shapes[6] = forme(this, "Shape6", Shape::Rectangle, {6480, 1665, 3375, 5505},

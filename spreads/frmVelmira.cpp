@@ -1,6 +1,7 @@
 #include "spreads/frmVelmira.h"
 
 #include "deck/jeu.h"
+#include "deck/places.h"
 #include "deck/tirage.h"
 #include "spreads/analyseVelmira.h"
 #include "texts/rapport.h"
@@ -92,13 +93,9 @@ frmVelmira::frmVelmira()
     }};
     for (int n = 13; n >= 1; --n) {
         const QByteArray nom = "Image" + QByteArray::number(n);
-        const int bande = n <= 9 ? (n - 1) / 3 + 1 : n - 9;
-        const QString lieu = n == 13   ? QStringLiteral("Ultime précision")
-                             : n >= 10 ? QStringLiteral("Résultat %1").arg(bande)
-                                       : QStringLiteral("Bande %1, lame %2").arg(bande).arg((n - 1) % 3 + 1);
-        Image[n] = imageDeLame(nom.constData(), places[n], lieu, [n] { return lame[n]; });
+        Image[n] = imageDeLame(nom.constData(), places[n], nomDeLaPlace(tirageVelmira, n), [n] { return lame[n]; });
     }
-    Image[14]->setLieu(QStringLiteral("La Coupe"));
+    Image[14]->setLieu(nomDeLaPlace(tirageVelmira, 14));
     for (int bande = 1; bande <= 3; ++bande)
         shapes[4 - bande]->setAccessibleName(QStringLiteral("Cache de la bande %1").arg(bande));
     Text1->setAccessibleName(QStringLiteral("Analyse de la Velmira"));

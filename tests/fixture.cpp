@@ -27,6 +27,10 @@ namespace {
 // A test binary started by hand runs headless too, unless told otherwise.
 [[maybe_unused]] const bool horsEcran =
     qEnvironmentVariableIsSet("QT_QPA_PLATFORM") || qputenv("QT_QPA_PLATFORM", "offscreen");
+// Settings of its own, gone with it: a test never reads or changes the
+// user's remembered deck folder, nor another test's.
+QTemporaryDir reglages;
+[[maybe_unused]] const bool reglagesAPart = qputenv("XDG_CONFIG_HOME", QFile::encodeName(reglages.path()));
 }  // namespace
 
 QByteArray baseDe(const QList<Enregistrement>& enregistrements)

@@ -193,8 +193,14 @@ private slots:
         QFETCH(QString, entree);
         // In a required box of each spread, and in the optional boxes: the
         // cross's second complement and the Velmira cut card.
-        const QList<std::pair<int, int>> cas = {{1, 3}, {2, 3}, {2, 7}, {3, 3}, {3, 14}};
-        for (auto [type, boite] : cas) {
+        // The faulty box then says what it wants.
+        const QList<std::tuple<int, int, QString>> cas = {
+            {1, 3, QStringLiteral("3ème Lame : un nombre de 1 à 57")},
+            {2, 3, QStringLiteral("Lame du haut : un nombre de 1 à 57")},
+            {2, 7, QStringLiteral("Second complément : un nombre de 1 à 57, ou rien")},
+            {3, 3, QStringLiteral("Bande 1, lame 3 : un nombre de 1 à 57")},
+            {3, 14, QStringLiteral("La Coupe : un nombre de 1 à 57, ou rien")}};
+        for (const auto& [type, boite, attendu] : cas) {
             FAIT(ouvre(type));
             FAIT(clique(dialogue(), "Option1"));
             QStringList entrees;
@@ -211,11 +217,42 @@ private slots:
             QVERIFY2(d && d->Label3->isVisible(), ou);
             QVERIFY2(QApplication::focusWidget() == d->txtLame[boite], ou);
             QCOMPARE(d->txtLame[boite]->text(), tape);
+            QCOMPARE(d->txtLame[boite]->toolTip(), attendu);
+            QCOMPARE(d->txtLame[boite]->accessibleDescription(), attendu);
             QCOMPARE(d->txtLame[1]->text(), QStringLiteral("1"));
             QVERIFY(!fenetre(QStringLiteral("frmTriangle")) && !fenetre(QStringLiteral("frmCroix")) &&
                     !fenetre(QStringLiteral("frmVelmira")));
             remetAZero();
             FAIT(demarreLeProgramme());
+        }
+    }
+
+    // Each box names the place of the spread it fills, as the spread's
+    // window names it.
+    void placesNommees_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QStringList>("places");
+        QTest::newRow("triangle") << 1 << QStringList{"1ère Lame", "2ème Lame", "3ème Lame", "4ème Lame"};
+        QTest::newRow("cross") << 2
+                               << QStringList{"Lame de gauche", "Lame de droite",     "Lame du haut",     "Lame du bas",
+                                              "Lame du centre", "Premier complément", "Second complément"};
+        QTest::newRow("Velmira") << 3 << QStringList{"Bande 1, lame 1",  "Bande 1, lame 2", "Bande 1, lame 3",
+                                                     "Bande 2, lame 1",  "Bande 2, lame 2", "Bande 2, lame 3",
+                                                     "Bande 3, lame 1",  "Bande 3, lame 2", "Bande 3, lame 3",
+                                                     "Résultat 1",       "Résultat 2",      "Résultat 3",
+                                                     "Ultime précision", "La Coupe"};
+    }
+    void placesNommees()
+    {
+        QFETCH(int, type);
+        QFETCH(QStringList, places);
+        FAIT(ouvre(type));
+        FAIT(clique(dialogue(), "Option1"));
+        for (int i = 1; i <= places.size(); ++i) {
+            QVERIFY(dialogue()->txtLame[i]->isVisible());
+            QCOMPARE(dialogue()->txtLame[i]->toolTip(), places[i - 1]);
+            QCOMPARE(dialogue()->txtLame[i]->accessibleDescription(), places[i - 1]);
         }
     }
 

@@ -1,5 +1,6 @@
 // The main menu and the text viewer, driven as a user would.
 
+#include "app/controleJeu.h"
 #include "app/mainVelmira.h"
 #include "deck/frmCarte.h"
 #include "deck/jeu.h"
@@ -8,6 +9,7 @@
 #include "ui/TextBox.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -138,17 +140,19 @@ private slots:
         QVERIFY(!fenetre(QStringLiteral("avertissement")));
     }
 
+    // Without its database, the introduction and the help still say what
+    // the program needs and where: no empty viewer.
     void baseAbsente()
     {
         QFile::remove(QStringLiteral("velmira1.dir"));
+        const QString secours =
+            QStringLiteral("Ce texte est dans la base de textes de l'Oracle, or la base de "
+                           "textes « velmira1.dir » est absente dans le dossier « %1 ».\r\n\r\n%2\r\n")
+                .arg(QDir::toNativeSeparators(QDir::currentPath()), ceQueDoitContenirLeJeu());
         FAIT(choisis("Option5"));
-        QCOMPARE(visionneuse()->text(), titreIntro);
-        QWidget* message = fenetre(QStringLiteral("avertissement"));
-        QVERIFY(message && message->isVisible());
-        QVERIFY(message->property("text").toString().contains(QStringLiteral("velmira1.dir")));
-        // The message does not block: the menu still answers.
+        QCOMPARE(visionneuse()->text(), titreIntro + secours);
         FAIT(choisis("Option6"));
-        QCOMPARE(visionneuse()->text(), titreAide);
+        QCOMPARE(visionneuse()->text(), titreAide + secours);
     }
 
     void entreeTermineLeProgramme_data()

@@ -2,6 +2,7 @@
 // databases, files standing under the report names, a working folder that
 // disappears, and every way of closing every window.
 
+#include "app/controleJeu.h"
 #include "app/mainVelmira.h"
 #include "browser/frmDefil.h"
 #include "deck/frmCarte.h"
@@ -190,14 +191,23 @@ private slots:
         QTest::addColumn<QString>("aide");
         QTest::addColumn<QString>("avis");  // the message's words, or empty for none
         const QByteArray aide = enregistrementBrut(2, 1, "Aide.");
-        QTest::newRow("missing") << QByteArray() << "absente" << titreAide << "est introuvable";
-        QTest::newRow("a directory in its place") << QByteArray() << "dossier" << titreAide << "ne peut pas être lu";
-        QTest::newRow("unreadable") << aide << "illisible" << titreAide << "ne peut pas être lu";
+        // Without a usable database the help says what is wrong and what the
+        // folder must hold; the message comes with the first reading.
+        const auto secours = [](const QString& defaut) {
+            return titreAide + QStringLiteral("Ce texte est dans la base de textes de l'Oracle, or la base de textes "
+                                              "« velmira1.dir » %1 dans le dossier « %2 ».\r\n\r\n%3\r\n")
+                                   .arg(defaut, QStringLiteral("%DOSSIER%"), ceQueDoitContenirLeJeu());
+        };
+        QTest::newRow("missing") << QByteArray() << "absente" << secours("est absente") << "est introuvable";
+        QTest::newRow("a directory in its place")
+            << QByteArray() << "dossier" << secours("est illisible") << "ne peut pas être lu";
+        QTest::newRow("unreadable") << aide << "illisible" << secours("est illisible") << "ne peut pas être lu";
         QTest::newRow("a pipe in its place, nobody writing")
-            << QByteArray() << "tube" << titreAide << "ne peut pas être lu";
-        QTest::newRow("empty") << QByteArray() << "fichier" << titreAide << "ne contient aucun texte";
+            << QByteArray() << "tube" << secours("est illisible") << "ne peut pas être lu";
+        const QString incomplete = secours("ne contient aucun enregistrement complet");
+        QTest::newRow("empty") << QByteArray() << "fichier" << incomplete << "ne contient aucun texte";
         QTest::newRow("shorter than a record")
-            << QByteArray(86, 'x') << "fichier" << titreAide << "ne contient aucun texte";
+            << QByteArray(86, 'x') << "fichier" << incomplete << "ne contient aucun texte";
         QTest::newRow("not a multiple of 87 bytes")
             << aide + QByteArray(40, '\xFF') << "fichier" << titreAide + "Aide.\r\n"
             << "";
@@ -273,17 +283,25 @@ private slots:
         }
         FAIT(demarreLeProgramme());
         FAIT(clique(menu(), "Option6"));
-        sansPasseDroit.reset();
+        const bool secours = aide.contains(QStringLiteral("%DOSSIER%"));
+        aide.replace(QStringLiteral("%DOSSIER%"), QDir::toNativeSeparators(dossier->chemin()));
         QCOMPARE(boite("frmAide")->text(), aide);
-        if (avis.isEmpty()) {
-            QCOMPARE(message(), QString());
-        } else {
-            QVERIFY2(message().contains(QStringLiteral("« velmira1.dir » ") + avis), qPrintable(message()));
-            QVERIFY(message().contains(QDir::toNativeSeparators(dossier->chemin())));
-        }
+        const auto verifieAvis = [&] {
+            if (avis.isEmpty()) {
+                QCOMPARE(message(), QString());
+            } else {
+                QVERIFY2(message().contains(QStringLiteral("« velmira1.dir » ") + avis), qPrintable(message()));
+                QVERIFY(message().contains(QDir::toNativeSeparators(dossier->chemin())));
+            }
+        };
+        if (!secours)
+            FAIT(verifieAvis());
         // A whole reading on the same database ends normally.
         FAIT(ouvreLecture(3, douze));
         QVERIFY(boite("frmVelmira") && boite("frmVelmira")->isVisible());
+        if (secours)
+            FAIT(verifieAvis());
+        sansPasseDroit.reset();
         QCOMPARE(nombreDeMessages(), avis.isEmpty() ? 0 : 1);
     }
 
@@ -399,9 +417,11 @@ private slots:
         QCOMPARE(boite("frmAide")->text(), titreAide + "Aide.\r\n");
         QVERIFY(QDir(dossier->chemin()).removeRecursively());
         FAIT(clique(menu(), "Option5"));
-        QCOMPARE(boite("frmAide")->text(), QStringLiteral("\r\nIntroduction à l'Oracle de la Velmira.\r\n\r\n"));
-        QVERIFY(message().contains(QStringLiteral("« velmira1.dir » est introuvable")));
+        QVERIFY(boite("frmAide")->text().startsWith(QStringLiteral(
+            "\r\nIntroduction à l'Oracle de la Velmira.\r\n\r\nCe texte est dans la base de textes "
+            "de l'Oracle, or la base de textes « velmira1.dir » est absente dans le dossier « (supprimé) ».")));
         FAIT(clique(menu(), "Option4"));
+        QVERIFY(message().contains(QStringLiteral("« velmira1.dir » est introuvable")));
         auto* navigateur = qobject_cast<frmDefil*>(fenetre(QStringLiteral("frmDefil")));
         QVERIFY(navigateur->Image1->estRemplacee());
         QCOMPARE(navigateur->Text1->text(), QStringLiteral("Sens général de la lame :\r\n\r\n\r\n"));

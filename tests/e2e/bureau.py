@@ -175,6 +175,13 @@ class Programme:
                 noms.append(f.get_name())
         return sorted(noms)
 
+    def fenetres_acc(self):
+        """The program's windows showing on screen."""
+        if not self.vivant():
+            return []
+        fenetres = (self.appli.get_child_at_index(i) for i in range(self.appli.get_child_count()))
+        return [f for f in fenetres if f is not None and montre(f)]
+
     def fenetre(self, nom):
         """The showing window of that name; waits for it."""
         def cherche():

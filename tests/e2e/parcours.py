@@ -71,6 +71,17 @@ class Lecture:
     def menu(self):
         return self.p.fenetre(MENU)
 
+    def message_du_jeu(self, defauts, bouton):
+        """The deck's faults, all in the start-up message; then a choice in it."""
+        message = attends(lambda: next((f for f in self.p.fenetres_acc() if any(
+            acc.get_role() == R.PUSH_BUTTON and acc.get_name() == "Continuer" for acc in descendants(f))), None),
+            "le message sur le jeu")
+        textes = " ".join(acc.get_name() or "" for acc in descendants(message) if acc.get_role() == R.LABEL)
+        for defaut in defauts:
+            vrai(defaut in textes, "« %s » manque au message : %r" % (defaut, textes))
+        self.photo("message-du-jeu")
+        self.p.clique(self.p.controle(message, bouton, R.PUSH_BUTTON))
+
     def choisit(self, tirage):
         """A spread choice in the menu; the dialog replaces the menu."""
         self.p.clique(self.p.controle(self.menu(), tirage, OPTION))
@@ -456,6 +467,8 @@ def une_carte_qui_est_un_tube(l):
     """A pipe under card 2's name, read ahead while card 1 shows, then shown:
     the program neither freezes nor keeps from ending at "Fin"."""
     p = l.p
+    # At start, the pipe is named among the deck's faults.
+    l.message_du_jeu(["l'image « velmira02.gif » est illisible"], "Continuer")
     position = p.place(l.menu())[:2]
     p.clique(p.controle(l.menu(), "Les Lames", OPTION))
     f = p.fenetre(LAMES)
@@ -473,6 +486,33 @@ def une_carte_qui_est_un_tube(l):
 
 
 une_carte_qui_est_un_tube.prepare = tube_sous_une_carte
+
+
+def vide(dossier):
+    for f in os.listdir(dossier):
+        os.remove(os.path.join(dossier, f))
+
+
+@journey
+def jeu_vide_puis_demonstration(l):
+    """Started on an empty folder: one message says everything that is
+    missing; the demo deck chosen from it, a reading shows its cards and texts."""
+    p = l.p
+    l.message_du_jeu(["la base de textes « velmira1.dir » est absente",
+                      "les images « velmira01.gif » à « velmira57.gif » sont absentes"],
+                     "Utiliser le jeu de démonstration")
+    t = l.automatique("Tirage en Triangle", TRIANGLE)
+    p.clique(p.controle(t, "Tirage", R.PUSH_BUTTON))
+    texte = l.attends_rapport(t, "VOICI LA REPONSE")
+    vrai("Ceci était une lecture de démonstration" in texte, "le texte de la démonstration")
+    vrai(not any(n.endswith("image absente") for n in p.noms_visibles(t, IMAGE)), "une lame sans image")
+    p.clique(p.controle(t, "OK", R.PUSH_BUTTON))
+    p.clique(p.controle(t, "Fin", R.PUSH_BUTTON))
+    p.attends_fenetres([MENU])
+
+
+jeu_vide_puis_demonstration.prepare = vide
+jeu_vide_puis_demonstration.arguments = lambda dossier: [dossier]
 
 
 # Ways to end the program. Each ends its own run, so the runner does not.
@@ -537,7 +577,8 @@ def main():
         os.makedirs(a.captures, exist_ok=True)
         choisis = [j for j in choisis if j.__name__ in ("triangle_automatique", "saisie_refusee_puis_corrigee",
                                                            "croix_automatique", "velmira_automatique", "lames",
-                                                           "introduction_et_aide", "planche_sur_tout_l_ecran")]
+                                                           "introduction_et_aide", "planche_sur_tout_l_ecran",
+                                                           "jeu_vide_puis_demonstration")]
     environnement = {"QT_SCALE_FACTOR": a.echelle} if a.echelle != "1" else {}
     ecran = Ecran(*(int(n) for n in a.ecran.split("x")))
     reussis, rates = 0, []
@@ -551,8 +592,11 @@ def main():
                 j.prepare(dossier)
             debut = time.monotonic()
             p = None
+            # Settings of its own: a folder a journey chooses is not the next one's.
+            reglages = tempfile.mkdtemp(prefix="velmira-reglages-")
             try:
-                p = Programme(a.velmira, dossier, env=environnement)
+                arguments = j.arguments(dossier) if hasattr(j, "arguments") else []
+                p = Programme(a.velmira, dossier, arguments, env=dict(environnement, XDG_CONFIG_HOME=reglages))
                 l = Lecture(p, a.captures, "x" + a.echelle)
                 j(l)
                 if not getattr(j, "termine", False):
@@ -576,6 +620,7 @@ def main():
                 if p is not None:
                     p.tue()
                 shutil.rmtree(dossier, ignore_errors=True)
+                shutil.rmtree(reglages, ignore_errors=True)
     finally:
         ecran.ferme()
     print("durée totale %.0f s" % (time.monotonic() - debut_total))

@@ -1,0 +1,148 @@
+#include "app/controleJeu.h"
+
+#include "app/dossierDuJeu.h"
+#include "deck/jeu.h"
+#include "texts/cles.h"
+#include "texts/fichierOrdinaire.h"
+#include "texts/ligneTexte.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <cerrno>
+#include <unistd.h>
+
+namespace {
+
+enum class Defaut { Aucun, Absente, Illisible, PasGif, Tronquee };
+
+// How a fault reads, for one picture and for several.
+QString enFrancais(Defaut defaut, bool plusieurs)
+{
+    switch (defaut) {
+    case Defaut::Absente: return plusieurs ? QStringLiteral("sont absentes") : QStringLiteral("est absente");
+    case Defaut::Illisible: return plusieurs ? QStringLiteral("sont illisibles") : QStringLiteral("est illisible");
+    case Defaut::PasGif:
+        return plusieurs ? QStringLiteral("ne sont pas des images GIF") : QStringLiteral("n'est pas une image GIF");
+    case Defaut::Tronquee: return plusieurs ? QStringLiteral("sont tronquées") : QStringLiteral("est tronquée");
+    case Defaut::Aucun: break;
+    }
+    return {};
+}
+
+Defaut defautDImage(const QString& chemin)
+{
+    struct stat etat { };
+    const int fichier = ouvreFichierOrdinaire(QFile::encodeName(chemin), etat);
+    if (fichier < 0)
+        return errno == ENOENT ? Defaut::Absente : Defaut::Illisible;
+    char entete[6] = {};
+    char fin = 0;
+    const bool lue = lisA(fichier, 0, entete, sizeof entete) == qint64(sizeof entete) &&
+                     lisA(fichier, etat.st_size - 1, &fin, 1) == 1;
+    ::close(fichier);
+    const QByteArray debut(entete, sizeof entete);
+    if (!lue || (debut != "GIF87a" && debut != "GIF89a"))
+        return Defaut::PasGif;
+    // Every GIF ends with its trailer byte; a file cut short does not.
+    return fin == 0x3B ? Defaut::Aucun : Defaut::Tronquee;
+}
+
+QString nomDeBase()
+{
+    return baseVelmira + QStringLiteral(".dir");
+}
+
+}  // namespace
+
+QString defautDeLaBase(const QString& dossier)
+{
+    struct stat etat { };
+    const int fichier = ouvreFichierOrdinaire(QFile::encodeName(QDir(dossier).filePath(nomDeBase())), etat);
+    if (fichier < 0)
+        return errno == ENOENT ? QStringLiteral("la base de textes « %1 » est absente").arg(nomDeBase())
+                               : QStringLiteral("la base de textes « %1 » est illisible").arg(nomDeBase());
+    ::close(fichier);
+    if (etat.st_size < tailleLigne)
+        return QStringLiteral("la base de textes « %1 » ne contient aucun enregistrement complet").arg(nomDeBase());
+    return {};
+}
+
+QStringList defautsDuJeu(const QString& dossier)
+{
+    QStringList defauts;
+    if (const QString base = defautDeLaBase(dossier); !base.isEmpty())
+        defauts << base;
+    const QDir d(dossier);
+    // Runs of neighbouring pictures with the same fault make one line: an
+    // empty folder is one line, not fifty-seven.
+    int debut = 1;
+    Defaut enCours = Defaut::Aucun;
+    const auto ferme = [&](int derniere) {
+        const QString premiere = imageDeLame(codeDeLame(debut));
+        if (enCours == Defaut::Aucun)
+            return;
+        if (derniere == debut)
+            defauts << QStringLiteral("l'image « %1 » %2").arg(premiere, enFrancais(enCours, false));
+        else
+            defauts << QStringLiteral("les images « %1 » à « %2 » %3")
+                           .arg(premiere, imageDeLame(codeDeLame(derniere)), enFrancais(enCours, true));
+    };
+    for (int carte = 1; carte <= nombreDeLames; ++carte) {
+        const Defaut defaut = defautDImage(d.filePath(imageDeLame(codeDeLame(carte))));
+        if (defaut != enCours) {
+            ferme(carte - 1);
+            debut = carte;
+            enCours = defaut;
+        }
+    }
+    ferme(nombreDeLames);
+    return defauts;
+}
+
+QString ceQueDoitContenirLeJeu()
+{
+    return QStringLiteral(
+        "Le dossier du jeu doit contenir la base de textes « velmira1.dir » et les 57 images des lames, "
+        "« velmira01.gif » à « velmira57.gif » (images GIF). Pour prendre un autre dossier : "
+        "« Choisir le dossier du jeu… » dans le menu du clic droit de la fenêtre principale.");
+}
+
+bool choisitUnDossier(QWidget* parent)
+{
+    const QString dossier =
+        QFileDialog::getExistingDirectory(parent, QStringLiteral("Choisir le dossier du jeu"), QDir::currentPath());
+    if (dossier.isEmpty() || !changeDeJeu(dossier))
+        return false;
+    verifieLeJeu(parent);
+    return true;
+}
+
+void verifieLeJeu(QWidget* parent)
+{
+    const QStringList defauts = defautsDuJeu(QDir::currentPath());
+    if (defauts.isEmpty())
+        return;
+    QMessageBox message(QMessageBox::Warning, QStringLiteral("L'Oracle de la Velmira"),
+                        QStringLiteral("Le jeu du dossier « %1 » est incomplet :\n\n• %2.\n\n%3")
+                            .arg(QDir::toNativeSeparators(QDir::currentPath()), defauts.join(QStringLiteral(" ;\n• ")),
+                                 ceQueDoitContenirLeJeu()),
+                        QMessageBox::NoButton, parent);
+    message.setObjectName(QStringLiteral("controleJeu"));
+    QPushButton* choisir = message.addButton(QStringLiteral("Choisir un dossier…"), QMessageBox::ActionRole);
+    QPushButton* demonstration = nullptr;
+    const QString demo = dossierDeDemonstration();
+    if (!demo.isEmpty() && QDir(demo) != QDir::current())
+        demonstration = message.addButton(QStringLiteral("Utiliser le jeu de démonstration"), QMessageBox::ActionRole);
+    QPushButton* continuer = message.addButton(QStringLiteral("Continuer"), QMessageBox::AcceptRole);
+    message.setDefaultButton(continuer);
+    message.setEscapeButton(continuer);
+    message.exec();
+    if (message.clickedButton() == choisir) {
+        if (!choisitUnDossier(parent))
+            verifieLeJeu(parent);
+    } else if (demonstration && message.clickedButton() == demonstration) {
+        changeDeJeu(demo);
+    }
+}

@@ -1,0 +1,274 @@
+// The deck folder: which one the program starts on, the check of its files
+// at start, choosing another from the menu, and the command line.
+
+#include "app/controleJeu.h"
+#include "app/dossierDuJeu.h"
+#include "app/frmTirage.h"
+#include "deck/jeu.h"
+#include "tests/fixture.h"
+#include "ui/TextBox.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QSettings>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+QString texteDe(const char* fenetreNom)
+{
+    auto* boite = fenetre(QLatin1String(fenetreNom))->findChild<TextBox*>(QStringLiteral("Text1"));
+    return boite ? boite->text() : QString();
+}
+
+// What the next modal window says, and the button pressed in it, once the
+// code that opens it runs.
+struct ReponseModale {
+    QString texte;
+    void repondra(const QString& bouton)
+    {
+        QTimer::singleShot(0, [this, bouton] {
+            auto* message = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(message);
+            texte = message->text();
+            for (QAbstractButton* b : message->buttons())
+                if (b->text() == bouton)
+                    b->click();
+        });
+    }
+};
+
+}  // namespace
+
+class TestDossier : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup()
+    {
+        remetAZero();
+        QSettings(QStringLiteral("velmira"), QStringLiteral("velmira")).clear();
+    }
+
+    // Which folder the program starts on, each candidate in turn missing,
+    // without a deck, or holding one.
+    void dossierDeDepart_data()
+    {
+        QTest::addColumn<QString>("demande");
+        QTest::addColumn<QString>("memorise");
+        QTest::addColumn<QString>("courant");
+        QTest::addColumn<QString>("demonstration");
+        QTest::addColumn<QString>("attendu");
+        // "jeu" holds a deck, "vide" is an empty folder, "absent" does not exist.
+        QTest::newRow("the argument, over all") << "vide"
+                                                << "jeu"
+                                                << "jeu"
+                                                << "jeu"
+                                                << "vide";
+        QTest::newRow("no argument: the remembered deck") << ""
+                                                          << "jeu"
+                                                          << "vide"
+                                                          << "demo"
+                                                          << "jeu";
+        QTest::newRow("remembered, now empty: the current deck") << ""
+                                                                 << "vide"
+                                                                 << "jeu"
+                                                                 << "demo"
+                                                                 << "jeu";
+        QTest::newRow("remembered, now gone: the current deck") << ""
+                                                                << "absent"
+                                                                << "jeu"
+                                                                << "demo"
+                                                                << "jeu";
+        QTest::newRow("nothing remembered: the current deck") << ""
+                                                              << ""
+                                                              << "jeu"
+                                                              << "demo"
+                                                              << "jeu";
+        QTest::newRow("no deck anywhere else: the demo") << ""
+                                                         << "vide"
+                                                         << "vide"
+                                                         << "demo"
+                                                         << "demo";
+        QTest::newRow("no demo either: the current folder") << ""
+                                                            << "absent"
+                                                            << "vide"
+                                                            << "absent"
+                                                            << "vide";
+    }
+    void dossierDeDepart()
+    {
+        QFETCH(QString, demande);
+        QFETCH(QString, memorise);
+        QFETCH(QString, courant);
+        QFETCH(QString, demonstration);
+        QFETCH(QString, attendu);
+        DossierDeTest racine;
+        const QDir r(racine.chemin());
+        for (const char* nom : {"jeu", "vide", "demo"})
+            QVERIFY(r.mkdir(QLatin1String(nom)));
+        QFile base(r.filePath(QStringLiteral("jeu/velmira1.dir")));
+        QVERIFY(base.open(QIODevice::WriteOnly));
+        base.write(baseDe({{808, "Fin."}}));
+        base.close();
+        QVERIFY(QFile::copy(VELMIRA_DEMO_DIR "/velmira01.gif", r.filePath(QStringLiteral("demo/velmira01.gif"))));
+        const auto chemin = [&](const QString& nom) { return nom.isEmpty() ? QString() : r.filePath(nom); };
+        QCOMPARE(::dossierDeDepart(chemin(demande), chemin(memorise), chemin(courant), chemin(demonstration)),
+                 chemin(attendu));
+    }
+
+    // The start-up check names every fault at once, with what the folder
+    // must hold; "Continuer" leaves the program on that folder.
+    void controleAuDemarrage()
+    {
+        DossierDeTest dossier;
+        QList<int> presentes = toutesLesLames();
+        for (int absente : {5, 20, 41})
+            presentes.removeOne(absente);
+        FAIT(dossier.ecrisImages(presentes));
+        const QByteArray entiere = dossier.lisFichier(QStringLiteral("velmira33.gif"));
+        dossier.ecrisFichier(QStringLiteral("velmira33.gif"), entiere.left(entiere.size() / 2));
+        const QStringList attendus = {QStringLiteral("la base de textes « velmira1.dir » est absente"),
+                                      QStringLiteral("l'image « velmira05.gif » est absente"),
+                                      QStringLiteral("l'image « velmira20.gif » est absente"),
+                                      QStringLiteral("l'image « velmira33.gif » est tronquée"),
+                                      QStringLiteral("l'image « velmira41.gif » est absente")};
+        QCOMPARE(defautsDuJeu(dossier.chemin()), attendus);
+
+        FAIT(demarreLeProgramme());
+        ReponseModale message;
+        message.repondra(QStringLiteral("Continuer"));
+        verifieLeJeu(menu());
+        for (const QString& defaut : attendus)
+            QVERIFY2(message.texte.contains(defaut), qPrintable(message.texte));
+        QVERIFY(message.texte.contains(QDir::toNativeSeparators(dossier.chemin())));
+        QVERIFY(message.texte.contains(ceQueDoitContenirLeJeu()));
+        QCOMPARE(QDir::currentPath(), dossier.chemin());
+
+        // Without its database, the help says the same.
+        FAIT(clique(menu(), "Option6"));
+        QVERIFY(texteDe("frmAide").contains(QStringLiteral("« velmira1.dir » est absente")));
+        QVERIFY(texteDe("frmAide").contains(ceQueDoitContenirLeJeu()));
+    }
+
+    void controleDesFauxEtDesIllisibles()
+    {
+        DossierDeTest dossier;
+        FAIT(dossier.ecrisImages(toutesLesLames()));
+        dossier.ecrisBase(QByteArray(86, 'x'));
+        for (const char* nom : {"velmira10.gif", "velmira11.gif", "velmira12.gif"})
+            dossier.ecrisFichier(QLatin1String(nom), "PNG, pas GIF;");
+        QFile::remove(QStringLiteral("velmira57.gif"));
+        QVERIFY(QDir().mkdir(QStringLiteral("velmira57.gif")));
+        QCOMPARE(
+            defautsDuJeu(dossier.chemin()),
+            (QStringList{QStringLiteral("la base de textes « velmira1.dir » ne contient aucun enregistrement complet"),
+                         QStringLiteral("les images « velmira10.gif » à « velmira12.gif » ne sont pas des images GIF"),
+                         QStringLiteral("l'image « velmira57.gif » est illisible")}));
+        dossier.ecrisBase(baseDe({{808, "Fin."}}));
+        QFile::remove(QStringLiteral("velmira57.gif"));
+        QDir().rmdir(QStringLiteral("velmira57.gif"));
+        FAIT(dossier.ecrisImages({10, 11, 12, 57}));
+        QCOMPARE(defautsDuJeu(dossier.chemin()), QStringList());
+    }
+
+    // A folder chosen from the menu is where the next texts and pictures come
+    // from, and where the next start begins.
+    void choisirUnDossier()
+    {
+        DossierDeTest autre;
+        autre.ecrisBase(baseDe({{0, "Introduction de l'autre jeu."}}));
+        FAIT(autre.ecrisImages(toutesLesLames()));
+        DossierDeTest premier;
+        premier.ecrisBase(baseDe({{0, "Introduction du premier jeu."}}));
+        FAIT(premier.ecrisImages(toutesLesLames()));
+        FAIT(demarreLeProgramme());
+        QVERIFY(menu()->toolTip().contains(premier.chemin()));
+
+        QTimer::singleShot(0, [&] {
+            auto* dialogue = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialogue);
+            dialogue->setDirectory(autre.chemin());
+            QMetaObject::invokeMethod(dialogue, "accept");
+        });
+        auto* action = menu()->findChild<QAction*>(QStringLiteral("choisirDossier"));
+        QVERIFY(action && menu()->actions().contains(action));
+        QCOMPARE(menu()->contextMenuPolicy(), Qt::ActionsContextMenu);
+        action->trigger();
+
+        QCOMPARE(QDir::currentPath(), autre.chemin());
+        QVERIFY(menu()->toolTip().contains(autre.chemin()));
+        QCOMPARE(dossierMemorise(), autre.chemin());
+        FAIT(clique(menu(), "Option5"));
+        QVERIFY(texteDe("frmAide").contains(QStringLiteral("Introduction de l'autre jeu.")));
+        FAIT(ouvreLecture(1, {"1", "2", "3", "4"}));
+        QVERIFY(texteDe("frmTriangle").startsWith(QStringLiteral("VOICI")));
+        QCOMPARE(QDir::current().absoluteFilePath(QStringLiteral("velmira01.gif")),
+                 QDir(autre.chemin()).filePath(QStringLiteral("velmira01.gif")));
+    }
+
+    // From the message, the demo deck.
+    void leJeuDeDemonstration()
+    {
+        DossierDeTest vide;
+        FAIT(demarreLeProgramme());
+        ReponseModale message;
+        message.repondra(QStringLiteral("Utiliser le jeu de démonstration"));
+        verifieLeJeu(menu());
+        QVERIFY(message.texte.contains(QStringLiteral("« velmira01.gif » à « velmira57.gif » sont absentes")));
+        QCOMPARE(QDir::currentPath(), QDir(VELMIRA_DEMO_DIR).canonicalPath());
+        QCOMPARE(defautsDuJeu(QDir::currentPath()), QStringList());
+    }
+
+    void ligneDeCommande_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("sortie");
+        QTest::addColumn<QString>("erreur");
+        QTest::newRow("--help") << QStringList{"--help"} << 0
+                                << "Usage : velmira [--choisir-dossier] [DOSSIER]\nL'Oracle de la Velmira"
+                                << "";
+        QTest::newRow("-h, with a folder") << QStringList{"/", "-h"} << 0 << "Options :\n"
+                                           << "";
+        QTest::newRow("--version") << QStringList{"--version"} << 0 << "L'Oracle de la Velmira V.1.0a\n"
+                                   << "";
+        QTest::newRow("an unknown option") << QStringList{"--bof"} << 2 << ""
+                                           << "velmira : option inconnue « --bof »\nUsage : velmira";
+        QTest::newRow("no such folder") << QStringList{"/pas/de/dossier"} << 2 << ""
+                                        << "velmira : « /pas/de/dossier » n'est pas un dossier";
+        QTest::newRow("two folders") << QStringList{"/", "/tmp"} << 2 << ""
+                                     << "velmira : un seul dossier à la fois";
+    }
+    void ligneDeCommande()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, code);
+        QFETCH(QString, sortie);
+        QFETCH(QString, erreur);
+        QProcess velmira;
+        // Help and version need no display at all.
+        QProcessEnvironment environnement = QProcessEnvironment::systemEnvironment();
+        if (code == 0)
+            environnement.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        environnement.remove(QStringLiteral("DISPLAY"));
+        velmira.setProcessEnvironment(environnement);
+        velmira.start(QStringLiteral(VELMIRA_EXECUTABLE), arguments);
+        QVERIFY(velmira.waitForFinished(20000));
+        QCOMPARE(velmira.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(velmira.exitCode(), code);
+        const QString dit = QString::fromUtf8(velmira.readAllStandardOutput());
+        const QString erreurDite = QString::fromUtf8(velmira.readAllStandardError());
+        QVERIFY2(sortie.isEmpty() ? dit.isEmpty() : dit.contains(sortie), qPrintable(dit));
+        QVERIFY2(erreur.isEmpty() || erreurDite.contains(erreur), qPrintable(erreurDite));
+    }
+};
+
+QTEST_MAIN(TestDossier)
+#include "tst_dossier.moc"
