@@ -207,7 +207,9 @@ def saisie_refusee_puis_corrigee(l):
     d = l.saisit("Tirage en Triangle", ["7", "58", "3"])
     p.clique(p.controle(d, "OK", R.PUSH_BUTTON))
     p.controle(d, "Saisie erronée, vérifiez svp...")
-    egal(p.fenetres(), [DIALOGUE], "la saisie refusée laisse le dialogue seul")
+    # The dialog stays, alone but for the faulty box's word on what it wants.
+    attends(lambda: p.fenetres() == sorted([DIALOGUE, "2ème Lame : un nombre de 1 à 57"]),
+            "le dialogue et la bulle de la case fautive (à l'écran : %s)" % p.fenetres())
     attends(lambda: p.a_le_focus(p.controle(d, "Case 2")), "le focus sur la case fautive")
     l.photo("saisie-refusee")
     tape("8")  # replaces the selected "58"
