@@ -12,6 +12,7 @@
 #include "ui/Groupe.h"
 #include "ui/OptionButton.h"
 #include "ui/TextBox.h"
+#include "ui/geometrie.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -330,7 +331,7 @@ private slots:
         QVERIFY(qAbs(zone.top() - (f->height() - 1 - zone.bottom())) <= 1);
         QVERIFY(zone.width() >= f->width() - 1 || zone.height() >= f->height() - 1);
         for (const QWidget* controle : f->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-            if (controle->property("twips").isValid())
+            if (controle->property(proprieteTwips).isValid())
                 QVERIFY2(zone.contains(controle->geometry()), qPrintable(controle->objectName()));
 
         // Drawn larger than the design where the screen has room for it:
@@ -338,7 +339,7 @@ private slots:
         if (ecran.width() > dessin.width() * 1.1 && ecran.height() > dessin.height() * 1.1) {
             QVERIFY(zone.width() > dessin.width() && zone.height() > dessin.height());
             const QWidget* texte = f->findChild<QWidget*>(QStringLiteral("Text1"));
-            const QRect t = texte->property("twips").toRect();
+            const QRect t = texte->property(proprieteTwips).toRect();
             QVERIFY(texte->width() > t.width() / 15 && texte->height() > t.height() / 15);
             QVERIFY(QFontInfo(texte->font()).pixelSize() > QFontInfo(QApplication::font()).pixelSize());
         }

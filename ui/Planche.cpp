@@ -58,7 +58,7 @@ void Planche::ajuste()
     const QSize taille = (QSizeF(etendue) * facteur).toSize();
     place = QRect(QPoint((fenetre->width() - taille.width()) / 2, (fenetre->height() - taille.height()) / 2), taille);
     // Set first: the style and the controls draw their lines and marks by it.
-    fenetre->setProperty("echelle", facteur);
+    fenetre->setProperty(proprieteEchelle, facteur);
 
     for (QWidget* controle : controles) {
         const QVariant t = controle->property(proprieteTwips);

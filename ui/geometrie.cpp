@@ -75,7 +75,7 @@ void tailleFenetreTwips(QWidget* fenetre, int largeur, int hauteur, Cadre cadre)
 
 double echelleDe(const QWidget* controle)
 {
-    const QVariant echelle = controle ? controle->window()->property("echelle") : QVariant();
+    const QVariant echelle = controle ? controle->window()->property(proprieteEchelle) : QVariant();
     return echelle.isValid() ? echelle.toDouble() : 1.0;
 }
 

@@ -27,8 +27,10 @@ void tailleFenetreTwips(QWidget* fenetre, int largeur, int hauteur, Cadre cadre)
 void empile(std::initializer_list<QWidget*> devantDerriere);
 
 // The scale a control's window draws its design at: 1, unless the window is a
-// board drawn to fill the screen. Lines and marks drawn in pixels follow it.
+// board drawn to fill the screen (which keeps it in the property
+// `proprieteEchelle`). Lines and marks drawn in pixels follow it.
 double echelleDe(const QWidget* controle);
+inline constexpr const char* proprieteEchelle = "echelle";
 
 // Background colour painted behind a control or window.
 void fond(QWidget* controle, const QColor& couleur);
