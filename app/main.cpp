@@ -1,11 +1,7 @@
-#include "app/controleJeu.h"
-#include "app/dossierDuJeu.h"
-#include "app/frmTirage.h"
 #include "app/ligneDeCommande.h"
 #include "app/mainVelmira.h"
 
 #include <QApplication>
-#include <QDir>
 #include <cstdio>
 
 int main(int argc, char* argv[])
@@ -27,11 +23,6 @@ int main(int argc, char* argv[])
         std::fputs(ligne.message.toLocal8Bit().constData(), stderr);
         return 2;
     }
-    entreDansLeJeu(dossierDeDepart(ligne.dossier, dossierMemorise(), QDir::currentPath(), dossierDeDemonstration()));
-    Main();
-    if (ligne.choisirDossier)
-        choisitUnDossier(menuPrincipal());
-    else
-        verifieLeJeu(menuPrincipal());
+    demarreSur(ligne);
     return application.exec();
 }

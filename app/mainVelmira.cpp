@@ -1,10 +1,14 @@
 #include "app/mainVelmira.h"
 
+#include "app/controleJeu.h"
+#include "app/dossierDuJeu.h"
 #include "app/frmTirage.h"
+#include "app/ligneDeCommande.h"
 #include "ui/polices.h"
 #include "ui/style.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QPointer>
@@ -35,6 +39,16 @@ void Main()
     }();
     Q_UNUSED(traduit);
     menu() = new frmTirage;
+}
+
+void demarreSur(const LigneDeCommande& ligne)
+{
+    entreDansLeJeu(dossierDeDepart(ligne.dossier, dossierMemorise(), QDir::currentPath(), dossierDeDemonstration()));
+    Main();
+    if (ligne.choisirDossier)
+        choisitUnDossier(menu());
+    else
+        verifieLeJeu(menu());
 }
 
 frmTirage* menuPrincipal()

@@ -1,6 +1,7 @@
 // Start-up as the user meets it: the process starts, the menu is exposed,
 // then this harness quits. Timed and measured by velmira-bench-demarrage.
 #include "app/frmTirage.h"
+#include "app/ligneDeCommande.h"
 #include "app/mainVelmira.h"
 
 #include <QApplication>
@@ -9,6 +10,7 @@
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
-    Main();
+    // As the program starts: the deck folder chosen and checked, the menu.
+    demarreSur(LigneDeCommande{});
     return QTest::qWaitForWindowExposed(menuPrincipal()) ? 0 : 1;
 }
