@@ -113,8 +113,16 @@ bool choisitUnDossier(QWidget* parent)
 {
     const QString dossier =
         QFileDialog::getExistingDirectory(parent, QStringLiteral("Choisir le dossier du jeu"), QDir::currentPath());
-    if (dossier.isEmpty() || !changeDeJeu(dossier))
+    if (dossier.isEmpty())
         return false;
+    if (!changeDeJeu(dossier)) {
+        QMessageBox::warning(
+            parent, QStringLiteral("L'Oracle de la Velmira"),
+            QStringLiteral("Le dossier « %1 » ne peut pas être ouvert ; le jeu reste celui du dossier "
+                           "« %2 ».")
+                .arg(QDir::toNativeSeparators(dossier), QDir::toNativeSeparators(QDir::currentPath())));
+        return false;
+    }
     verifieLeJeu(parent);
     return true;
 }

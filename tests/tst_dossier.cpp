@@ -213,6 +213,34 @@ private slots:
                  QDir(autre.chemin()).filePath(QStringLiteral("velmira01.gif")));
     }
 
+    // A folder that cannot be entered is refused, with a word, and the deck
+    // stays where it was.
+    void dossierFerme()
+    {
+        DossierDeTest ferme;
+        QVERIFY(QFile::setPermissions(ferme.chemin(), QFile::ReadOwner | QFile::WriteOwner));
+        DossierDeTest premier;
+        premier.ecrisBase(baseDe({{808, "Fin."}}));
+        FAIT(demarreLeProgramme());
+        ReponseModale message;
+        QTimer::singleShot(0, [&] {
+            auto* dialogue = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialogue);
+            dialogue->setDirectory(ferme.chemin());
+            message.repondra(QStringLiteral("OK"));
+            QMetaObject::invokeMethod(dialogue, "accept");
+        });
+        {
+            SansPasseDroit sansPasseDroit;
+            menu()->findChild<QAction*>(QStringLiteral("choisirDossier"))->trigger();
+        }
+        QVERIFY2(message.texte.contains(QStringLiteral("« %1 » ne peut pas être ouvert").arg(ferme.chemin())),
+                 qPrintable(message.texte));
+        QCOMPARE(QDir::currentPath(), premier.chemin());
+        QCOMPARE(dossierMemorise(), QString());
+        QVERIFY(QFile::setPermissions(ferme.chemin(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    }
+
     // From the message, the demo deck.
     void leJeuDeDemonstration()
     {
