@@ -356,6 +356,9 @@ def introduction_et_aide(l):
                 "l'introduction")
         if fermeture == "Escape":
             l.photo("introduction")
+        # On a small screen the viewer may cover the menu's choices: the
+        # menu is brought to the front first, by its logo.
+        p.clique(p.controle(l.menu(), "Logo de l'Oracle de la Velmira"))
         p.clique(p.controle(l.menu(), "Aide", OPTION))
         attends(lambda: lignes_de(l.rapport(v, "Texte"))[:3] == ["", "Aides pour l'Oracle de la Velmira.", ""],
                 "l'aide à la place de l'introduction")
