@@ -49,23 +49,19 @@ Defaut defautDImage(const QString& chemin)
     return fin == 0x3B ? Defaut::Aucun : Defaut::Tronquee;
 }
 
-QString nomDeBase()
-{
-    return baseVelmira + QStringLiteral(".dir");
-}
-
 }  // namespace
 
 QString defautDeLaBase(const QString& dossier)
 {
     struct stat etat { };
-    const int fichier = ouvreFichierOrdinaire(QFile::encodeName(QDir(dossier).filePath(nomDeBase())), etat);
+    const int fichier = ouvreFichierOrdinaire(QFile::encodeName(QDir(dossier).filePath(fichierBaseVelmira)), etat);
     if (fichier < 0)
-        return errno == ENOENT ? QStringLiteral("la base de textes « %1 » est absente").arg(nomDeBase())
-                               : QStringLiteral("la base de textes « %1 » est illisible").arg(nomDeBase());
+        return errno == ENOENT ? QStringLiteral("la base de textes « %1 » est absente").arg(fichierBaseVelmira)
+                               : QStringLiteral("la base de textes « %1 » est illisible").arg(fichierBaseVelmira);
     ::close(fichier);
     if (etat.st_size < tailleLigne)
-        return QStringLiteral("la base de textes « %1 » ne contient aucun enregistrement complet").arg(nomDeBase());
+        return QStringLiteral("la base de textes « %1 » ne contient aucun enregistrement complet")
+            .arg(fichierBaseVelmira);
     return {};
 }
 

@@ -23,7 +23,7 @@ bool contientUnJeu(const QString& dossier)
     if (dossier.isEmpty() || !QFileInfo(dossier).isDir())
         return false;
     const QDir d(dossier);
-    if (d.exists(baseVelmira + QStringLiteral(".dir")))
+    if (d.exists(fichierBaseVelmira))
         return true;
     for (int carte = 1; carte <= nombreDeLames; ++carte)
         if (d.exists(imageDeLame(codeDeLame(carte))))

@@ -121,7 +121,7 @@ void ecritCleDans(const Lecture& lis, qint64 tailleBase, qint64 cle, bool uneLig
             if (ligne.cle != cle)
                 return;
             if (r - debut == plusLongueSuite) {
-                signaleBaseEndommagee(baseVelmira + QStringLiteral(".dir"),
+                signaleBaseEndommagee(fichierBaseVelmira,
                                       QStringLiteral("le texte de la clé %1 dépasse %2 lignes ; il est coupé là")
                                           .arg(cle)
                                           .arg(plusLongueSuite));

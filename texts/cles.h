@@ -10,6 +10,8 @@
 
 // The database every text comes from ("velmira1.dir" in the current folder).
 inline const QString baseVelmira = QStringLiteral("velmira1");
+// Its file's name.
+inline const QString fichierBaseVelmira = baseVelmira + QStringLiteral(".dir");
 
 // Prefixes: a card's general meaning and its places in the cross; its places
 // in the Velmira bands; its places in the triangle and as the cut card.
