@@ -32,11 +32,6 @@ QRect FenetreTirage::zoneDuDessin() const
     return planche->zone();
 }
 
-double FenetreTirage::echelle() const
-{
-    return planche->echelle();
-}
-
 void FenetreTirage::dispose(std::initializer_list<QWidget*> devantDerriere)
 {
     empile(devantDerriere);

@@ -17,9 +17,8 @@ class TextBox;
 class FenetreTirage : public QWidget {
     Q_OBJECT
 public:
-    // Where the board is drawn in the window, and at what scale.
+    // Where the board is drawn in the window (its scale: echelleDe(this)).
     QRect zoneDuDessin() const;
-    double echelle() const;
 
 signals:
     // The window is closing, by its end button or the window manager.

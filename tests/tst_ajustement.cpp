@@ -323,7 +323,7 @@ private slots:
         QCOMPARE(f->geometry(), ecran);
         const QRect zone = f->zoneDuDessin();
         qInfo("screen %dx%d, board %dx%d at %d,%d, scale %.3f", ecran.width(), ecran.height(), zone.width(),
-              zone.height(), zone.x(), zone.y(), f->echelle());
+              zone.height(), zone.x(), zone.y(), echelleDe(f));
 
         // All of it on screen, centred, as large as fits.
         QVERIFY(f->rect().contains(zone));

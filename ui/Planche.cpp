@@ -54,7 +54,8 @@ void Planche::ajuste()
             etendue = etendue.expandedTo(QSize(r.x() + r.width(), r.y() + r.height()));
         }
 
-    facteur = qMin(double(fenetre->width()) / etendue.width(), double(fenetre->height()) / etendue.height());
+    const double facteur =
+        qMin(double(fenetre->width()) / etendue.width(), double(fenetre->height()) / etendue.height());
     const QSize taille = (QSizeF(etendue) * facteur).toSize();
     place = QRect(QPoint((fenetre->width() - taille.width()) / 2, (fenetre->height() - taille.height()) / 2), taille);
     // Set first: the style and the controls draw their lines and marks by it.

@@ -20,8 +20,8 @@ public:
     // resize of the window by itself.
     void ajuste();
 
-    double echelle() const { return facteur; }
-    // The board's place in the window.
+    // The board's place in the window; its scale is the window's
+    // `proprieteEchelle`, which echelleDe() reads.
     QRect zone() const { return place; }
 
 protected:
@@ -30,7 +30,6 @@ protected:
 private:
     QWidget* fenetre;
     QSize dessin;
-    double facteur = 1;
     QRect place;
     QSize pour;  // the window size it was laid out for
 };
