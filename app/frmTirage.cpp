@@ -6,6 +6,7 @@
 #include "app/mainVelmira.h"
 #include "browser/frmDefil.h"
 #include "deck/tirage.h"
+#include "journal/frmJournal.h"
 #include "spreads/FenetreTirage.h"
 #include "texts/cles.h"
 #include "texts/rapport.h"
@@ -84,8 +85,8 @@ frmTirage::frmTirage()
     for (auto touche : {Qt::Key_Return, Qt::Key_Enter})
         connect(new QShortcut(QKeySequence(touche), this), &QShortcut::activated, this, &finProgramme);
 
-    // The deck folder is chosen from the window's context menu, which leaves
-    // the menu's own layout as it is.
+    // The deck folder is chosen, and the journal opened, from the window's
+    // context menu, which leaves the menu's own layout as it is.
     auto* choixDuDossier = new QAction(QStringLiteral("Choisir le dossier du jeu…"), this);
     choixDuDossier->setObjectName(QStringLiteral("choisirDossier"));
     connect(choixDuDossier, &QAction::triggered, this, [this] {
@@ -93,6 +94,11 @@ frmTirage::frmTirage()
             montreLeDossier();
     });
     addAction(choixDuDossier);
+    auto* journal = new QAction(QStringLiteral("Journal des lectures…"), this);
+    journal->setObjectName(QStringLiteral("journal"));
+    journal->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_J));
+    connect(journal, &QAction::triggered, this, &montreLeJournal);
+    addAction(journal);
     setContextMenuPolicy(Qt::ActionsContextMenu);
     montreLeDossier();
 

@@ -2,6 +2,7 @@
 
 #include "deck/jeu.h"
 #include "deck/tirage.h"
+#include "journal/commandesDeLecture.h"
 #include "texts/baseTextes.h"
 #include "texts/cles.h"
 #include "texts/rapport.h"
@@ -47,7 +48,7 @@ frmDefil::frmDefil()
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Text1->setAccessibleName(QStringLiteral("Sens général de la lame"));
-    Text1->offreEnregistrement();
+    offreLeTexte(Text1);
     Command3 = bouton(this, "Command3", QStringLiteral("Précédente"), {360, 6030, 1095, 240});
     Command1 = bouton(this, "Command1", QStringLiteral("Suivante"), {1560, 6030, 1095, 240});
     Command2 = bouton(this, "Command2", QStringLiteral("Fin"), {2760, 6030, 1095, 240});

@@ -2,7 +2,9 @@
 
 #include "deck/frmCarte.h"
 #include "deck/jeu.h"
+#include "deck/places.h"
 #include "deck/tirage.h"
+#include "journal/commandesDeLecture.h"
 #include "texts/baseTextes.h"
 #include "texts/cles.h"
 #include "texts/rapport.h"
@@ -13,10 +15,12 @@
 #include "ui/geometrie.h"
 
 #include <QCloseEvent>
+#include <QDir>
 #include <QScreen>
 
-FenetreTirage::FenetreTirage(const char* nom, const QString& legende, const QColor& couleurFond, QSize dessin)
-    : QWidget(nullptr, Qt::FramelessWindowHint), planche(new Planche(this, dessin))
+FenetreTirage::FenetreTirage(short type, const char* nom, const QString& legende, const QColor& couleurFond,
+                             QSize dessin)
+    : QWidget(nullptr, Qt::FramelessWindowHint), type(type), planche(new Planche(this, dessin))
 {
     sansEntreeDeTache(this);
     setObjectName(QLatin1String(nom));
@@ -38,15 +42,37 @@ void FenetreTirage::dispose(std::initializer_list<QWidget*> devantDerriere)
     planche->ajuste();
 }
 
-Picture* FenetreTirage::imageDeLame(const char* nom, Twips place, const QString& lieu, std::function<int()> position)
+Lecture FenetreTirage::lecture() const
 {
-    Picture* carte = image(this, nom, place);
-    carte->setLieu(lieu);
+    Lecture l;
+    l.quand = QDateTime::currentDateTime();
+    l.typeTirage = type;
+    l.modeTirage = modeTirage;
+    l.dossier = QDir::currentPath();
+    l.rapport = rapport ? rapport->text() : QString();
+    for (const auto& [place, image] : images) {
+        const int position = positionALaPlace(place);
+        if (estPosition(position))
+            l.lames.append({place, jeuOrdre[position], image->property(proprieteTwips).toRect()});
+    }
+    return l;
+}
+
+Picture* FenetreTirage::imageDeLame(const char* nom, Twips dessin, int place)
+{
+    Picture* carte = image(this, nom, dessin);
+    retiensLaPlace(place, carte);
     carte->setEtiree(true);
     carte->setBordure(true);
     carte->setCursor(Qt::PointingHandCursor);
-    connect(carte, &Picture::clicked, this, [position] { montreCarte(position()); });
+    connect(carte, &Picture::clicked, this, [this, place] { montreCarte(positionALaPlace(place)); });
     return carte;
+}
+
+void FenetreTirage::retiensLaPlace(int place, Picture* image)
+{
+    image->setLieu(nomDeLaPlace(type, place));
+    images[place] = image;
 }
 
 Picture* FenetreTirage::logo(const char* nom, Twips place, bool bordure)
@@ -62,10 +88,10 @@ Picture* FenetreTirage::logo(const char* nom, Twips place, bool bordure)
 TextBox* FenetreTirage::boiteRapport(const char* nom, Twips place, const QString& nomRapport,
                                      const Apparence& apparence)
 {
-    TextBox* boite = boiteTexte(this, nom, place, apparence);
-    boite->offreEnregistrement();
-    enregistreBoite(nomRapport, boite);
-    return boite;
+    rapport = boiteTexte(this, nom, place, apparence);
+    offreLaLecture(rapport, [this] { return lecture(); });
+    enregistreBoite(nomRapport, rapport);
+    return rapport;
 }
 
 void FenetreTirage::affiche()

@@ -7,7 +7,9 @@
 #include <QWidget>
 #include <functional>
 #include <initializer_list>
+#include <map>
 
+#include "journal/lecture.h"
 #include "ui/controles.h"
 
 class Picture;
@@ -20,25 +22,37 @@ public:
     // Where the board is drawn in the window (its scale: echelleDe(this)).
     QRect zoneDuDessin() const;
 
+    // The reading on the board now: the card at each place, the report as
+    // shown, where each card lies on the board.
+    Lecture lecture() const;
+
 signals:
     // The window is closing, by its end button or the window manager.
     void fermee();
 
 protected:
-    // `dessin`: the design's size in twips.
-    FenetreTirage(const char* nom, const QString& legende, const QColor& couleurFond, QSize dessin);
+    // `type`: the spread the window lays out; `dessin`: the design's size in twips.
+    FenetreTirage(short type, const char* nom, const QString& legende, const QColor& couleurFond, QSize dessin);
+
+    // The deck position of the card at a place of the spread (its entry
+    // number, 1..14) in the reading on the board; 0 for no card.
+    virtual int positionALaPlace(int place) const = 0;
 
     // Stacks the controls from front to back as listed and lays the board
     // out at the scale of the screen: the last step of building the window,
     // before any card is shown, so that cards are decoded at their drawn size.
     void dispose(std::initializer_list<QWidget*> devantDerriere);
 
-    // A card picture for a place of the spread, stretched to its box, with a
-    // thin border; a click shows the card at `position()` in the card window.
-    Picture* imageDeLame(const char* nom, Twips place, const QString& lieu, std::function<int()> position);
+    // The card picture for a place of the spread (its entry number),
+    // stretched to its box, with a thin border; a click shows its card in the
+    // card window.
+    Picture* imageDeLame(const char* nom, Twips dessin, int place);
+    // Any other picture that shows the card of a place.
+    void retiensLaPlace(int place, Picture* image);
     // The program's logo, stretched to its box.
     Picture* logo(const char* nom, Twips place, bool bordure);
     // The report box, registered for its report name.
+    // It offers to save, keep or print the reading.
     TextBox* boiteRapport(const char* nom, Twips place, const QString& rapport, const Apparence& apparence);
 
     // Shows the window maximised. The last step of every load.
@@ -47,7 +61,10 @@ protected:
     void closeEvent(QCloseEvent* evenement) override;
 
 private:
+    short type;
     Planche* planche;
+    std::map<int, Picture*> images;  // by place
+    TextBox* rapport = nullptr;
 };
 
 // Writes the text of a card key, prefix, code of the card at `position` and

@@ -39,7 +39,8 @@ const QString texteNouvelleQuestion = QStringLiteral(
 
 }  // namespace
 
-frmCroix::frmCroix() : FenetreTirage("frmCroix", QStringLiteral("Oracle de la Velmira"), bleuNuit, QSize(12000, 8370))
+frmCroix::frmCroix()
+    : FenetreTirage(tirageCroix, "frmCroix", QStringLiteral("Oracle de la Velmira"), bleuNuit, QSize(12000, 8370))
 {
     Command1 = bouton(this, "Command1", QStringLiteral("FIN"), {3720, 2205, 495, 240});
     Option3 =
@@ -81,20 +82,13 @@ frmCroix::frmCroix() : FenetreTirage("frmCroix", QStringLiteral("Oracle de la Ve
     QLabel* Label1 = etiquette(this, "Label1", QStringLiteral("L'Oracle de la Velmira"), {720, 45, 3255, 420},
                                {.fond = bleuNuit, .texte = jaune, .alignement = Qt::AlignHCenter});
     Label1->setFont(policeTitre(15.75));
-    imgVelmira[7] =
-        imageDeLame("imgVelmira7", {5040, 6120, 1455, 2625}, nomDeLaPlace(tirageCroix, 7), [] { return compl2; });
-    imgVelmira[2] =
-        imageDeLame("imgVelmira2", {3240, 3150, 1455, 2625}, nomDeLaPlace(tirageCroix, 2), [] { return croix[2]; });
-    imgVelmira[6] =
-        imageDeLame("imgVelmira6", {3360, 5940, 1455, 2625}, nomDeLaPlace(tirageCroix, 6), [] { return compl1; });
-    imgVelmira[5] =
-        imageDeLame("imgVelmira5", {1680, 3150, 1455, 2625}, nomDeLaPlace(tirageCroix, 5), [] { return croix[5]; });
-    imgVelmira[4] =
-        imageDeLame("imgVelmira4", {1680, 5850, 1455, 2625}, nomDeLaPlace(tirageCroix, 4), [] { return croix[4]; });
-    imgVelmira[3] =
-        imageDeLame("imgVelmira3", {1680, 450, 1455, 2625}, nomDeLaPlace(tirageCroix, 3), [] { return croix[3]; });
-    imgVelmira[1] =
-        imageDeLame("imgVelmira1", {120, 3150, 1455, 2625}, nomDeLaPlace(tirageCroix, 1), [] { return croix[1]; });
+    imgVelmira[7] = imageDeLame("imgVelmira7", {5040, 6120, 1455, 2625}, 7);
+    imgVelmira[2] = imageDeLame("imgVelmira2", {3240, 3150, 1455, 2625}, 2);
+    imgVelmira[6] = imageDeLame("imgVelmira6", {3360, 5940, 1455, 2625}, 6);
+    imgVelmira[5] = imageDeLame("imgVelmira5", {1680, 3150, 1455, 2625}, 5);
+    imgVelmira[4] = imageDeLame("imgVelmira4", {1680, 5850, 1455, 2625}, 4);
+    imgVelmira[3] = imageDeLame("imgVelmira3", {1680, 450, 1455, 2625}, 3);
+    imgVelmira[1] = imageDeLame("imgVelmira1", {120, 3150, 1455, 2625}, 1);
     for (int i = 1; i <= 7; ++i)
         imgVelmira[i]->hide();
     shapes[6] = forme(this, "Shape6", Shape::Rectangle, {6480, 1665, 3375, 5505},
@@ -166,6 +160,15 @@ frmCroix::frmCroix() : FenetreTirage("frmCroix", QStringLiteral("Oracle de la Ve
             montrePlace(7, compl2);
     }
     affiche();
+}
+
+int frmCroix::positionALaPlace(int place) const
+{
+    if (place == 6)
+        return compl1;
+    if (place == 7)
+        return compl2;
+    return place >= 1 && place <= 5 ? croix[place] : 0;
 }
 
 void frmCroix::montrePlace(int image, int position)

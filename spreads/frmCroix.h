@@ -34,6 +34,9 @@ public:
     std::array<Shape*, 7> shapes{};        // Shape1..Shape5 placeholders, Shape6 the featured card's frame
 
 protected:
+protected:
+    int positionALaPlace(int place) const override;
+
 private:
     void tirage();
     void complement();

@@ -13,7 +13,8 @@
 #include <QLabel>
 #include <QPushButton>
 
-frmTriangle::frmTriangle() : FenetreTirage("frmTriangle", QStringLiteral("Form1"), bleuClair, QSize(12000, 8625))
+frmTriangle::frmTriangle()
+    : FenetreTirage(tirageTriangle, "frmTriangle", QStringLiteral("Form1"), bleuClair, QSize(12000, 8625))
 {
     Command3 = bouton(this, "Command3", QStringLiteral("OK"), {5880, 1125, 855, 285});
     Command2 = bouton(this, "Command2", QStringLiteral("Tirage"), {5880, 765, 855, 285});
@@ -54,10 +55,10 @@ frmTriangle::frmTriangle() : FenetreTirage("frmTriangle", QStringLiteral("Form1"
                                {.fond = bleuClair, .alignement = Qt::AlignHCenter});
     QLabel* Label1 = etiquette(this, "Label1", QStringLiteral("1ère Lame"), {3240, 225, 1695, 240},
                                {.fond = bleuClair, .alignement = Qt::AlignHCenter});
-    Image[4] = imageDeLame("Image4", {2760, 4410, 1935, 3570}, Label4->text(), [] { return lame[4]; });
-    Image[3] = imageDeLame("Image3", {4920, 4770, 1935, 3570}, Label3->text(), [] { return lame[3]; });
-    Image[2] = imageDeLame("Image2", {600, 4815, 1935, 3570}, Label2->text(), [] { return lame[2]; });
-    Image[1] = imageDeLame("Image1", {2760, 675, 1935, 3570}, Label1->text(), [] { return lame[1]; });
+    Image[4] = imageDeLame("Image4", {2760, 4410, 1935, 3570}, 4);
+    Image[3] = imageDeLame("Image3", {4920, 4770, 1935, 3570}, 3);
+    Image[2] = imageDeLame("Image2", {600, 4815, 1935, 3570}, 2);
+    Image[1] = imageDeLame("Image1", {2760, 675, 1935, 3570}, 1);
     for (int k = 1; k <= 4; ++k) {
         Image[k]->setBordure(false);
         Image[k]->hide();
@@ -103,6 +104,11 @@ void frmTriangle::couvre(bool couvert)
         decor[i]->setVisible(couvert);
     for (int k = 1; k <= 4; ++k)
         Image[k]->setCouverte(couvert);
+}
+
+int frmTriangle::positionALaPlace(int place) const
+{
+    return place >= 1 && place <= 4 ? lame[place] : 0;
 }
 
 void frmTriangle::tirage()

@@ -20,6 +20,9 @@ public:
     std::array<Picture*, 5> Image{};  // places 1..4
     std::array<Shape*, 11> decor{};   // Shape6..Shape10, the covered board
 
+protected:
+    int positionALaPlace(int place) const override;
+
 private:
     void tirage();
     void ok();

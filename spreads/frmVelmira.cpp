@@ -17,7 +17,7 @@
 #include <QPushButton>
 
 frmVelmira::frmVelmira()
-    : FenetreTirage("frmVelmira", QStringLiteral("L'Oracle de la Velmira"), bleuNuit, QSize(11520, 8610))
+    : FenetreTirage(tirageVelmira, "frmVelmira", QStringLiteral("L'Oracle de la Velmira"), bleuNuit, QSize(11520, 8610))
 {
     Conseil = option(this, "Conseil", QStringLiteral("Conseils"), {9120, 1305, 1335, 195},
                      {.fond = bleuNuit, .texte = rouge});
@@ -93,9 +93,9 @@ frmVelmira::frmVelmira()
     }};
     for (int n = 13; n >= 1; --n) {
         const QByteArray nom = "Image" + QByteArray::number(n);
-        Image[n] = imageDeLame(nom.constData(), places[n], nomDeLaPlace(tirageVelmira, n), [n] { return lame[n]; });
+        Image[n] = imageDeLame(nom.constData(), places[n], n);
     }
-    Image[14]->setLieu(nomDeLaPlace(tirageVelmira, 14));
+    retiensLaPlace(14, Image[14]);
     for (int bande = 1; bande <= 3; ++bande)
         shapes[4 - bande]->setAccessibleName(QStringLiteral("Cache de la bande %1").arg(bande));
     Text1->setAccessibleName(QStringLiteral("Analyse de la Velmira"));
@@ -142,6 +142,15 @@ frmVelmira::frmVelmira()
     if (modeTirage != modeAutomatique)
         Analyse->setChecked(true);
     affiche();
+}
+
+int frmVelmira::positionALaPlace(int place) const
+{
+    if (place == 13)
+        return complementDuTirage ? lame[13] : 0;
+    if (place == 14)
+        return int(coupe);
+    return place >= 1 && place <= 12 ? lame[place] : 0;
 }
 
 void frmVelmira::montreCoupe()

@@ -29,6 +29,9 @@ public:
     std::array<Shape*, 4> shapes{};    // Shape1..Shape3, the band covers
 
 protected:
+protected:
+    int positionALaPlace(int place) const override;
+
 private:
     void cache();
     void tirage();

@@ -3,17 +3,24 @@
 #include "app/mainVelmira.h"
 #include "deck/jeu.h"
 #include "deck/tirage.h"
+#include "journal/journal.h"
 #include "spreads/frmCroix.h"
 #include "texts/ligneTexte.h"
 #include "tools/gifWriter.h"
 #include "ui/Picture.h"
 #include "ui/avertissement.h"
 
+#include <QAbstractScrollArea>
+#include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QImage>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
 #include <QPointer>
 #include <QStringEncoder>
 #include <QTest>
@@ -31,6 +38,9 @@ namespace {
 // user's remembered deck folder, nor another test's.
 QTemporaryDir reglages;
 [[maybe_unused]] const bool reglagesAPart = qputenv("XDG_CONFIG_HOME", QFile::encodeName(reglages.path()));
+// The same for the journal of readings; each test starts with none.
+[[maybe_unused]] const bool donneesAPart =
+    qputenv("XDG_DATA_HOME", QFile::encodeName(reglages.path() + QStringLiteral("/donnees")));
 }  // namespace
 
 QByteArray baseDe(const QList<Enregistrement>& enregistrements)
@@ -166,6 +176,53 @@ void remetAZero()
     frmCroix::compl1 = 0;
     frmCroix::compl2 = 0;
     frmCroix::compl1Tire = false;
+    fermeJournalDesLectures();
+    QDir(reglages.path() + QStringLiteral("/donnees")).removeRecursively();
+}
+
+QString cheminDuJournal()
+{
+    return reglages.path() + QStringLiteral("/donnees/velmira/journal.sqlite");
+}
+
+void quand(std::function<bool()> condition, std::function<void()> action)
+{
+    auto* minuterie = new QTimer;
+    QObject::connect(minuterie, &QTimer::timeout, [=] {
+        if (!condition())
+            return;
+        minuterie->stop();
+        minuterie->deleteLater();
+        action();
+    });
+    minuterie->start(20);
+}
+
+void enregistreSous(const QString& chemin)
+{
+    quand([] { return fenetreDeType<QFileDialog>("enregistrement"); },
+          [chemin] {
+              auto* dialogue = fenetreDeType<QFileDialog>("enregistrement");
+              dialogue->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(chemin);
+              QMetaObject::invokeMethod(dialogue, "accept");
+          });
+}
+
+void choisitDansLeMenu(QAbstractScrollArea* boite, const QString& entree)
+{
+    quand([] { return QApplication::activePopupWidget() != nullptr; },
+          [entree] {
+              auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+              for (QAction* action : menu->actions())
+                  if (action->text() == entree) {
+                      menu->setActiveAction(action);
+                      QTest::keyClick(menu, Qt::Key_Return);
+                      return;
+                  }
+              menu->close();
+          });
+    QContextMenuEvent clic(QContextMenuEvent::Mouse, QPoint(20, 20), boite->mapToGlobal(QPoint(20, 20)));
+    QApplication::sendEvent(boite->viewport(), &clic);
 }
 
 bool termineLeProgramme(const std::function<void()>& action)

@@ -3,11 +3,13 @@
 // database written from a table of records and small generated card pictures,
 // and the clean-up of every window between tests.
 
+#include <QApplication>
 #include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWidget>
 #include <functional>
 #include <initializer_list>
 
@@ -21,7 +23,7 @@
             return;                                                                                                    \
     } while (false)
 
-class QWidget;
+class QAbstractScrollArea;
 
 struct Enregistrement {
     qint32 cle;
@@ -75,8 +77,8 @@ void fermeToutesLesFenetres();
 // current folder, its menu on screen.
 void demarreLeProgramme();
 // What every test ends with: the pictures decoded and their messages given,
-// every window closed, and everything the run keeps (the random source, the messages given, the reading's variables, the
-// cross's window-level variables) back to its start-up state.
+// every window closed, and everything the run keeps (the random source, the messages given, the reading's variables,
+// the cross's window-level variables) back to its start-up state.
 void remetAZero();
 
 // Driving windows as a user would: the main menu, a click on a named
@@ -102,6 +104,30 @@ QList<int> toutesLesLames();
 // Runs `action` inside the event loop and tells whether the program ended
 // (the loop was asked to quit) within a few seconds.
 bool termineLeProgramme(const std::function<void()>& action);
+
+// The journal of readings while tests run: in a folder of the test run's
+// own, removed by remetAZero.
+QString cheminDuJournal();
+
+// Runs `action` once `condition` holds, from inside whatever modal loop is
+// running by then (a dialog, a message box, a menu).
+void quand(std::function<bool()> condition, std::function<void()> action);
+
+// The visible top-level window of type T with this object name, or null.
+template <typename T> T* fenetreDeType(const char* nom)
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* t = qobject_cast<T*>(w); t && t->isVisible() && t->objectName() == QLatin1String(nom))
+            return t;
+    return nullptr;
+}
+
+// Answers the next save dialog with `chemin`, typed whole into its file
+// name box.
+void enregistreSous(const QString& chemin);
+
+// A right click in the box, then the named entry of its context menu.
+void choisitDansLeMenu(QAbstractScrollArea* boite, const QString& entree);
 
 // The colour of card pictures written by ecrisImages, to tell them apart.
 unsigned couleurDeCarte(int carte);

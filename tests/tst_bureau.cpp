@@ -7,6 +7,7 @@
 #include "deck/frmCarte.h"
 #include "deck/jeu.h"
 #include "deck/tirage.h"
+#include "journal/impression.h"
 #include "spreads/frmCroix.h"
 #include "spreads/frmTriangle.h"
 #include "spreads/frmVelmira.h"
@@ -23,6 +24,7 @@
 #include <QMessageBox>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -34,58 +36,6 @@ QString nomAccessible(QWidget* w)
 {
     QAccessibleInterface* interface = QAccessible::queryAccessibleInterface(w);
     return interface ? interface->text(QAccessible::Name) : QString();
-}
-
-// Runs `action` once `condition` holds, from inside whatever modal loop
-// is running by then.
-void quand(std::function<bool()> condition, std::function<void()> action)
-{
-    auto* minuterie = new QTimer;
-    QObject::connect(minuterie, &QTimer::timeout, [=] {
-        if (!condition())
-            return;
-        minuterie->stop();
-        minuterie->deleteLater();
-        action();
-    });
-    minuterie->start(20);
-}
-
-template <typename T> T* fenetreDeType(const char* nom)
-{
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* t = qobject_cast<T*>(w); t && t->isVisible() && t->objectName() == QLatin1String(nom))
-            return t;
-    return nullptr;
-}
-
-// Answers the save dialog with `chemin`, typed whole into its file name box.
-void enregistreSous(const QString& chemin)
-{
-    quand([] { return fenetreDeType<QFileDialog>("enregistrement"); },
-          [chemin] {
-              auto* dialogue = fenetreDeType<QFileDialog>("enregistrement");
-              dialogue->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(chemin);
-              QMetaObject::invokeMethod(dialogue, "accept");
-          });
-}
-
-// Right click in the box, then the named entry of its context menu.
-void choisitDansLeMenu(TextBox* boite, const QString& entree)
-{
-    quand([] { return QApplication::activePopupWidget() != nullptr; },
-          [entree] {
-              auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-              for (QAction* action : menu->actions())
-                  if (action->text() == entree) {
-                      menu->setActiveAction(action);
-                      QTest::keyClick(menu, Qt::Key_Return);
-                      return;
-                  }
-              menu->close();
-          });
-    QContextMenuEvent clic(QContextMenuEvent::Mouse, QPoint(20, 20), boite->mapToGlobal(QPoint(20, 20)));
-    QApplication::sendEvent(boite->viewport(), &clic);
 }
 
 }  // namespace
@@ -286,6 +236,8 @@ private slots:
         }
     }
 
+    // A saved reading says what it is: date, spread, draw mode and the card
+    // at each place, then the report as shown.
     void enregistrementDUneLecture()
     {
         FAIT(ouvreLecture(1, {"5", "7", "5", "7"}));
@@ -293,10 +245,19 @@ private slots:
         const QString chemin = dossier->chemin() + "/ma lecture.txt";
         enregistreSous(chemin);
         choisitDansLeMenu(triangle->Text1, QStringLiteral("Enregistrer la lecture…"));
-        QString attendu = triangle->Text1->text();
-        attendu.replace("\r\n", "\n");
-        QCOMPARE(QString::fromUtf8(dossier->lisFichier("ma lecture.txt")), attendu);
-        QVERIFY(attendu.startsWith(QStringLiteral("VOICI LA REPONSE")));
+        QString rapport = triangle->Text1->text();
+        rapport.replace("\r\n", "\n");
+        QVERIFY(rapport.startsWith(QStringLiteral("VOICI LA REPONSE")));
+        const QString enregistre = QString::fromUtf8(dossier->lisFichier("ma lecture.txt"));
+        const QString debut = QStringLiteral("L'Oracle de la Velmira, lecture du ");
+        QVERIFY2(enregistre.startsWith(debut), qPrintable(enregistre));
+        const QString date = enregistre.section(u'\n', 0, 0).mid(debut.size());
+        QVERIFY2(QRegularExpression(QStringLiteral("^\\d{1,2} [^ ]+ \\d{4} à \\d\\d:\\d\\d$")).match(date).hasMatch(),
+                 qPrintable(date));
+        QCOMPARE(enregistre.section(u'\n', 1),
+                 QStringLiteral("Tirage en Triangle, tirage manuel\n1ère Lame : 5\n2ème Lame : 7\n"
+                                "3ème Lame : 5\n4ème Lame : 7\n\n") +
+                     rapport);
 
         // Saving again over it asks first; "Annuler" leaves the file alone.
         FAIT(dossier->ecrisFichier("ma lecture.txt", "ancienne lecture"));
@@ -313,15 +274,45 @@ private slots:
         QCOMPARE(dossier->lisFichier("ma lecture.txt"), QByteArray("ancienne lecture"));
     }
 
-    void impressionEnPdf()
+    // On paper: the heading, the cards where the spread lays them, the
+    // report. Each card of the fixture is one flat colour, so the colour at
+    // the middle of each place tells which card lies there.
+    void impressionDUneLecture()
     {
-        FAIT(ouvreLecture(1, {"5", "7", "5", "7"}));
+        FAIT(ouvreLecture(1, {"5", "7", "12", "30"}));
         auto* triangle = qobject_cast<frmTriangle*>(fenetre(QStringLiteral("frmTriangle")));
+        const std::unique_ptr<QTextDocument> document = documentDeLecture(triangle->lecture());
+        const QStringList lignes = document->toPlainText().split(u'\n');
+        QVERIFY(lignes[0].startsWith(QStringLiteral("L'Oracle de la Velmira, lecture du ")));
+        QCOMPARE(lignes.mid(1, 5), (QStringList{"Tirage en Triangle, tirage manuel", "1ère Lame : 5", "2ème Lame : 7",
+                                                "3ème Lame : 12", "4ème Lame : 30"}));
+        QVERIFY(document->toPlainText().contains(QStringLiteral("VOICI LA REPONSE")));
+
+        const QImage cartes =
+            document->resource(QTextDocument::ImageResource, QUrl(QStringLiteral("velmira:disposition")))
+                .value<QImage>();
+        // The triangle's places span 600..6855 by 675..8385 twips, drawn at
+        // 2/15 of a pixel to the twip.
+        QCOMPARE(cartes.size(), QSize(834, 1028));
+        const struct {
+            QRect place;
+            int carte;
+        } places[] = {{{2760, 675, 1935, 3570}, 5},
+                      {{600, 4815, 1935, 3570}, 7},
+                      {{4920, 4770, 1935, 3570}, 12},
+                      {{2760, 4410, 1935, 3570}, 30}};
+        for (const auto& p : places) {
+            const QPoint milieu = (p.place.center() - QPoint(600, 675)) * 2 / 15;
+            QCOMPARE(cartes.pixel(milieu) & 0xffffff, couleurDeCarte(p.carte) & 0xffffff);
+        }
+
         QPrinter imprimante;
         imprimante.setOutputFormat(QPrinter::PdfFormat);
         imprimante.setOutputFileName(dossier->chemin() + "/lecture.pdf");
-        triangle->Text1->imprimeSur(imprimante);
-        QVERIFY(dossier->lisFichier("lecture.pdf").startsWith("%PDF"));
+        imprimeLecture(imprimante, triangle->lecture());
+        const QByteArray pdf = dossier->lisFichier("lecture.pdf");
+        QVERIFY(pdf.startsWith("%PDF"));
+        QVERIFY(pdf.contains("/Subtype /Image"));
     }
 };
 

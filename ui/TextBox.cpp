@@ -1,15 +1,8 @@
 #include "ui/TextBox.h"
 
+#include <QAction>
 #include <QContextMenuEvent>
-#include <QDir>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QMenu>
-#include <QMessageBox>
-#include <QPrintDialog>
-#include <QPrinter>
-#include <QPushButton>
-#include <QSaveFile>
 #include <QScopedValueRollback>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -66,84 +59,22 @@ void TextBox::centreLeTexte()
     document()->setDefaultTextOption(option);
 }
 
-void TextBox::offreEnregistrement()
+void TextBox::offreCommandes(const QList<QAction*>& offertes)
 {
-    tientUneLecture = true;
+    commandes = offertes;
 }
 
 void TextBox::contextMenuEvent(QContextMenuEvent* evenement)
 {
     std::unique_ptr<QMenu> menu(createStandardContextMenu(evenement->pos()));
-    if (tientUneLecture) {
+    if (!commandes.isEmpty()) {
         menu->addSeparator();
-        QAction* enregistrer =
-            menu->addAction(QStringLiteral("Enregistrer la lecture…"), this, &TextBox::enregistreLecture);
-        QAction* imprimer = menu->addAction(QStringLiteral("Imprimer…"), this, &TextBox::imprimeLecture);
-        enregistrer->setEnabled(!texte.isEmpty());
-        imprimer->setEnabled(!texte.isEmpty());
+        for (QAction* commande : std::as_const(commandes)) {
+            commande->setEnabled(!texte.isEmpty());
+            menu->addAction(commande);
+        }
     }
     menu->exec(evenement->globalPos());
-}
-
-bool TextBox::enregistreDans(const QString& chemin, QString* erreur) const
-{
-    QSaveFile fichier(chemin);
-    QString contenu = texte;
-    contenu.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    if (fichier.open(QIODevice::WriteOnly) && fichier.write(contenu.toUtf8()) >= 0 && fichier.commit())
-        return true;
-    if (erreur)
-        *erreur = fichier.errorString();
-    return false;
-}
-
-void TextBox::enregistreLecture()
-{
-    QFileDialog dialogue(window(), QStringLiteral("Enregistrer la lecture"),
-                         QDir::home().filePath(QStringLiteral("lecture.txt")),
-                         QStringLiteral("Texte (*.txt);;Tous les fichiers (*)"));
-    dialogue.setObjectName(QStringLiteral("enregistrement"));
-    dialogue.setAcceptMode(QFileDialog::AcceptSave);
-    dialogue.setDefaultSuffix(QStringLiteral("txt"));
-    // The confirmation is ours, in French like the rest of the program.
-    dialogue.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
-    if (dialogue.exec() != QDialog::Accepted || dialogue.selectedFiles().isEmpty())
-        return;
-    const QString chemin = dialogue.selectedFiles().constFirst();
-    if (QFileInfo::exists(chemin)) {
-        QMessageBox question(QMessageBox::Question, QStringLiteral("Enregistrer la lecture"),
-                             QStringLiteral("Le fichier « %1 » existe déjà.\nVoulez-vous le remplacer ?")
-                                 .arg(QDir::toNativeSeparators(chemin)),
-                             QMessageBox::Yes | QMessageBox::No, window());
-        question.setObjectName(QStringLiteral("remplacer"));
-        question.setDefaultButton(QMessageBox::No);
-        question.button(QMessageBox::Yes)->setText(QStringLiteral("Remplacer"));
-        question.button(QMessageBox::No)->setText(QStringLiteral("Annuler"));
-        if (question.exec() != QMessageBox::Yes)
-            return;
-    }
-    QString erreur;
-    if (!enregistreDans(chemin, &erreur))
-        QMessageBox::warning(window(), QStringLiteral("Enregistrer la lecture"),
-                             QStringLiteral("La lecture n'a pas pu être enregistrée dans « %1 » : %2")
-                                 .arg(QDir::toNativeSeparators(chemin), erreur));
-}
-
-void TextBox::imprimeSur(QPrinter& imprimante) const
-{
-    QTextDocument document;
-    document.setDefaultFont(font());
-    document.setPlainText(toPlainText());
-    document.print(&imprimante);
-}
-
-void TextBox::imprimeLecture()
-{
-    QPrinter imprimante;
-    QPrintDialog dialogue(&imprimante, window());
-    dialogue.setWindowTitle(QStringLiteral("Imprimer la lecture"));
-    if (dialogue.exec() == QDialog::Accepted)
-        imprimeSur(imprimante);
 }
 
 // What the user types in an editable box becomes its text, with CR LF ends.

@@ -2,9 +2,10 @@
 // A multi-line text box whose text is kept exactly as the program set it,
 // CR LF line ends included, while the display shows ordinary lines.
 
+#include <QList>
 #include <QPlainTextEdit>
 
-class QPrinter;
+class QAction;
 
 class TextBox : public QPlainTextEdit {
     Q_OBJECT
@@ -17,22 +18,17 @@ public:
     // Every line centred in the box.
     void centreLeTexte();
 
-    // A box that holds a reading adds "Enregistrer la lecture…" and
-    // "Imprimer…" to its context menu. Nothing is saved unless asked.
-    void offreEnregistrement();
-    // Writes the reading to a UTF-8 text file; false, with the reason, on failure.
-    bool enregistreDans(const QString& chemin, QString* erreur = nullptr) const;
-    void imprimeSur(QPrinter& imprimante) const;
+    // Commands on what the box holds (saving a reading, printing it), added
+    // to its context menu and offered only while it holds some text.
+    void offreCommandes(const QList<QAction*>& commandes);
 
 protected:
     void contextMenuEvent(QContextMenuEvent* evenement) override;
 
 private:
     void prendTexteSaisi();
-    void enregistreLecture();
-    void imprimeLecture();
 
     QString texte;
     bool parProgramme = false;
-    bool tientUneLecture = false;
+    QList<QAction*> commandes;
 };

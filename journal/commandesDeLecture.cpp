@@ -1,0 +1,65 @@
+#include "journal/commandesDeLecture.h"
+
+#include "journal/garderLecture.h"
+#include "journal/impression.h"
+#include "ui/TextBox.h"
+#include "ui/enregistrement.h"
+
+#include <QAction>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QTextDocument>
+
+namespace {
+
+template <typename Action> QAction* commande(TextBox* boite, const char* nom, const QString& texte, Action action)
+{
+    auto* a = new QAction(texte, boite);
+    a->setObjectName(QLatin1String(nom));
+    QObject::connect(a, &QAction::triggered, boite, action);
+    return a;
+}
+
+// Qt's print dialog (which also offers a PDF file), then the document.
+void imprime(QWidget* parent, const std::function<void(QPrinter&)>& impression)
+{
+    QPrinter imprimante;
+    QPrintDialog dialogue(&imprimante, parent);
+    dialogue.setWindowTitle(QStringLiteral("Imprimer"));
+    if (dialogue.exec() == QDialog::Accepted)
+        impression(imprimante);
+}
+
+}  // namespace
+
+void offreLaLecture(TextBox* boite, std::function<Lecture()> lecture)
+{
+    boite->offreCommandes({
+        commande(boite, "enregistrerLecture", QStringLiteral("Enregistrer la lecture…"),
+                 [boite, lecture] {
+                     enregistreSous(boite->window(), QStringLiteral("Enregistrer la lecture"),
+                                    QStringLiteral("lecture.txt"), lectureEnTexte(lecture()));
+                 }),
+        commande(boite, "garderLecture", QStringLiteral("Garder dans le journal…"),
+                 [boite, lecture] { gardeDansLeJournal(boite->window(), lecture()); }),
+        commande(boite, "imprimerLecture", QStringLiteral("Imprimer…"),
+                 [boite, lecture] {
+                     imprime(boite->window(), [&](QPrinter& imprimante) { imprimeLecture(imprimante, lecture()); });
+                 }),
+    });
+}
+
+void offreLeTexte(TextBox* boite)
+{
+    boite->offreCommandes({
+        commande(boite, "enregistrerTexte", QStringLiteral("Enregistrer le texte…"),
+                 [boite] {
+                     enregistreSous(boite->window(), QStringLiteral("Enregistrer le texte"),
+                                    QStringLiteral("texte.txt"), boite->toPlainText());
+                 }),
+        commande(boite, "imprimerTexte", QStringLiteral("Imprimer…"),
+                 [boite] {
+                     imprime(boite->window(), [boite](QPrinter& imprimante) { boite->document()->print(&imprimante); });
+                 }),
+    });
+}

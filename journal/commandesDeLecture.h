@@ -1,0 +1,17 @@
+#pragma once
+// The commands a report box offers on the reading it shows, in its context
+// menu: "Enregistrer la lecture…", "Garder dans le journal…", "Imprimer…".
+// Nothing is saved, kept or printed unless the user asks.
+
+#include "journal/lecture.h"
+
+#include <functional>
+
+class TextBox;
+
+// `lecture` gives the reading as it stands when a command is chosen.
+void offreLaLecture(TextBox* boite, std::function<Lecture()> lecture);
+
+// For a box that holds some other text (a card's meaning): "Enregistrer le
+// texte…" and "Imprimer…", the text as it stands.
+void offreLeTexte(TextBox* boite);

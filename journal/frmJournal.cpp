@@ -1,0 +1,274 @@
+#include "journal/frmJournal.h"
+
+#include "deck/jeu.h"
+#include "deck/places.h"
+#include "journal/ModeleDuJournal.h"
+#include "journal/garderLecture.h"
+#include "journal/journal.h"
+#include "ui/Picture.h"
+#include "ui/TextBox.h"
+#include "ui/enregistrement.h"
+#include "ui/fenetres.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QSplitter>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+namespace {
+// A card in the reading's view: small, but its number still readable on the
+// placeholder.
+constexpr QSize tailleDeLame(58, 101);
+constexpr int lamesParRangee = 7;
+
+QPushButton* bouton(QWidget* parent, const char* nom, const QString& texte)
+{
+    auto* b = new QPushButton(texte, parent);
+    b->setObjectName(QLatin1String(nom));
+    return b;
+}
+}  // namespace
+
+frmJournal::frmJournal() : modele(new ModeleDuJournal(this))
+{
+    setObjectName(QStringLiteral("frmJournal"));
+    setWindowTitle(QStringLiteral("Journal des lectures"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    fermeParEchap(this);
+
+    recherche = new QLineEdit(this);
+    recherche->setObjectName(QStringLiteral("recherche"));
+    recherche->setPlaceholderText(QStringLiteral("Rechercher : un mot de la question, des notes ou de la lecture, "
+                                                 "ou un numéro de lame"));
+    recherche->setClearButtonEnabled(true);
+    recherche->setAccessibleName(QStringLiteral("Rechercher"));
+
+    entrees = new QTreeView(this);
+    entrees->setObjectName(QStringLiteral("entrees"));
+    entrees->setModel(modele);
+    entrees->setRootIsDecorated(false);
+    entrees->setUniformRowHeights(true);
+    entrees->setAllColumnsShowFocus(true);
+    entrees->setAccessibleName(QStringLiteral("Lectures gardées"));
+    entrees->header()->setStretchLastSection(true);
+    nombre = new QLabel(this);
+    nombre->setObjectName(QStringLiteral("nombre"));
+
+    enTete = new QLabel(this);
+    enTete->setObjectName(QStringLiteral("enTete"));
+    enTete->setWordWrap(true);
+    enTete->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    lames = new QWidget(this);
+    lames->setObjectName(QStringLiteral("lames"));
+    auto* grille = new QGridLayout(lames);
+    grille->setContentsMargins(0, 0, 0, 0);
+    grille->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    rapport = new TextBox(this);
+    rapport->setObjectName(QStringLiteral("rapport"));
+    rapport->setReadOnly(true);
+    rapport->setAccessibleName(QStringLiteral("Lecture"));
+    notes = new QPlainTextEdit(this);
+    notes->setObjectName(QStringLiteral("notes"));
+    notes->setTabChangesFocus(true);
+    notes->setAccessibleName(QStringLiteral("Notes"));
+    notes->setMaximumHeight(90);
+    enregistrerNotes = bouton(this, "enregistrerNotes", QStringLiteral("Enregistrer les notes"));
+    supprimer = bouton(this, "supprimer", QStringLiteral("Supprimer…"));
+    exporter = bouton(this, "exporter", QStringLiteral("Exporter…"));
+    toutExporter = bouton(this, "toutExporter", QStringLiteral("Tout exporter…"));
+    fermer = bouton(this, "fermer", QStringLiteral("Fermer"));
+
+    auto* gauche = new QWidget(this);
+    auto* colonneGauche = new QVBoxLayout(gauche);
+    colonneGauche->setContentsMargins(0, 0, 0, 0);
+    colonneGauche->addWidget(recherche);
+    colonneGauche->addWidget(entrees);
+    colonneGauche->addWidget(nombre);
+    auto* droite = new QWidget(this);
+    auto* colonneDroite = new QVBoxLayout(droite);
+    colonneDroite->setContentsMargins(0, 0, 0, 0);
+    colonneDroite->addWidget(enTete);
+    colonneDroite->addWidget(lames);
+    colonneDroite->addWidget(rapport, 1);
+    auto* titreNotes = new QLabel(QStringLiteral("&Notes :"), this);
+    titreNotes->setBuddy(notes);
+    colonneDroite->addWidget(titreNotes);
+    colonneDroite->addWidget(notes);
+    auto* actions = new QHBoxLayout;
+    actions->addWidget(enregistrerNotes);
+    actions->addStretch();
+    actions->addWidget(exporter);
+    actions->addWidget(supprimer);
+    colonneDroite->addLayout(actions);
+    auto* partage = new QSplitter(this);
+    partage->addWidget(gauche);
+    partage->addWidget(droite);
+    partage->setStretchFactor(0, 1);
+    partage->setStretchFactor(1, 1);
+    partage->setChildrenCollapsible(false);
+    auto* bas = new QHBoxLayout;
+    bas->addWidget(toutExporter);
+    bas->addStretch();
+    bas->addWidget(fermer);
+    auto* colonne = new QVBoxLayout(this);
+    colonne->addWidget(partage, 1);
+    colonne->addLayout(bas);
+    resize(1000, 640);
+    entrees->setColumnWidth(0, 110);
+    entrees->setColumnWidth(1, 130);
+    entrees->setColumnWidth(2, 120);
+
+    // Searching as the user types, once the typing pauses.
+    attente.setSingleShot(true);
+    attente.setInterval(200);
+    connect(&attente, &QTimer::timeout, this, &frmJournal::cherche);
+    connect(recherche, &QLineEdit::textChanged, this, [this] { attente.start(); });
+    connect(recherche, &QLineEdit::returnPressed, this, &frmJournal::cherche);
+    connect(entrees->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& courant) { montre(courant.isValid() ? modele->entree(courant.row()).id : 0); });
+    connect(notes, &QPlainTextEdit::modificationChanged, enregistrerNotes, &QWidget::setEnabled);
+    connect(enregistrerNotes, &QPushButton::clicked, this, &frmJournal::gardeLesNotes);
+    connect(supprimer, &QPushButton::clicked, this, &frmJournal::supprimeLaLecture);
+    connect(exporter, &QPushButton::clicked, this, [this] {
+        enregistreSous(this, QStringLiteral("Exporter la lecture"),
+                       QStringLiteral("lecture-%1.txt").arg(lecture.quand.toString(QStringLiteral("yyyyMMdd-HHmm"))),
+                       lectureEnTexte(lecture));
+    });
+    connect(toutExporter, &QPushButton::clicked, this, [this] {
+        QStringList textes;
+        for (const Lecture& l : journalDesLectures().toutes())
+            textes << lectureEnTexte(l);
+        enregistreSous(this, QStringLiteral("Exporter le journal"), QStringLiteral("journal-des-lectures.txt"),
+                       textes.join(QStringLiteral("\n* * *\n\n")));
+    });
+    connect(fermer, &QPushButton::clicked, this, &QWidget::close);
+
+    cherche();
+}
+
+void frmJournal::cherche()
+{
+    attente.stop();
+    const qint64 avant = lecture.id;
+    modele->remplace(journalDesLectures().entrees(recherche->text()));
+    const int n = modele->rowCount();
+    nombre->setText(n == 0   ? QStringLiteral("Aucune lecture")
+                    : n == 1 ? QStringLiteral("1 lecture")
+                             : QStringLiteral("%1 lectures").arg(n));
+    // The reading shown stays chosen if the search still finds it.
+    const int ligne = std::max(modele->ligneDe(avant), n > 0 ? 0 : -1);
+    entrees->setCurrentIndex(modele->index(ligne, 0));
+    if (ligne < 0)
+        montre(0);
+}
+
+void frmJournal::montre(qint64 id)
+{
+    if (id == lecture.id && id != 0)
+        return;
+    // Notes that could not be saved stay on screen, their reading chosen.
+    if (!gardeLesNotes()) {
+        const QSignalBlocker bloque(entrees->selectionModel());
+        entrees->setCurrentIndex(modele->index(modele->ligneDe(lecture.id), 0));
+        return;
+    }
+    const std::optional<Lecture> trouvee = id != 0 ? journalDesLectures().lecture(id) : std::nullopt;
+    lecture = trouvee.value_or(Lecture{});
+    const bool uneLecture = lecture.id != 0;
+    enTete->setText(uneLecture ? enTeteDeLecture(lecture).trimmed() : QString());
+    rapport->setText(lecture.rapport);
+    notes->setPlainText(lecture.notes);
+    notes->document()->setModified(false);
+    enregistrerNotes->setEnabled(false);
+    for (QWidget* w : {static_cast<QWidget*>(notes), static_cast<QWidget*>(supprimer), static_cast<QWidget*>(exporter)})
+        w->setEnabled(uneLecture);
+    montreLames();
+}
+
+// The cards of the reading, from the deck in use now: the placeholder shows
+// a card whose picture this deck lacks.
+void frmJournal::montreLames()
+{
+    qDeleteAll(lames->findChildren<Picture*>(Qt::FindDirectChildrenOnly));
+    auto* grille = static_cast<QGridLayout*>(lames->layout());
+    for (qsizetype n = 0; n < lecture.lames.size(); ++n) {
+        const LameDeLecture& lame = lecture.lames[n];
+        auto* image = new Picture(lames);
+        image->setObjectName(QStringLiteral("lame%1").arg(lame.place));
+        image->setFixedSize(tailleDeLame);
+        image->setEtiree(true);
+        image->setBordure(true);
+        image->setLieu(nomDeLaPlace(lecture.typeTirage, lame.place));
+        image->setToolTip(QStringLiteral("%1 : %2").arg(nomDeLaPlace(lecture.typeTirage, lame.place)).arg(lame.carte));
+        const QString code = codeDeLame(lame.carte);
+        image->chargeImage(imageDeLame(code), code);
+        grille->addWidget(image, int(n / lamesParRangee), int(n % lamesParRangee));
+    }
+}
+
+bool frmJournal::gardeLesNotes()
+{
+    if (lecture.id == 0 || !notes->document()->isModified())
+        return true;
+    if (!journalDesLectures().changeNotes(lecture.id, notes->toPlainText())) {
+        signaleEchecDuJournal(this, QStringLiteral("Enregistrer les notes"));
+        return false;
+    }
+    lecture.notes = notes->toPlainText();
+    notes->document()->setModified(false);
+    return true;
+}
+
+void frmJournal::supprimeLaLecture()
+{
+    if (lecture.id == 0)
+        return;
+    QMessageBox question(QMessageBox::Question, QStringLiteral("Supprimer la lecture"),
+                         QStringLiteral("Supprimer du journal la lecture du %1 (%2) ?\n"
+                                        "Elle ne pourra pas être retrouvée.")
+                             .arg(dateDeLecture(lecture.quand), nomDuTirage(lecture.typeTirage)),
+                         QMessageBox::Yes | QMessageBox::No, this);
+    question.setObjectName(QStringLiteral("confirmerSuppression"));
+    question.setDefaultButton(QMessageBox::No);
+    question.button(QMessageBox::Yes)->setText(QStringLiteral("Supprimer"));
+    question.button(QMessageBox::No)->setText(QStringLiteral("Annuler"));
+    if (question.exec() != QMessageBox::Yes)
+        return;
+    if (!journalDesLectures().supprime(lecture.id)) {
+        signaleEchecDuJournal(this, question.windowTitle());
+        return;
+    }
+    lecture = Lecture{};
+    cherche();
+}
+
+void frmJournal::closeEvent(QCloseEvent* evenement)
+{
+    // Notes typed and not yet saved are saved on the way out.
+    gardeLesNotes();
+    evenement->accept();
+}
+
+void montreLeJournal()
+{
+    for (QWidget* fenetre : QApplication::topLevelWidgets())
+        if (auto* journal = qobject_cast<frmJournal*>(fenetre); journal && journal->isVisible()) {
+            journal->raise();
+            journal->activateWindow();
+            return;
+        }
+    if (!ouvreLeJournal(nullptr))
+        return;
+    auto* journal = new frmJournal;
+    journal->show();
+}

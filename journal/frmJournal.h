@@ -1,0 +1,59 @@
+#pragma once
+// "Journal des lectures": the readings kept, newest first, a search field
+// (text of the question, notes or report; a card number), and for the chosen
+// reading its cards from the current deck, its report and its notes, which
+// can be edited. A reading can be deleted after confirmation; one or all can
+// be exported as UTF-8 text.
+
+#include "journal/lecture.h"
+
+#include <QTimer>
+#include <QWidget>
+
+class ModeleDuJournal;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QTreeView;
+class TextBox;
+
+class frmJournal : public QWidget {
+    Q_OBJECT
+public:
+    frmJournal();
+
+    QLineEdit* recherche;
+    QTreeView* entrees;
+    QLabel* nombre;
+    QLabel* enTete;
+    QWidget* lames;
+    TextBox* rapport;
+    QPlainTextEdit* notes;
+    QPushButton* enregistrerNotes;
+    QPushButton* supprimer;
+    QPushButton* exporter;
+    QPushButton* toutExporter;
+    QPushButton* fermer;
+
+    // Lists the readings the search field asks for, at once.
+    void cherche();
+
+protected:
+    void closeEvent(QCloseEvent* evenement) override;
+
+private:
+    void montre(qint64 id);
+    void montreLames();
+    bool gardeLesNotes();
+    void supprimeLaLecture();
+    qint64 choisie() const;
+
+    ModeleDuJournal* modele;
+    QTimer attente;
+    Lecture lecture;  // the reading shown; id 0 when none
+};
+
+// Opens the journal window, or brings it to the front; nothing opens when
+// the journal cannot be used (the user is told why).
+void montreLeJournal();

@@ -1,0 +1,65 @@
+#include "journal/garderLecture.h"
+
+#include "journal/journal.h"
+#include "ui/avertissement.h"
+
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+bool ouvreLeJournal(QWidget* parent)
+{
+    Journal& journal = journalDesLectures();
+    const bool ouvert = journal.ouvre();
+    if (!journal.avis().isEmpty())
+        avertirUneFois(QStringLiteral("journal:") + journal.avis(), journal.avis());
+    if (!ouvert)
+        signaleEchecDuJournal(parent, QStringLiteral("Journal des lectures"));
+    return ouvert;
+}
+
+void signaleEchecDuJournal(QWidget* parent, const QString& titre)
+{
+    QMessageBox boite(QMessageBox::Warning, titre, journalDesLectures().erreur(), QMessageBox::Ok, parent);
+    boite.setObjectName(QStringLiteral("erreurJournal"));
+    boite.exec();
+}
+
+bool gardeDansLeJournal(QWidget* parent, Lecture lecture)
+{
+    QDialog dialogue(parent);
+    dialogue.setObjectName(QStringLiteral("garderLecture"));
+    dialogue.setWindowTitle(QStringLiteral("Garder dans le journal"));
+    auto* question = new QLineEdit(&dialogue);
+    question->setObjectName(QStringLiteral("question"));
+    question->setPlaceholderText(QStringLiteral("facultative"));
+    auto* notes = new QPlainTextEdit(&dialogue);
+    notes->setObjectName(QStringLiteral("notes"));
+    notes->setPlaceholderText(QStringLiteral("facultatives"));
+    notes->setTabChangesFocus(true);
+    auto* boutons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialogue);
+    boutons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("Garder"));
+    boutons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("garder"));
+    boutons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Annuler"));
+    QObject::connect(boutons, &QDialogButtonBox::accepted, &dialogue, &QDialog::accept);
+    QObject::connect(boutons, &QDialogButtonBox::rejected, &dialogue, &QDialog::reject);
+    auto* forme = new QFormLayout(&dialogue);
+    forme->addRow(QStringLiteral("&Question :"), question);
+    forme->addRow(QStringLiteral("&Notes :"), notes);
+    forme->addRow(boutons);
+    dialogue.resize(420, 240);
+    if (dialogue.exec() != QDialog::Accepted)
+        return false;
+    lecture.question = question->text().trimmed();
+    lecture.notes = notes->toPlainText();
+    if (!ouvreLeJournal(parent))
+        return false;
+    if (journalDesLectures().garde(lecture))
+        return true;
+    signaleEchecDuJournal(parent, dialogue.windowTitle());
+    return false;
+}

@@ -1,0 +1,87 @@
+#include "journal/impression.h"
+
+#include "deck/jeu.h"
+#include "ui/Picture.h"
+
+#include <QPainter>
+#include <QPrinter>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextImageFormat>
+#include <QUrl>
+
+namespace {
+// On paper the cards keep their size in the window's design, which puts the
+// widest spread within the width of a page.
+constexpr double pixelsDuDessinParTwip = 1.0 / 15;
+}  // namespace
+
+QImage dispositionDeLecture(const Lecture& lecture, double pixelsParTwip)
+{
+    QRect etendue;
+    for (const LameDeLecture& lame : lecture.lames)
+        etendue |= lame.dessin;
+    if (etendue.isEmpty())
+        return {};
+    const auto enPixels = [&](const QRect& twips) {
+        const QPointF coin = QPointF(twips.topLeft() - etendue.topLeft()) * pixelsParTwip;
+        return QRectF(coin, QSizeF(twips.size()) * pixelsParTwip).toRect();
+    };
+    // The cards are the program's own picture controls, so a missing card
+    // looks on paper as it does on screen.
+    QWidget planche;
+    planche.resize(enPixels(etendue).size());
+    for (const LameDeLecture& lame : lecture.lames) {
+        if (lame.dessin.isEmpty())
+            continue;
+        auto* carte = new Picture(&planche);
+        carte->setGeometry(enPixels(lame.dessin));
+        carte->setEtiree(true);
+        carte->setBordure(true);
+        const QString code = codeDeLame(lame.carte);
+        carte->chargeImage(imageDeLame(code), code);
+        carte->show();
+    }
+    Picture::attendsLesDecodages();
+    QImage image(planche.size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter peintre(&image);
+    planche.render(&peintre, QPoint(), QRegion(), QWidget::DrawChildren);
+    return image;
+}
+
+std::unique_ptr<QTextDocument> documentDeLecture(const Lecture& lecture)
+{
+    auto document = std::make_unique<QTextDocument>();
+    QTextCursor curseur(document.get());
+    QTextCharFormat titre;
+    titre.setFontWeight(QFont::Bold);
+    const QStringList lignes = enTeteDeLecture(lecture).split(u'\n', Qt::SkipEmptyParts);
+    for (qsizetype n = 0; n < lignes.size(); ++n) {
+        if (n > 0)
+            curseur.insertBlock();
+        curseur.insertText(lignes[n], n == 0 ? titre : QTextCharFormat());
+    }
+    // Drawn at twice the paper's size, for a sharp print.
+    const QImage cartes = dispositionDeLecture(lecture, 2 * pixelsDuDessinParTwip);
+    if (!cartes.isNull()) {
+        const QUrl nom(QStringLiteral("velmira:disposition"));
+        document->addResource(QTextDocument::ImageResource, nom, cartes);
+        curseur.insertBlock();
+        QTextImageFormat image;
+        image.setName(nom.toString());
+        image.setWidth(cartes.width() / 2.0);
+        image.setHeight(cartes.height() / 2.0);
+        curseur.insertImage(image);
+    }
+    QString rapport = lecture.rapport;
+    rapport.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    curseur.insertBlock();
+    curseur.insertText(rapport);
+    return document;
+}
+
+void imprimeLecture(QPrinter& imprimante, const Lecture& lecture)
+{
+    documentDeLecture(lecture)->print(&imprimante);
+}

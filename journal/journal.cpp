@@ -1,0 +1,493 @@
+#include "journal/journal.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStandardPaths>
+#include <QVariant>
+#include <memory>
+
+namespace {
+
+// SQLite's result codes that matter for what the user is told.
+constexpr int sqliteOccupe = 5;
+constexpr int sqliteVerrouille = 6;
+constexpr int sqliteLectureSeule = 8;
+constexpr int sqliteES = 10;
+constexpr int sqlitePlein = 13;
+constexpr int sqliteImpossibleDOuvrir = 14;
+constexpr int sqlitePasUneBase = 26;
+
+int codeDe(const QSqlError& erreur)
+{
+    return erreur.nativeErrorCode().toInt();
+}
+
+// The text a search is made on: letter case and accents aside, so that
+// "reponse" finds "RÉPONSE".
+QString pourLaRecherche(const QString& texte)
+{
+    QString plie;
+    const QString decompose = texte.normalized(QString::NormalizationForm_D);
+    plie.reserve(decompose.size());
+    for (QChar c : decompose)
+        if (c.category() != QChar::Mark_NonSpacing)
+            plie += c;
+    return plie.toCaseFolded();
+}
+
+QString texteCherche(const QString& question, const QString& notes, const QString& rapport)
+{
+    return pourLaRecherche(question + u'\n' + notes + u'\n' + rapport);
+}
+
+QString enTexte(const QDateTime& quand)
+{
+    return quand.toUTC().toString(Qt::ISODateWithMs);
+}
+
+QDateTime dateDe(const QVariant& valeur)
+{
+    QDateTime quand = QDateTime::fromString(valeur.toString(), Qt::ISODateWithMs);
+    quand.setTimeSpec(Qt::UTC);
+    return quand.toLocalTime();
+}
+
+// Each step brings the file from one version to the next, inside the
+// transaction that then records the new version.
+bool versLaVersion1(QSqlQuery& q)
+{
+    return q.exec(QStringLiteral("CREATE TABLE lecture ("
+                                 " id INTEGER PRIMARY KEY,"
+                                 " quand TEXT NOT NULL,"
+                                 " tirage INTEGER NOT NULL,"
+                                 " mode INTEGER NOT NULL,"
+                                 " dossier TEXT NOT NULL,"
+                                 " rapport TEXT NOT NULL,"
+                                 " question TEXT NOT NULL DEFAULT '',"
+                                 " notes TEXT NOT NULL DEFAULT '')")) &&
+           q.exec(QStringLiteral("CREATE TABLE lame ("
+                                 " lecture INTEGER NOT NULL REFERENCES lecture(id) ON DELETE CASCADE,"
+                                 " place INTEGER NOT NULL,"
+                                 " carte INTEGER NOT NULL,"
+                                 " PRIMARY KEY (lecture, place))"));
+}
+
+// Version 2 searches without regard to accents or letter case, on a folded
+// copy of each reading's texts, and finds a card through an index.
+bool versLaVersion2(QSqlQuery& q)
+{
+    if (!q.exec(QStringLiteral("ALTER TABLE lecture ADD COLUMN cherche TEXT NOT NULL DEFAULT ''")) ||
+        !q.exec(QStringLiteral("CREATE INDEX lame_carte ON lame(carte, lecture)")) ||
+        !q.exec(QStringLiteral("SELECT id, question, notes, rapport FROM lecture")))
+        return false;
+    QList<QPair<qint64, QString>> textes;
+    while (q.next())
+        textes.append({q.value(0).toLongLong(),
+                       texteCherche(q.value(1).toString(), q.value(2).toString(), q.value(3).toString())});
+    q.finish();
+    if (!q.prepare(QStringLiteral("UPDATE lecture SET cherche = ? WHERE id = ?")))
+        return false;
+    for (const auto& [id, texte] : textes) {
+        q.addBindValue(texte);
+        q.addBindValue(id);
+        if (!q.exec())
+            return false;
+    }
+    return true;
+}
+
+using Etape = bool (*)(QSqlQuery&);
+constexpr Etape etapes[Journal::version] = {versLaVersion1, versLaVersion2};
+
+const QString colonnesLecture = QStringLiteral("id, quand, tirage, mode, dossier, rapport, question, notes");
+
+std::unique_ptr<Journal>& journalCourant()
+{
+    static std::unique_ptr<Journal> journal;
+    return journal;
+}
+
+}  // namespace
+
+Journal::Journal(const QString& chemin)
+    : fichier(chemin), connexion(QStringLiteral("journal-%1").arg(quintptr(this), 0, 16))
+{
+}
+
+Journal::~Journal()
+{
+    deconnecte();
+}
+
+bool Journal::connecte()
+{
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connexion);
+    if (!db.isValid()) {
+        derniereErreur = QStringLiteral("Le journal des lectures ne peut pas être ouvert : le pilote SQLite de Qt "
+                                        "(paquet libqt6sql6-sqlite) n'est pas installé.");
+        return false;
+    }
+    db.setDatabaseName(fichier);
+    // Another running copy of the program may be writing: wait for it.
+    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+    if (!db.open()) {
+        derniereErreur = echec(QStringLiteral("Le journal des lectures n'a pas pu être ouvert"), db.lastError());
+        return false;
+    }
+    return true;
+}
+
+void Journal::deconnecte()
+{
+    if (QSqlDatabase::contains(connexion)) {
+        QSqlDatabase::database(connexion, false).close();
+        QSqlDatabase::removeDatabase(connexion);
+    }
+    ouvert = false;
+}
+
+bool Journal::ouvre()
+{
+    if (ouvert)
+        return true;
+    avisDOuverture.clear();
+    const QString dossier = QFileInfo(fichier).absolutePath();
+    if (!QDir().mkpath(dossier)) {
+        derniereErreur = QStringLiteral("Le journal des lectures ne peut pas être ouvert : le dossier « %1 » n'a pas "
+                                        "pu être créé.")
+                             .arg(QDir::toNativeSeparators(dossier));
+        return false;
+    }
+    for (int essai = 0; essai < 2; ++essai) {
+        if (!connecte()) {
+            deconnecte();
+            return false;
+        }
+        QString raison;
+        switch (examine(&raison)) {
+        case Etat::Sain:
+            ouvert = metAJour();
+            if (!ouvert)
+                deconnecte();
+            return ouvert;
+        case Etat::PlusRecent:
+        case Etat::Inaccessible:
+            derniereErreur = raison;
+            deconnecte();
+            return false;
+        case Etat::Endommage:
+            deconnecte();
+            if (essai > 0 || !metsDeCote(raison))
+                return false;
+            break;
+        }
+    }
+    return false;
+}
+
+Journal::Etat Journal::examine(QString* raison)
+{
+    QSqlQuery q(QSqlDatabase::database(connexion));
+    const auto echoue = [&](const QSqlError& erreur) {
+        const int code = codeDe(erreur);
+        if (code == sqliteOccupe || code == sqliteVerrouille) {
+            *raison = echec(QStringLiteral("Le journal des lectures n'a pas pu être ouvert"), erreur);
+            return Etat::Inaccessible;
+        }
+        *raison = erreur.databaseText().isEmpty() ? erreur.text() : erreur.databaseText();
+        return Etat::Endommage;
+    };
+    if (!q.exec(QStringLiteral("PRAGMA quick_check")))
+        return echoue(q.lastError());
+    while (q.next())
+        if (q.value(0).toString() != QLatin1String("ok")) {
+            *raison = q.value(0).toString();
+            return Etat::Endommage;
+        }
+    if (!q.exec(QStringLiteral("PRAGMA user_version")) || !q.next())
+        return echoue(q.lastError());
+    const int versionDuFichier = q.value(0).toInt();
+    if (versionDuFichier > version) {
+        *raison = QStringLiteral("Le journal des lectures « %1 » vient d'une version plus récente du programme ; "
+                                 "cette version ne peut pas s'en servir et n'y touche pas.")
+                      .arg(QDir::toNativeSeparators(fichier));
+        return Etat::PlusRecent;
+    }
+    if (versionDuFichier == 0) {
+        if (!q.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) || !q.next())
+            return echoue(q.lastError());
+        if (q.value(0).toInt() == 0)
+            return Etat::Sain;  // a new file
+        *raison = QStringLiteral("ce n'est pas un journal des lectures");
+        return Etat::Endommage;
+    }
+    const QString colonnes = colonnesLecture + (versionDuFichier >= 2 ? QStringLiteral(", cherche") : QString());
+    if (!q.exec(QStringLiteral("SELECT %1 FROM lecture LIMIT 0").arg(colonnes)) ||
+        !q.exec(QStringLiteral("SELECT lecture, place, carte FROM lame LIMIT 0")))
+        return echoue(q.lastError());
+    return Etat::Sain;
+}
+
+bool Journal::metsDeCote(const QString& raison)
+{
+    const QFileInfo info(fichier);
+    const QString base = info.dir().filePath(
+        QStringLiteral("journal-mis-de-cote-%1").arg(QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss")));
+    QString nouveau = base + QStringLiteral(".sqlite");
+    for (int n = 2; QFileInfo::exists(nouveau); ++n)
+        nouveau = QStringLiteral("%1-%2.sqlite").arg(base).arg(n);
+    if (!QFile::rename(fichier, nouveau)) {
+        derniereErreur = QStringLiteral("Le journal des lectures « %1 » ne peut pas être lu (%2) et n'a pas pu être "
+                                        "mis de côté ; il est laissé tel quel et ne sera pas utilisé.")
+                             .arg(QDir::toNativeSeparators(fichier), raison);
+        return false;
+    }
+    // What SQLite keeps beside the file belongs to it: left behind, it would
+    // be played back into the new journal.
+    for (const QString& suffixe : {QStringLiteral("-journal"), QStringLiteral("-wal"), QStringLiteral("-shm")})
+        if (QFileInfo::exists(fichier + suffixe))
+            QFile::rename(fichier + suffixe, nouveau + suffixe);
+    avisDOuverture = QStringLiteral("Le journal des lectures « %1 » ne pouvait pas être lu (%2).\n"
+                                    "Il a été mis de côté, intact, sous le nom « %3 », et un nouveau journal commence.")
+                         .arg(QDir::toNativeSeparators(fichier), raison, QDir::toNativeSeparators(nouveau));
+    return true;
+}
+
+bool Journal::metAJour()
+{
+    QSqlDatabase db = QSqlDatabase::database(connexion);
+    for (;;) {
+        QSqlQuery q(db);
+        // Another copy may be bringing the same file up to date: the version
+        // is read again once the file is ours.
+        bool fait =
+            q.exec(QStringLiteral("BEGIN IMMEDIATE")) && q.exec(QStringLiteral("PRAGMA user_version")) && q.next();
+        const int versionDuFichier = fait ? q.value(0).toInt() : 0;
+        const bool aJour = versionDuFichier >= version;
+        if (fait && !aJour)
+            fait = etapes[versionDuFichier](q) &&
+                   q.exec(QStringLiteral("PRAGMA user_version = %1").arg(versionDuFichier + 1));
+        if (fait && q.exec(QStringLiteral("COMMIT"))) {
+            if (aJour)
+                return true;
+            continue;
+        }
+        derniereErreur = echec(QStringLiteral("Le journal des lectures n'a pas pu être mis à jour"), q.lastError());
+        QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+        return false;
+    }
+}
+
+QString Journal::echec(const QString& quoi, const QSqlError& erreur) const
+{
+    const QString dossier = QFileInfo(fichier).absolutePath();
+    QString cause;
+    switch (codeDe(erreur)) {
+    case sqlitePlein: cause = QStringLiteral("le disque est plein"); break;
+    case sqliteOccupe:
+    case sqliteVerrouille: cause = QStringLiteral("une autre copie du programme l'occupe depuis trop longtemps"); break;
+    case sqliteLectureSeule:
+    case sqliteImpossibleDOuvrir:
+    case sqliteES:
+        if (!QFileInfo(dossier).isWritable())
+            cause = QStringLiteral("le dossier « %1 » est en lecture seule").arg(QDir::toNativeSeparators(dossier));
+        break;
+    case sqlitePasUneBase: cause = QStringLiteral("ce n'est pas un journal des lectures"); break;
+    }
+    if (cause.isEmpty())
+        cause = erreur.databaseText().isEmpty() ? erreur.text() : erreur.databaseText();
+    return QStringLiteral("%1 (« %2 ») : %3.").arg(quoi, QDir::toNativeSeparators(fichier), cause);
+}
+
+bool Journal::ecrit(const std::function<bool()>& travail, const QString& quoi)
+{
+    if (!ouvre())
+        return false;
+    QSqlDatabase db = QSqlDatabase::database(connexion);
+    QSqlQuery debut(db);
+    if (!debut.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
+        derniereErreur = echec(quoi, debut.lastError());
+        return false;
+    }
+    if (travail()) {
+        QSqlQuery fin(db);
+        if (fin.exec(QStringLiteral("COMMIT")))
+            return true;
+        derniereErreur = echec(quoi, fin.lastError());
+    }
+    QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+    return false;
+}
+
+bool Journal::garde(Lecture& lecture)
+{
+    const QString quoi = QStringLiteral("La lecture n'a pas pu être gardée dans le journal");
+    qint64 id = 0;
+    const bool fait = ecrit(
+        [&] {
+            QSqlQuery q(QSqlDatabase::database(connexion));
+            q.prepare(QStringLiteral("INSERT INTO lecture (quand, tirage, mode, dossier, rapport, question, notes, "
+                                     "cherche) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
+            for (const QVariant& valeur :
+                 {QVariant(enTexte(lecture.quand)), QVariant(lecture.typeTirage), QVariant(lecture.modeTirage),
+                  QVariant(lecture.dossier), QVariant(lecture.rapport), QVariant(lecture.question),
+                  QVariant(lecture.notes), QVariant(texteCherche(lecture.question, lecture.notes, lecture.rapport))})
+                q.addBindValue(valeur);
+            if (!q.exec()) {
+                derniereErreur = echec(quoi, q.lastError());
+                return false;
+            }
+            id = q.lastInsertId().toLongLong();
+            q.prepare(QStringLiteral("INSERT INTO lame (lecture, place, carte) VALUES (?, ?, ?)"));
+            for (const LameDeLecture& lame : lecture.lames) {
+                q.addBindValue(id);
+                q.addBindValue(lame.place);
+                q.addBindValue(lame.carte);
+                if (!q.exec()) {
+                    derniereErreur = echec(quoi, q.lastError());
+                    return false;
+                }
+            }
+            return true;
+        },
+        quoi);
+    if (fait)
+        lecture.id = id;
+    return fait;
+}
+
+bool Journal::changeNotes(qint64 id, const QString& notes)
+{
+    const QString quoi = QStringLiteral("Les notes n'ont pas pu être enregistrées dans le journal");
+    return ecrit(
+        [&] {
+            QSqlQuery q(QSqlDatabase::database(connexion));
+            q.prepare(QStringLiteral("SELECT question, rapport FROM lecture WHERE id = ?"));
+            q.addBindValue(id);
+            if (!q.exec() || !q.next()) {
+                derniereErreur = echec(quoi, q.lastError());
+                return false;
+            }
+            const QString cherche = texteCherche(q.value(0).toString(), notes, q.value(1).toString());
+            q.finish();
+            q.prepare(QStringLiteral("UPDATE lecture SET notes = ?, cherche = ? WHERE id = ?"));
+            q.addBindValue(notes);
+            q.addBindValue(cherche);
+            q.addBindValue(id);
+            if (!q.exec()) {
+                derniereErreur = echec(quoi, q.lastError());
+                return false;
+            }
+            return true;
+        },
+        quoi);
+}
+
+bool Journal::supprime(qint64 id)
+{
+    const QString quoi = QStringLiteral("La lecture n'a pas pu être supprimée du journal");
+    return ecrit(
+        [&] {
+            QSqlQuery q(QSqlDatabase::database(connexion));
+            for (const QString& requete : {QStringLiteral("DELETE FROM lame WHERE lecture = ?"),
+                                           QStringLiteral("DELETE FROM lecture WHERE id = ?")}) {
+                q.prepare(requete);
+                q.addBindValue(id);
+                if (!q.exec()) {
+                    derniereErreur = echec(quoi, q.lastError());
+                    return false;
+                }
+            }
+            return true;
+        },
+        quoi);
+}
+
+QList<EntreeDuJournal> Journal::entrees(const QString& recherche)
+{
+    QList<EntreeDuJournal> liste;
+    if (!ouvre())
+        return liste;
+    const QString terme = recherche.trimmed();
+    bool estNombre = false;
+    const int carte = terme.toInt(&estNombre);
+    const bool parCarte = estNombre && carte >= 1 && carte <= 57;
+    QString filtre;
+    if (parCarte)
+        filtre = QStringLiteral("WHERE l.id IN (SELECT lecture FROM lame WHERE carte = :carte)");
+    else if (!terme.isEmpty())
+        filtre = QStringLiteral("WHERE instr(l.cherche, :texte) > 0");
+    QSqlQuery q(QSqlDatabase::database(connexion));
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("SELECT l.id, l.quand, l.tirage, l.question,"
+                             " (SELECT group_concat(carte, ', ') FROM"
+                             "   (SELECT carte FROM lame WHERE lecture = l.id ORDER BY place))"
+                             " FROM lecture l %1 ORDER BY l.quand DESC, l.id DESC")
+                  .arg(filtre));
+    if (parCarte)
+        q.bindValue(QStringLiteral(":carte"), carte);
+    else if (!terme.isEmpty())
+        q.bindValue(QStringLiteral(":texte"), pourLaRecherche(terme));
+    if (!q.exec()) {
+        derniereErreur = echec(QStringLiteral("Le journal des lectures n'a pas pu être lu"), q.lastError());
+        return liste;
+    }
+    while (q.next())
+        liste.append({q.value(0).toLongLong(), dateDe(q.value(1)), short(q.value(2).toInt()), q.value(4).toString(),
+                      q.value(3).toString()});
+    return liste;
+}
+
+QList<LameDeLecture> Journal::lamesDe(qint64 id)
+{
+    QList<LameDeLecture> lames;
+    QSqlQuery q(QSqlDatabase::database(connexion));
+    q.prepare(QStringLiteral("SELECT place, carte FROM lame WHERE lecture = ? ORDER BY place"));
+    q.addBindValue(id);
+    if (q.exec())
+        while (q.next())
+            lames.append({q.value(0).toInt(), q.value(1).toInt(), {}});
+    return lames;
+}
+
+std::optional<Lecture> Journal::lecture(qint64 id)
+{
+    if (!ouvre())
+        return std::nullopt;
+    QSqlQuery q(QSqlDatabase::database(connexion));
+    q.prepare(QStringLiteral("SELECT %1 FROM lecture WHERE id = ?").arg(colonnesLecture));
+    q.addBindValue(id);
+    if (!q.exec() || !q.next())
+        return std::nullopt;
+    Lecture l{q.value(0).toLongLong(), dateDe(q.value(1)),    short(q.value(2).toInt()), short(q.value(3).toInt()), {},
+              q.value(4).toString(),   q.value(5).toString(), q.value(6).toString(),     q.value(7).toString()};
+    q.finish();
+    l.lames = lamesDe(id);
+    return l;
+}
+
+QList<Lecture> Journal::toutes()
+{
+    QList<Lecture> lectures;
+    for (const EntreeDuJournal& entree : entrees())
+        if (auto l = lecture(entree.id))
+            lectures.append(*l);
+    return lectures;
+}
+
+Journal& journalDesLectures()
+{
+    std::unique_ptr<Journal>& journal = journalCourant();
+    if (!journal)
+        journal = std::make_unique<Journal>(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+                                            "/velmira/journal.sqlite");
+    return *journal;
+}
+
+void fermeJournalDesLectures()
+{
+    journalCourant().reset();
+}

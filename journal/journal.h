@@ -1,0 +1,83 @@
+#pragma once
+// The journal of readings: a SQLite file at the desktop's data location
+// (…/velmira/journal.sqlite) that any number of running copies of the
+// program share. Every write is one transaction; a write that fails leaves
+// every reading already kept as it was. A file that cannot be read as a
+// journal is never written over: it is set aside under a new name, the user
+// is told where, and a new journal starts.
+
+#include "journal/lecture.h"
+
+#include <QList>
+#include <QString>
+#include <functional>
+#include <optional>
+
+class QSqlError;
+
+// A line of the journal's list.
+struct EntreeDuJournal {
+    qint64 id = 0;
+    QDateTime quand;
+    short typeTirage = 0;
+    QString cartes;  // "5, 7, 5, 7"
+    QString question;
+};
+
+class Journal {
+public:
+    // The schema this program writes; older files are brought up to it.
+    static constexpr int version = 2;
+
+    explicit Journal(const QString& chemin);
+    ~Journal();
+    Journal(const Journal&) = delete;
+    Journal& operator=(const Journal&) = delete;
+
+    QString chemin() const { return fichier; }
+
+    // Opens the file on first use. False when the journal cannot be used at
+    // all this time (the reason in erreur()); a damaged file set aside is
+    // told in avis() and the journal opens anew.
+    bool ouvre();
+    QString erreur() const { return derniereErreur; }
+    QString avis() const { return avisDOuverture; }
+
+    // Keeps a reading, its cards included, and gives it its number; false,
+    // with erreur(), when the write failed.
+    bool garde(Lecture& lecture);
+    bool changeNotes(qint64 id, const QString& notes);
+    bool supprime(qint64 id);
+
+    // Newest first. A search for a whole number 1..57 finds the readings
+    // with that card; any other text is looked for in the questions, notes
+    // and reports, letter case aside.
+    QList<EntreeDuJournal> entrees(const QString& recherche = QString());
+    std::optional<Lecture> lecture(qint64 id);
+    // Every reading, newest first, whole.
+    QList<Lecture> toutes();
+
+private:
+    enum class Etat { Sain, Endommage, PlusRecent, Inaccessible };
+    bool connecte();
+    void deconnecte();
+    Etat examine(QString* raison);
+    bool metsDeCote(const QString& raison);
+    bool metAJour();
+    bool ecrit(const std::function<bool()>& travail, const QString& quoi);
+    QList<LameDeLecture> lamesDe(qint64 id);
+    QString echec(const QString& quoi, const QSqlError& erreur) const;
+
+    QString fichier;
+    QString connexion;
+    bool ouvert = false;
+    QString derniereErreur;
+    QString avisDOuverture;
+};
+
+// The journal of the user running the program, at the desktop's data
+// location; opened on first use.
+Journal& journalDesLectures();
+// Closes it, so the next use opens it again where the data location then
+// points (tests).
+void fermeJournalDesLectures();

@@ -1,0 +1,55 @@
+#include "journal/lecture.h"
+
+#include "deck/places.h"
+#include "deck/tirage.h"
+
+#include <QLocale>
+#include <QStringList>
+
+QString nomDuTirage(short typeTirage)
+{
+    switch (typeTirage) {
+    case tirageTriangle: return QStringLiteral("Tirage en Triangle");
+    case tirageCroix: return QStringLiteral("Tirage en Croix");
+    case tirageVelmira: return QStringLiteral("Tirage de la Velmira");
+    }
+    return QStringLiteral("Tirage inconnu");
+}
+
+QString cartesDeLecture(const Lecture& lecture)
+{
+    QStringList cartes;
+    for (const LameDeLecture& lame : lecture.lames)
+        cartes << QString::number(lame.carte);
+    return cartes.join(QStringLiteral(", "));
+}
+
+QString dateDeLecture(const QDateTime& quand)
+{
+    return QLocale(QLocale::French, QLocale::France)
+        .toString(quand.toLocalTime(), QStringLiteral("d MMMM yyyy 'à' HH:mm"));
+}
+
+QString enTeteDeLecture(const Lecture& lecture)
+{
+    QString texte = QStringLiteral("L'Oracle de la Velmira, lecture du %1\n").arg(dateDeLecture(lecture.quand));
+    texte += QStringLiteral("%1, %2\n")
+                 .arg(nomDuTirage(lecture.typeTirage), lecture.modeTirage == modeAutomatique
+                                                           ? QStringLiteral("tirage automatique")
+                                                           : QStringLiteral("tirage manuel"));
+    for (const LameDeLecture& lame : lecture.lames)
+        texte += QStringLiteral("%1 : %2\n").arg(nomDeLaPlace(lecture.typeTirage, lame.place)).arg(lame.carte);
+    return texte;
+}
+
+QString lectureEnTexte(const Lecture& lecture)
+{
+    QString texte = enTeteDeLecture(lecture);
+    if (!lecture.question.isEmpty())
+        texte += QStringLiteral("Question : %1\n").arg(lecture.question);
+    if (!lecture.notes.isEmpty())
+        texte += QStringLiteral("Notes : %1\n").arg(QString(lecture.notes).replace(u'\n', QStringLiteral("\n  ")));
+    QString rapport = lecture.rapport;
+    rapport.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return texte + u'\n' + rapport;
+}

@@ -1,0 +1,43 @@
+#pragma once
+// A reading as it is kept, saved or printed: when, which spread, how the
+// cards were drawn, the card at each place, the deck folder, the report as
+// shown, and the user's question and notes.
+
+#include <QDateTime>
+#include <QList>
+#include <QRect>
+#include <QString>
+
+struct LameDeLecture {
+    int place = 0;  // the place's entry number in its spread, 1..14
+    int carte = 0;  // the card lying there, 1..57
+    // Where its picture lies on the spread's board, in twips; known only
+    // for a reading on screen (printing draws the cards there).
+    QRect dessin;
+};
+
+struct Lecture {
+    qint64 id = 0;  // its number in the journal; 0 until kept
+    QDateTime quand;
+    short typeTirage = 0;
+    short modeTirage = 0;
+    QList<LameDeLecture> lames;
+    QString dossier;
+    QString rapport;  // as the program wrote it, CR LF line ends included
+    QString question;
+    QString notes;
+};
+
+// "Tirage en Triangle", as the menu names the spread.
+QString nomDuTirage(short typeTirage);
+// The cards by place on one line: "5, 7, 5, 7".
+QString cartesDeLecture(const Lecture& lecture);
+// "14 décembre 2026 à 06:30", in local time.
+QString dateDeLecture(const QDateTime& quand);
+
+// What a saved or printed reading starts with: the date, the spread and the
+// draw mode, then one line per card, "1ère Lame : 5"; lines end in "\n".
+QString enTeteDeLecture(const Lecture& lecture);
+// A reading as a text file holds it: the heading, the question and notes
+// when there are any, a blank line, then the report with "\n" line ends.
+QString lectureEnTexte(const Lecture& lecture);

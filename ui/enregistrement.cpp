@@ -1,0 +1,51 @@
+#include "ui/enregistrement.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSaveFile>
+
+bool ecritTexte(const QString& chemin, const QString& contenu, QString* erreur)
+{
+    QSaveFile fichier(chemin);
+    if (fichier.open(QIODevice::WriteOnly) && fichier.write(contenu.toUtf8()) >= 0 && fichier.commit())
+        return true;
+    if (erreur)
+        *erreur = fichier.errorString();
+    return false;
+}
+
+bool enregistreSous(QWidget* parent, const QString& titre, const QString& nomPropose, const QString& contenu)
+{
+    QFileDialog dialogue(parent, titre, QDir::home().filePath(nomPropose),
+                         QStringLiteral("Texte (*.txt);;Tous les fichiers (*)"));
+    dialogue.setObjectName(QStringLiteral("enregistrement"));
+    dialogue.setAcceptMode(QFileDialog::AcceptSave);
+    dialogue.setDefaultSuffix(QStringLiteral("txt"));
+    // The confirmation is ours, in French like the rest of the program.
+    dialogue.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
+    if (dialogue.exec() != QDialog::Accepted || dialogue.selectedFiles().isEmpty())
+        return false;
+    const QString chemin = dialogue.selectedFiles().constFirst();
+    if (QFileInfo::exists(chemin)) {
+        QMessageBox question(QMessageBox::Question, titre,
+                             QStringLiteral("Le fichier « %1 » existe déjà.\nVoulez-vous le remplacer ?")
+                                 .arg(QDir::toNativeSeparators(chemin)),
+                             QMessageBox::Yes | QMessageBox::No, parent);
+        question.setObjectName(QStringLiteral("remplacer"));
+        question.setDefaultButton(QMessageBox::No);
+        question.button(QMessageBox::Yes)->setText(QStringLiteral("Remplacer"));
+        question.button(QMessageBox::No)->setText(QStringLiteral("Annuler"));
+        if (question.exec() != QMessageBox::Yes)
+            return false;
+    }
+    QString erreur;
+    if (ecritTexte(chemin, contenu, &erreur))
+        return true;
+    QMessageBox::warning(
+        parent, titre,
+        QStringLiteral("« %1 » n'a pas pu être enregistré : %2").arg(QDir::toNativeSeparators(chemin), erreur));
+    return false;
+}
