@@ -6,6 +6,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStandardPaths>
+#include <QStorageInfo>
 #include <QVariant>
 #include <memory>
 
@@ -19,10 +20,12 @@ constexpr int sqliteES = 10;
 constexpr int sqlitePlein = 13;
 constexpr int sqliteImpossibleDOuvrir = 14;
 constexpr int sqlitePasUneBase = 26;
+constexpr int sqliteDossierEnLectureSeule = sqliteLectureSeule | 6 << 8;
 
+// The primary code: SQLite gives the extended one (SQLITE_IOERR_WRITE…).
 int codeDe(const QSqlError& erreur)
 {
-    return erreur.nativeErrorCode().toInt();
+    return erreur.nativeErrorCode().toInt() & 0xff;
 }
 
 // The text a search is made on: letter case and accents aside, so that
@@ -41,6 +44,13 @@ QString pourLaRecherche(const QString& texte)
 QString texteCherche(const QString& question, const QString& notes, const QString& rapport)
 {
     return pourLaRecherche(question + u'\n' + notes + u'\n' + rapport);
+}
+
+// A text as the journal stores it: empty rather than null, which the
+// columns refuse.
+QVariant texte(const QString& t)
+{
+    return t.isNull() ? QVariant(QStringLiteral("")) : QVariant(t);
 }
 
 QString enTexte(const QDateTime& quand)
@@ -292,8 +302,14 @@ QString Journal::echec(const QString& quoi, const QSqlError& erreur) const
     case sqliteLectureSeule:
     case sqliteImpossibleDOuvrir:
     case sqliteES:
-        if (!QFileInfo(dossier).isWritable())
+        if (erreur.nativeErrorCode().toInt() == sqliteDossierEnLectureSeule || !QFileInfo(dossier).isWritable())
             cause = QStringLiteral("le dossier « %1 » est en lecture seule").arg(QDir::toNativeSeparators(dossier));
+        else if (codeDe(erreur) == sqliteLectureSeule)
+            cause = QStringLiteral("le fichier est en lecture seule");
+        else if (codeDe(erreur) == sqliteES)
+            cause = QStorageInfo(dossier).bytesAvailable() < 1024 * 1024
+                        ? QStringLiteral("le disque est plein")
+                        : QStringLiteral("l'écriture sur le disque a échoué");
         break;
     case sqlitePasUneBase: cause = QStringLiteral("ce n'est pas un journal des lectures"); break;
     }
@@ -333,8 +349,8 @@ bool Journal::garde(Lecture& lecture)
                                      "cherche) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
             for (const QVariant& valeur :
                  {QVariant(enTexte(lecture.quand)), QVariant(lecture.typeTirage), QVariant(lecture.modeTirage),
-                  QVariant(lecture.dossier), QVariant(lecture.rapport), QVariant(lecture.question),
-                  QVariant(lecture.notes), QVariant(texteCherche(lecture.question, lecture.notes, lecture.rapport))})
+                  texte(lecture.dossier), texte(lecture.rapport), texte(lecture.question), texte(lecture.notes),
+                  texte(texteCherche(lecture.question, lecture.notes, lecture.rapport))})
                 q.addBindValue(valeur);
             if (!q.exec()) {
                 derniereErreur = echec(quoi, q.lastError());
@@ -374,7 +390,7 @@ bool Journal::changeNotes(qint64 id, const QString& notes)
             const QString cherche = texteCherche(q.value(0).toString(), notes, q.value(1).toString());
             q.finish();
             q.prepare(QStringLiteral("UPDATE lecture SET notes = ?, cherche = ? WHERE id = ?"));
-            q.addBindValue(notes);
+            q.addBindValue(texte(notes));
             q.addBindValue(cherche);
             q.addBindValue(id);
             if (!q.exec()) {

@@ -1,0 +1,535 @@
+// The journal of readings: keeping a reading from its window, finding it
+// again, its notes, deleting and exporting; a journal written by an older
+// version, two copies of the program writing at once, a copy killed in the
+// middle of a write, damaged files and failed writes.
+
+#include "deck/tirage.h"
+#include "journal/frmJournal.h"
+#include "journal/journal.h"
+#include "spreads/frmCroix.h"
+#include "spreads/frmTriangle.h"
+#include "tests/fixture.h"
+#include "ui/Picture.h"
+#include "ui/TextBox.h"
+
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTest>
+#include <QTreeView>
+#include <csignal>
+#include <sys/resource.h>
+
+namespace {
+
+// "Garder dans le journal…" from the report box's context menu, the dialog
+// answered with this question and these notes.
+void garde(TextBox* boite, const QString& question, const QString& notes = QString())
+{
+    quand([] { return fenetreDeType<QDialog>("garderLecture"); },
+          [=] {
+              auto* dialogue = fenetreDeType<QDialog>("garderLecture");
+              dialogue->findChild<QLineEdit*>(QStringLiteral("question"))->setText(question);
+              dialogue->findChild<QPlainTextEdit*>(QStringLiteral("notes"))->setPlainText(notes);
+              dialogue->findChild<QPushButton*>(QStringLiteral("garder"))->click();
+          });
+    choisitDansLeMenu(boite, QStringLiteral("Garder dans le journal…"));
+}
+
+// Ctrl+J in the menu.
+frmJournal* ouvreLeJournalDesLectures()
+{
+    menu()->activateWindow();
+    if (!QTest::qWaitFor([] { return menu()->isActiveWindow(); }))
+        return nullptr;
+    QTest::keyClick(menu(), Qt::Key_J, Qt::ControlModifier);
+    // The new window has the keyboard, as a window manager gives it.
+    frmJournal* journal = fenetreDeType<frmJournal>("frmJournal");
+    if (journal) {
+        journal->activateWindow();
+        QTest::qWaitForWindowActive(journal);
+    }
+    return journal;
+}
+
+QStringList ligne(frmJournal* journal, int n)
+{
+    QStringList colonnes;
+    for (int c = 1; c < 4; ++c)
+        colonnes << journal->entrees->model()->index(n, c).data().toString();
+    return colonnes;
+}
+
+int lignes(frmJournal* journal)
+{
+    return journal->entrees->model()->rowCount();
+}
+
+// Typed key by key, accented letters included (which keyClicks refuses).
+void tapeTexte(QWidget* boite, const QString& texte)
+{
+    for (QChar c : texte)
+        QTest::sendKeyEvent(QTest::Click, boite, Qt::Key(c.toUpper().unicode()), QString(c), Qt::NoModifier);
+}
+
+void cherche(frmJournal* journal, const QString& texte)
+{
+    journal->recherche->clear();
+    tapeTexte(journal->recherche, texte);
+    QTest::keyClick(journal->recherche, Qt::Key_Return);
+}
+
+QStringList imagesMontrees(frmJournal* journal)
+{
+    QStringList fichiers;
+    for (Picture* image : journal->lames->findChildren<Picture*>())
+        fichiers << image->fileName();
+    return fichiers;
+}
+
+// Answers the next message box of that name with the button.
+void repond(const char* nom, QMessageBox::StandardButton bouton, QString* texte = nullptr)
+{
+    quand([nom] { return fenetreDeType<QMessageBox>(nom); },
+          [=] {
+              auto* boite = fenetreDeType<QMessageBox>(nom);
+              if (texte)
+                  *texte = boite->text();
+              boite->button(bouton)->click();
+          });
+}
+
+QString avertissement()
+{
+    QWidget* m = fenetre(QStringLiteral("avertissement"));
+    return m ? m->property("text").toString() : QString();
+}
+
+// A reading kept by the journal itself, as another copy of the program would.
+Lecture lectureDe(const QString& question, QList<int> cartes)
+{
+    Lecture l{0,
+              QDateTime::currentDateTime(),
+              tirageTriangle,
+              modeManuel,
+              {},
+              QStringLiteral("/jeu"),
+              QStringLiteral("\r\nVOICI LA REPONSE\r\n"),
+              question,
+              QString()};
+    for (int n = 0; n < cartes.size(); ++n)
+        l.lames.append({n + 1, cartes[n], {}});
+    return l;
+}
+
+QString resultatDe(const QString& chemin, const QString& requete)
+{
+    QString resultat;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("examen"));
+        db.setDatabaseName(chemin);
+        if (db.open()) {
+            QSqlQuery q(db);
+            if (q.exec(requete) && q.next())
+                resultat = q.value(0).toString();
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("examen"));
+    return resultat;
+}
+
+}  // namespace
+
+class TestJournal : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<DossierDeTest> dossier;
+
+private slots:
+    void init()
+    {
+        dossier = std::make_unique<DossierDeTest>();
+        FAIT(dossier->ecrisBase(baseDe({{801, "Gauche :"}, {808, "Fin."}, {1050, "Cinq."}, {1070, "Sept."}})));
+        FAIT(dossier->ecrisImages(toutesLesLames()));
+        FAIT(demarreLeProgramme());
+    }
+    void cleanup()
+    {
+        remetAZero();
+        dossier.reset();
+    }
+
+    void garderPuisRetrouver()
+    {
+        FAIT(ouvreLecture(1, {"5", "7", "12", "30"}));
+        auto* triangle = qobject_cast<frmTriangle*>(fenetre(QStringLiteral("frmTriangle")));
+        garde(triangle->Text1, QStringLiteral("Mon métier ?"), QStringLiteral("À revoir\nen mars"));
+        triangle->close();
+        FAIT(ouvreLecture(2, {"1", "2", "3", "4", "5", "6"}));
+        auto* croix = qobject_cast<frmCroix*>(fenetre(QStringLiteral("frmCroix")));
+        const QString rapportCroix = croix->Text1->text();
+        QVERIFY(!rapportCroix.isEmpty());
+        // Nothing is asked or kept when the user gives up.
+        quand([] { return fenetreDeType<QDialog>("garderLecture"); },
+              [] { fenetreDeType<QDialog>("garderLecture")->reject(); });
+        choisitDansLeMenu(croix->Text1, QStringLiteral("Garder dans le journal…"));
+        garde(croix->Text1, QStringLiteral("Amour"));
+        croix->close();
+
+        frmJournal* journal = ouvreLeJournalDesLectures();
+        QVERIFY(journal);
+        QCOMPARE(lignes(journal), 2);
+        QCOMPARE(journal->nombre->text(), QStringLiteral("2 lectures"));
+        QCOMPARE(ligne(journal, 0), (QStringList{"Tirage en Croix", "1, 2, 3, 4, 5, 6", "Amour"}));
+        QCOMPARE(ligne(journal, 1), (QStringList{"Tirage en Triangle", "5, 7, 12, 30", "Mon métier ?"}));
+        // The newest is shown: its heading, its cards from the deck in use,
+        // its report exactly as it was on screen.
+        QVERIFY(journal->enTete->text().contains(
+            QStringLiteral("Tirage en Croix, tirage manuel\nLame de gauche : 1\nLame de droite : 2\nLame du haut : 3\n"
+                           "Lame du bas : 4\nLame du centre : 5\nPremier complément : 6")));
+        QCOMPARE(journal->rapport->text(), rapportCroix);
+        QCOMPARE(imagesMontrees(journal), (QStringList{"velmira01.gif", "velmira02.gif", "velmira03.gif",
+                                                       "velmira04.gif", "velmira05.gif", "velmira06.gif"}));
+
+        // A word of the question, of the notes (accents and letter case
+        // aside), of the report; a card number; nothing.
+        const struct {
+            QString recherche;
+            QStringList questions;
+        } recherches[] = {
+            {"metier", {"Mon métier ?"}},
+            {"a REVOIR", {"Mon métier ?"}},
+            {"réponse", {"Mon métier ?"}},
+            {"12", {"Mon métier ?"}},
+            {" 6 ", {"Amour"}},
+            {"5", {"Amour", "Mon métier ?"}},
+            {"licorne", {}},
+            {"58", {}},
+            {"", {"Amour", "Mon métier ?"}},
+        };
+        for (const auto& r : recherches) {
+            cherche(journal, r.recherche);
+            QStringList trouvees;
+            for (int n = 0; n < lignes(journal); ++n)
+                trouvees << ligne(journal, n)[2];
+            QVERIFY2(trouvees == r.questions, qPrintable(r.recherche + " : " + trouvees.join(u'|')));
+        }
+        cherche(journal, QStringLiteral("MÉTIER"));
+        QCOMPARE(journal->notes->toPlainText(), QStringLiteral("À revoir\nen mars"));
+        QCOMPARE(imagesMontrees(journal),
+                 (QStringList{"velmira05.gif", "velmira07.gif", "velmira12.gif", "velmira30.gif"}));
+        cherche(journal, QStringLiteral("licorne"));
+        QCOMPARE(journal->nombre->text(), QStringLiteral("Aucune lecture"));
+        QCOMPARE(journal->rapport->text(), QString());
+        QVERIFY(imagesMontrees(journal).isEmpty());
+        QVERIFY(!journal->supprimer->isEnabled());
+    }
+
+    void notesSuppressionEtExport()
+    {
+        FAIT(ouvreLecture(1, {"5", "7", "12", "30"}));
+        auto* triangle = qobject_cast<frmTriangle*>(fenetre(QStringLiteral("frmTriangle")));
+        garde(triangle->Text1, QStringLiteral("Première"));
+        garde(triangle->Text1, QStringLiteral("Seconde"), QStringLiteral("déjà noté"));
+        triangle->close();
+
+        frmJournal* journal = ouvreLeJournalDesLectures();
+        QVERIFY(journal);
+        QVERIFY(!journal->enregistrerNotes->isEnabled());
+        QTest::keyClick(journal->notes, Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClicks(journal->notes, QStringLiteral(", puis revu"));
+        QVERIFY(journal->enregistrerNotes->isEnabled());
+        QTest::mouseClick(journal->enregistrerNotes, Qt::LeftButton);
+        QVERIFY(!journal->enregistrerNotes->isEnabled());
+        // Notes typed and left unsaved are kept when another reading is
+        // chosen, and when the window closes.
+        QTest::keyClicks(journal->notes, QStringLiteral(" encore"));
+        journal->entrees->setCurrentIndex(journal->entrees->model()->index(1, 0));
+        tapeTexte(journal->notes, QStringLiteral("la première"));
+        QTest::keyClick(journal, Qt::Key_Escape);
+        QVERIFY(!fenetreDeType<frmJournal>("frmJournal"));
+        journal = ouvreLeJournalDesLectures();
+        QCOMPARE(journal->notes->toPlainText(), QStringLiteral("déjà noté, puis revu encore"));
+        journal->entrees->setCurrentIndex(journal->entrees->model()->index(1, 0));
+        QCOMPARE(journal->notes->toPlainText(), QStringLiteral("la première"));
+
+        // One reading, then all of them, as UTF-8 text.
+        enregistreSous(dossier->chemin() + "/une.txt");
+        QTest::mouseClick(journal->exporter, Qt::LeftButton);
+        const QString une = QString::fromUtf8(dossier->lisFichier("une.txt"));
+        QVERIFY2(une.startsWith(QStringLiteral("L'Oracle de la Velmira, lecture du ")), qPrintable(une));
+        QVERIFY2(une.contains(QStringLiteral("\nTirage en Triangle, tirage manuel\n1ère Lame : 5\n2ème Lame : 7\n"
+                                             "3ème Lame : 12\n4ème Lame : 30\nQuestion : Première\n"
+                                             "Notes : la première\n\nVOICI LA REPONSE")),
+                 qPrintable(une));
+        enregistreSous(dossier->chemin() + "/toutes.txt");
+        QTest::mouseClick(journal->toutExporter, Qt::LeftButton);
+        const QStringList toutes = QString::fromUtf8(dossier->lisFichier("toutes.txt")).split("\n* * *\n\n");
+        QCOMPARE(toutes.size(), 2);
+        QVERIFY(toutes[0].contains(QStringLiteral("Question : Seconde\nNotes : déjà noté, puis revu encore\n")));
+        QCOMPARE(toutes[1], une);
+
+        // Deleting asks first; "Annuler" keeps the reading.
+        QString question;
+        repond("confirmerSuppression", QMessageBox::No, &question);
+        QTest::mouseClick(journal->supprimer, Qt::LeftButton);
+        QVERIFY2(question.startsWith(QStringLiteral("Supprimer du journal la lecture du ")), qPrintable(question));
+        QCOMPARE(lignes(journal), 2);
+        repond("confirmerSuppression", QMessageBox::Yes);
+        QTest::mouseClick(journal->supprimer, Qt::LeftButton);
+        QCOMPARE(lignes(journal), 1);
+        QCOMPARE(ligne(journal, 0)[2], QStringLiteral("Seconde"));
+        journal->close();
+        fermeJournalDesLectures();
+        QCOMPARE(ouvreLeJournalDesLectures()->nombre->text(), QStringLiteral("1 lecture"));
+    }
+
+    // A journal as the first version of the program wrote it.
+    void journalDeLaPremiereVersion()
+    {
+        QVERIFY(QDir().mkpath(QFileInfo(cheminDuJournal()).absolutePath()));
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("v1"));
+            db.setDatabaseName(cheminDuJournal());
+            QVERIFY(db.open());
+            QSqlQuery q(db);
+            for (const char* requete : {
+                     "CREATE TABLE lecture (id INTEGER PRIMARY KEY, quand TEXT NOT NULL, tirage INTEGER NOT NULL,"
+                     " mode INTEGER NOT NULL, dossier TEXT NOT NULL, rapport TEXT NOT NULL,"
+                     " question TEXT NOT NULL DEFAULT '', notes TEXT NOT NULL DEFAULT '')",
+                     "CREATE TABLE lame (lecture INTEGER NOT NULL REFERENCES lecture(id) ON DELETE CASCADE,"
+                     " place INTEGER NOT NULL, carte INTEGER NOT NULL, PRIMARY KEY (lecture, place))",
+                     "INSERT INTO lecture VALUES (1, '2026-03-01T09:30:00.000Z', 3, 0, '/jeu',"
+                     " 'L''ÉTOILE DU MATIN', 'Le voyage', 'Écrit à Lyon')",
+                     "INSERT INTO lame VALUES (1, 1, 44), (1, 14, 9)",
+                     "PRAGMA user_version = 1",
+                 })
+                QVERIFY2(q.exec(QString::fromUtf8(requete)), qPrintable(q.lastError().text()));
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("v1"));
+
+        frmJournal* journal = ouvreLeJournalDesLectures();
+        QVERIFY(journal);
+        QCOMPARE(ligne(journal, 0), (QStringList{"Tirage de la Velmira", "44, 9", "Le voyage"}));
+        QCOMPARE(journal->entrees->model()->index(0, 0).data().toString(),
+                 QDateTime(QDate(2026, 3, 1), QTime(9, 30), Qt::UTC).toLocalTime().toString("dd/MM/yyyy HH:mm"));
+        QVERIFY(journal->enTete->text().contains(QStringLiteral("Bande 1, lame 1 : 44\nLa Coupe : 9")));
+        for (const char* recherche : {"etoile", "ECRIT A LYON", "9"}) {
+            cherche(journal, QString::fromUtf8(recherche));
+            QVERIFY2(lignes(journal) == 1, recherche);
+        }
+        QCOMPARE(resultatDe(cheminDuJournal(), "PRAGMA user_version"), QStringLiteral("2"));
+        QCOMPARE(resultatDe(cheminDuJournal(), "SELECT name FROM sqlite_master WHERE type = 'index' AND tbl_name = "
+                                               "'lame' AND name NOT LIKE 'sqlite_%'"),
+                 QStringLiteral("lame_carte"));
+    }
+
+    void deuxProgrammesEcriventEnMemeTemps()
+    {
+        const QString chemin = dossier->chemin() + "/partage.sqlite";
+        QProcess premier, second;
+        premier.start(QStringLiteral(ECRIVAIN_JOURNAL), {chemin, "150", "premier"});
+        second.start(QStringLiteral(ECRIVAIN_JOURNAL), {chemin, "150", "second"});
+        for (QProcess* p : {&premier, &second}) {
+            QVERIFY(p->waitForFinished(120000));
+            QVERIFY2(p->exitStatus() == QProcess::NormalExit && p->exitCode() == 0, p->readAllStandardError());
+            QCOMPARE(p->readAllStandardOutput().count("gardee "), 150);
+        }
+        Journal journal(chemin);
+        QVERIFY2(journal.ouvre(), qPrintable(journal.erreur()));
+        QVERIFY(journal.avis().isEmpty());
+        QSet<QString> questions;
+        for (const EntreeDuJournal& e : journal.entrees())
+            questions << e.question;
+        QCOMPARE(questions.size(), 300);
+        QVERIFY(questions.contains("premier-150") && questions.contains("second-1"));
+    }
+
+    void programmeTueEnPleineEcriture()
+    {
+        const QString chemin = dossier->chemin() + "/tue.sqlite";
+        QProcess ecrivain;
+        ecrivain.start(QStringLiteral(ECRIVAIN_JOURNAL), {chemin, "100000", "tue"});
+        QVERIFY(ecrivain.waitForStarted());
+        QByteArray sortie;
+        while (sortie.count("gardee ") < 40 && ecrivain.waitForReadyRead(20000))
+            sortie += ecrivain.readAllStandardOutput();
+        ::kill(pid_t(ecrivain.processId()), SIGKILL);
+        QVERIFY(ecrivain.waitForFinished());
+        sortie += ecrivain.readAllStandardOutput();
+        QStringList gardees;
+        for (const QByteArray& l : sortie.split('\n'))
+            if (l.startsWith("gardee "))
+                gardees << QString::fromUtf8(l.split(' ').value(2));
+        QVERIFY(gardees.size() >= 40);
+
+        // The file opens as it is, nothing set aside, every committed reading whole.
+        Journal journal(chemin);
+        QVERIFY2(journal.ouvre(), qPrintable(journal.erreur()));
+        QCOMPARE(journal.avis(), QString());
+        QSet<QString> trouvees;
+        for (const EntreeDuJournal& e : journal.entrees()) {
+            trouvees << e.question;
+            QCOMPARE(e.cartes.count(','), 3);
+        }
+        for (const QString& q : gardees)
+            QVERIFY2(trouvees.contains(q), qPrintable(q));
+        QCOMPARE(resultatDe(chemin, "PRAGMA integrity_check"), QStringLiteral("ok"));
+    }
+
+    void journalEndommageMisDeCote_data()
+    {
+        QTest::addColumn<QByteArray>("contenu");
+        QTest::newRow("pas une base") << QByteArray("Ceci n'est pas un journal.\n").repeated(300);
+        QTest::newRow("vide de sens") << QByteArray(4096, '\0');
+        QTest::newRow("base d'un autre programme") << QByteArray("autre");
+        QTest::newRow("journal tronqué") << QByteArray("tronque");
+    }
+
+    // Whatever the file holds, it is set aside unchanged, the user is told
+    // where, and a new journal starts.
+    void journalEndommageMisDeCote()
+    {
+        QFETCH(QByteArray, contenu);
+        const QString dossierDuJournal = QFileInfo(cheminDuJournal()).absolutePath();
+        QVERIFY(QDir().mkpath(dossierDuJournal));
+        if (contenu == "autre") {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("autre"));
+            db.setDatabaseName(cheminDuJournal());
+            QVERIFY(db.open());
+            QVERIFY(QSqlQuery(db).exec("CREATE TABLE comptes (nom TEXT, solde REAL)"));
+            db.close();
+        } else if (contenu == "tronque") {
+            {
+                Journal j(cheminDuJournal());
+                for (int n = 0; n < 60; ++n) {
+                    Lecture l = lectureDe(QStringLiteral("q%1").arg(n), {1, 2, 3, 4});
+                    l.rapport = QString(3000, u'x');
+                    QVERIFY(j.garde(l));
+                }
+            }
+            QFile f(cheminDuJournal());
+            QVERIFY(f.resize(f.size() / 2));
+        } else {
+            QFile f(cheminDuJournal());
+            QVERIFY(f.open(QIODevice::WriteOnly) && f.write(contenu) == contenu.size());
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("autre"));
+        QFile original(cheminDuJournal());
+        QVERIFY(original.open(QIODevice::ReadOnly));
+        const QByteArray octets = original.readAll();
+        original.close();
+
+        frmJournal* journal = ouvreLeJournalDesLectures();
+        QVERIFY(journal);
+        QCOMPARE(lignes(journal), 0);
+        const QStringList misDeCote = QDir(dossierDuJournal).entryList({"journal-mis-de-cote-*.sqlite"}, QDir::Files);
+        QCOMPARE(misDeCote.size(), 1);
+        QFile garde(QDir(dossierDuJournal).filePath(misDeCote[0]));
+        QVERIFY(garde.open(QIODevice::ReadOnly));
+        QCOMPARE(garde.readAll(), octets);
+        QVERIFY2(avertissement().contains(QStringLiteral("mis de côté, intact, sous le nom « %1 »")
+                                              .arg(QDir::toNativeSeparators(garde.fileName()))),
+                 qPrintable(avertissement()));
+        QVERIFY(avertissement().contains(QDir::toNativeSeparators(cheminDuJournal())));
+
+        // The new journal works.
+        Lecture l = lectureDe(QStringLiteral("après"), {8});
+        QVERIFY(journalDesLectures().garde(l));
+        journal->cherche();
+        QCOMPARE(lignes(journal), 1);
+    }
+
+    // A journal from a newer version is left alone: not used, not set aside.
+    void journalPlusRecent()
+    {
+        QVERIFY(QDir().mkpath(QFileInfo(cheminDuJournal()).absolutePath()));
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("v9"));
+            db.setDatabaseName(cheminDuJournal());
+            QVERIFY(db.open());
+            QVERIFY(QSqlQuery(db).exec("CREATE TABLE lecture (id INTEGER PRIMARY KEY, avenir TEXT)"));
+            QVERIFY(QSqlQuery(db).exec("PRAGMA user_version = 9"));
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("v9"));
+        QFile f(cheminDuJournal());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray octets = f.readAll();
+        f.close();
+        QString texte;
+        repond("erreurJournal", QMessageBox::Ok, &texte);
+        QVERIFY(!ouvreLeJournalDesLectures());
+        QVERIFY2(texte.contains(QStringLiteral("vient d'une version plus récente")), qPrintable(texte));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), octets);
+        QCOMPARE(QDir(QFileInfo(cheminDuJournal()).absolutePath()).entryList(QDir::Files),
+                 QStringList{"journal.sqlite"});
+    }
+
+    // A write that cannot be made fails alone, with its reason; every
+    // reading kept before is still there.
+    void ecritureImpossible_data()
+    {
+        QTest::addColumn<QString>("obstacle");
+        QTest::addColumn<QString>("cause");
+        QTest::newRow("dossier en lecture seule") << "dossier"
+                                                  << "est en lecture seule";
+        // A file size limit fails the writes as a full disk does; with room
+        // left on the disk, it is told as a failed write.
+        QTest::newRow("écriture refusée") << "disque"
+                                          << "l'écriture sur le disque a échoué";
+    }
+    void ecritureImpossible()
+    {
+        QFETCH(QString, obstacle);
+        QFETCH(QString, cause);
+        FAIT(ouvreLecture(1, {"5", "7", "12", "30"}));
+        auto* triangle = qobject_cast<frmTriangle*>(fenetre(QStringLiteral("frmTriangle")));
+        garde(triangle->Text1, QStringLiteral("Avant"));
+        const QString dossierDuJournal = QFileInfo(cheminDuJournal()).absolutePath();
+        QString texte;
+        repond("erreurJournal", QMessageBox::Ok, &texte);
+        if (obstacle == "dossier") {
+            QVERIFY(QFile::setPermissions(dossierDuJournal, QFile::ReadOwner | QFile::ExeOwner));
+            SansPasseDroit droits;
+            garde(triangle->Text1, QStringLiteral("Pendant"));
+        } else {
+            struct rlimit avant { };
+            QCOMPARE(::getrlimit(RLIMIT_FSIZE, &avant), 0);
+            const auto signalAvant = std::signal(SIGXFSZ, SIG_IGN);
+            struct rlimit plein = avant;
+            plein.rlim_cur = QFileInfo(cheminDuJournal()).size();
+            QCOMPARE(::setrlimit(RLIMIT_FSIZE, &plein), 0);
+            garde(triangle->Text1, QStringLiteral("Pendant"), QString(20000, u'n'));
+            ::setrlimit(RLIMIT_FSIZE, &avant);
+            std::signal(SIGXFSZ, signalAvant);
+        }
+        QVERIFY(QFile::setPermissions(dossierDuJournal, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        QVERIFY2(texte.startsWith(QStringLiteral("La lecture n'a pas pu être gardée dans le journal (« %1 »)")
+                                      .arg(QDir::toNativeSeparators(cheminDuJournal()))),
+                 qPrintable(texte));
+        QVERIFY2(texte.contains(cause), qPrintable(texte));
+        fermeJournalDesLectures();
+        QStringList questions;
+        for (const EntreeDuJournal& e : journalDesLectures().entrees())
+            questions << e.question;
+        QCOMPARE(questions, QStringList{"Avant"});
+        QVERIFY(journalDesLectures().avis().isEmpty());
+        // With room again, the next one is kept.
+        garde(triangle->Text1, QStringLiteral("Après"));
+        QCOMPARE(journalDesLectures().entrees().size(), 2);
+    }
+};
+
+QTEST_MAIN(TestJournal)
+#include "tst_journal.moc"
