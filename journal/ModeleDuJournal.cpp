@@ -35,7 +35,7 @@ QVariant ModeleDuJournal::data(const QModelIndex& index, int role) const
         return {};
     const EntreeDuJournal& e = lignes[index.row()];
     switch (index.column()) {
-    case Date: return e.quand.toString(QStringLiteral("dd/MM/yyyy HH:mm"));
+    case Date: return e.quand.toLocalTime().toString(QStringLiteral("dd/MM/yyyy HH:mm"));
     case Tirage: return nomDuTirage(e.typeTirage);
     case Lames: return e.cartes;
     case Question: return e.question;

@@ -45,6 +45,10 @@ frmJournal::frmJournal() : modele(new ModeleDuJournal(this))
     setWindowTitle(QStringLiteral("Journal des lectures"));
     setAttribute(Qt::WA_DeleteOnClose);
     fermeParEchap(this);
+    // Not a board of the design: a window for reading at length.
+    QFont police = font();
+    police.setPointSizeF(9);
+    setFont(police);
 
     recherche = new QLineEdit(this);
     recherche->setObjectName(QStringLiteral("recherche"));
@@ -140,9 +144,10 @@ frmJournal::frmJournal() : modele(new ModeleDuJournal(this))
     connect(enregistrerNotes, &QPushButton::clicked, this, &frmJournal::gardeLesNotes);
     connect(supprimer, &QPushButton::clicked, this, &frmJournal::supprimeLaLecture);
     connect(exporter, &QPushButton::clicked, this, [this] {
-        enregistreSous(this, QStringLiteral("Exporter la lecture"),
-                       QStringLiteral("lecture-%1.txt").arg(lecture.quand.toString(QStringLiteral("yyyyMMdd-HHmm"))),
-                       lectureEnTexte(lecture));
+        enregistreSous(
+            this, QStringLiteral("Exporter la lecture"),
+            QStringLiteral("lecture-%1.txt").arg(lecture.quand.toLocalTime().toString(QStringLiteral("yyyyMMdd-HHmm"))),
+            lectureEnTexte(lecture));
     });
     connect(toutExporter, &QPushButton::clicked, this, [this] {
         QStringList textes;
@@ -154,6 +159,7 @@ frmJournal::frmJournal() : modele(new ModeleDuJournal(this))
     connect(fermer, &QPushButton::clicked, this, &QWidget::close);
 
     cherche();
+    recherche->setFocus();
 }
 
 void frmJournal::cherche()
@@ -174,6 +180,7 @@ void frmJournal::cherche()
 
 void frmJournal::montre(qint64 id)
 {
+
     if (id == lecture.id && id != 0)
         return;
     // Notes that could not be saved stay on screen, their reading chosen.

@@ -34,12 +34,17 @@ bool gardeDansLeJournal(QWidget* parent, Lecture lecture)
     QDialog dialogue(parent);
     dialogue.setObjectName(QStringLiteral("garderLecture"));
     dialogue.setWindowTitle(QStringLiteral("Garder dans le journal"));
+    QFont police = dialogue.font();
+    police.setPointSizeF(9);
+    dialogue.setFont(police);
     auto* question = new QLineEdit(&dialogue);
     question->setObjectName(QStringLiteral("question"));
     question->setPlaceholderText(QStringLiteral("facultative"));
+    question->setAccessibleName(QStringLiteral("Question"));
     auto* notes = new QPlainTextEdit(&dialogue);
     notes->setObjectName(QStringLiteral("notes"));
     notes->setPlaceholderText(QStringLiteral("facultatives"));
+    notes->setAccessibleName(QStringLiteral("Notes"));
     notes->setTabChangesFocus(true);
     auto* boutons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialogue);
     boutons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("Garder"));

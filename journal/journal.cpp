@@ -1,5 +1,6 @@
 #include "journal/journal.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSqlDatabase>
@@ -58,11 +59,20 @@ QString enTexte(const QDateTime& quand)
     return quand.toUTC().toString(Qt::ISODateWithMs);
 }
 
+// Read back from the form enTexte writes, "2026-12-14T06:33:12.345Z", in
+// UTC: a list of thousands of readings is read faster than a general date
+// parser and a time zone lookup would allow, and shows only a few.
 QDateTime dateDe(const QVariant& valeur)
 {
-    QDateTime quand = QDateTime::fromString(valeur.toString(), Qt::ISODateWithMs);
+    const QString texte = valeur.toString();
+    const QStringView t(texte);
+    const auto nombre = [&](qsizetype debut, qsizetype longueur) { return t.mid(debut, longueur).toInt(); };
+    if (t.size() == 24 && t[4] == u'-' && t[10] == u'T' && t[23] == u'Z')
+        return QDateTime(QDate(nombre(0, 4), nombre(5, 2), nombre(8, 2)),
+                         QTime(nombre(11, 2), nombre(14, 2), nombre(17, 2), nombre(20, 3)), Qt::UTC);
+    QDateTime quand = QDateTime::fromString(texte, Qt::ISODateWithMs);
     quand.setTimeSpec(Qt::UTC);
-    return quand.toLocalTime();
+    return quand;
 }
 
 // Each step brings the file from one version to the next, inside the
@@ -86,11 +96,14 @@ bool versLaVersion1(QSqlQuery& q)
 }
 
 // Version 2 searches without regard to accents or letter case, on a folded
-// copy of each reading's texts, and finds a card through an index.
+// copy of each reading's texts; finds a card through an index; and lists
+// the readings from an index that holds the list's columns, rather than
+// reading every report on the way to its question.
 bool versLaVersion2(QSqlQuery& q)
 {
     if (!q.exec(QStringLiteral("ALTER TABLE lecture ADD COLUMN cherche TEXT NOT NULL DEFAULT ''")) ||
         !q.exec(QStringLiteral("CREATE INDEX lame_carte ON lame(carte, lecture)")) ||
+        !q.exec(QStringLiteral("CREATE INDEX lecture_liste ON lecture(quand, id, tirage, question)")) ||
         !q.exec(QStringLiteral("SELECT id, question, notes, rapport FROM lecture")))
         return false;
     QList<QPair<qint64, QString>> textes;
@@ -497,6 +510,9 @@ QList<Lecture> Journal::toutes()
 Journal& journalDesLectures()
 {
     std::unique_ptr<Journal>& journal = journalCourant();
+    // Closed with the application, while the SQLite driver is still loaded.
+    static const bool fermeALaFin = (qAddPostRoutine(fermeJournalDesLectures), true);
+    Q_UNUSED(fermeALaFin);
     if (!journal)
         journal = std::make_unique<Journal>(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
                                             "/velmira/journal.sqlite");

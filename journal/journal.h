@@ -18,7 +18,7 @@ class QSqlError;
 // A line of the journal's list.
 struct EntreeDuJournal {
     qint64 id = 0;
-    QDateTime quand;
+    QDateTime quand;  // in UTC
     short typeTirage = 0;
     QString cartes;  // "5, 7, 5, 7"
     QString question;

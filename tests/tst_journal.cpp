@@ -55,11 +55,10 @@ frmJournal* ouvreLeJournalDesLectures()
     QTest::keyClick(menu(), Qt::Key_J, Qt::ControlModifier);
     // The new window has the keyboard, as a window manager gives it.
     frmJournal* journal = fenetreDeType<frmJournal>("frmJournal");
-    if (journal) {
-        journal->activateWindow();
-        QTest::qWaitForWindowActive(journal);
-    }
-    return journal;
+    if (!journal)
+        return nullptr;
+    journal->activateWindow();
+    return QTest::qWaitForWindowActive(journal) ? journal : nullptr;
 }
 
 QStringList ligne(frmJournal* journal, int n)

@@ -19,7 +19,7 @@ import tempfile
 import time
 import traceback
 
-from bureau import Atspi, Echec, Ecran, Programme, attends, descendants, montre, tape, touche
+from bureau import Atspi, Echec, Ecran, Programme, attends, descendants, montre, tape, touche, xdotool
 
 MENU = "L'Oracle de la Velmira - V.1.0a "
 DIALOGUE = "Choix du tirage"
@@ -29,6 +29,8 @@ VELMIRA = "L'Oracle de la Velmira"
 VISIONNEUSE = "L'Oracle de la Velmira"
 LAMES = "Les Figures de l'Oracle."
 CARTE = "Cliquer pour fermer"
+JOURNAL = "Journal des lectures"
+GARDER = "Garder dans le journal"
 RAPPORTS = ("intro.txt", "aide.txt", "triangl.txt", "croixl.txt", "velmiral.txt", "signif.txt")
 
 R = Atspi.Role
@@ -58,10 +60,15 @@ def vrai(condition, quoi):
 class Lecture:
     """One journey's program and what it needs at hand."""
 
-    def __init__(self, p, captures, suffixe):
-        self.p = p
+    def __init__(self, demarre, captures, suffixe):
+        self.demarre = demarre
+        self.p = demarre()
         self.captures = captures
         self.suffixe = suffixe
+
+    def redemarre(self):
+        """The program started again, as it was the first time, once it has ended."""
+        self.p = self.demarre()
 
     def photo(self, nom):
         if self.captures:
@@ -520,6 +527,59 @@ jeu_vide_puis_demonstration.prepare = vide
 jeu_vide_puis_demonstration.arguments = lambda dossier: [dossier]
 
 
+def menu_contextuel(l, controle, *touches):
+    """A right click in a control, then keys in the menu that opens."""
+    x, y, largeur, hauteur = l.p.place(controle)
+    xdotool("mousemove", x + largeur // 2, y + hauteur // 2, "click", "3")
+    time.sleep(0.3)  # the menu opens under the pointer
+    l.photo("menu-contextuel")
+    touche(*touches)
+
+
+@journey
+def lecture_gardee_puis_retrouvee(l):
+    """A manual reading kept in the journal; the program ended and started
+    again, the reading found by one of its cards and shown whole."""
+    p = l.p
+    d = l.saisit("Tirage en Triangle", ["7", "12", "33", "57"])
+    p.touche(d, "Return")
+    p.attends_fenetres([TRIANGLE])
+    t = p.fenetre(TRIANGLE)
+    texte = l.attends_rapport(t, "VOICI LA REPONSE")
+    # The reading's commands end the menu: "Garder dans le journal…" is
+    # the one before the last.
+    menu_contextuel(l, p.controle(t, "Réponse de l'Oracle"), "Up", "Up", "Return")
+    g = p.fenetre(GARDER)
+    attends(lambda: p.a_le_focus(p.controle(g, "Question")), "le focus sur la question")
+    p.attends_active(g)
+    tape("Mon voyage")
+    l.photo("garder-dans-le-journal")
+    p.touche(g, "Return")  # "Garder", the dialog's default button
+    p.attends_fenetres([TRIANGLE])
+    p.touche(t, "alt+F4")
+    p.attends_fenetres([MENU])
+    p.clique(p.controle(l.menu(), "Fin", R.PUSH_BUTTON))
+    egal(p.attends_fin(), 0, "code de sortie après « Fin »")
+
+    l.redemarre()
+    p = l.p
+    p.clique(p.controle(l.menu(), "Logo de l'Oracle de la Velmira"))  # the menu takes the keyboard
+    p.touche(l.menu(), "ctrl+j")
+    j = p.fenetre(JOURNAL)
+    recherche = p.controle(j, "Rechercher")
+    attends(lambda: p.a_le_focus(recherche), "le focus dans la recherche")
+    p.attends_active(j)
+    tape("33")
+    attends(lambda: p.texte(p.controle(j, "Lecture")) == texte, "la lecture gardée, telle qu'elle était")
+    egal(sorted(n for n in p.noms_visibles(j, IMAGE) if ": lame" in n),
+         ["1ère Lame : lame 07", "2ème Lame : lame 12", "3ème Lame : lame 33", "4ème Lame : lame 57"],
+         "lames de la lecture gardée")
+    vrai(p.visible(j, "Mon voyage"), "la question dans la liste")
+    l.photo("journal-des-lectures")
+    p.touche(j, "Escape")
+    p.attends_fenetres([MENU])
+
+
 # Ways to end the program. Each ends its own run, so the runner does not.
 def fin(l, comment):
     p = l.p
@@ -583,7 +643,8 @@ def main():
         choisis = [j for j in choisis if j.__name__ in ("triangle_automatique", "saisie_refusee_puis_corrigee",
                                                            "croix_automatique", "velmira_automatique", "lames",
                                                            "introduction_et_aide", "planche_sur_tout_l_ecran",
-                                                           "jeu_vide_puis_demonstration")]
+                                                           "jeu_vide_puis_demonstration",
+                                                           "lecture_gardee_puis_retrouvee")]
     environnement = {"QT_SCALE_FACTOR": a.echelle} if a.echelle != "1" else {}
     ecran = Ecran(*(int(n) for n in a.ecran.split("x")))
     reussis, rates = 0, []
@@ -596,14 +657,17 @@ def main():
             if hasattr(j, "prepare"):
                 j.prepare(dossier)
             debut = time.monotonic()
-            p = None
-            # Settings of its own: a folder a journey chooses is not the next one's.
+            l = None
+            # Settings and a journal of its own: a folder a journey chooses,
+            # a reading it keeps, are not the next one's.
             reglages = tempfile.mkdtemp(prefix="velmira-reglages-")
             try:
                 arguments = j.arguments(dossier) if hasattr(j, "arguments") else []
-                p = Programme(a.velmira, dossier, arguments, env=dict(environnement, XDG_CONFIG_HOME=reglages))
-                l = Lecture(p, a.captures, "x" + a.echelle)
+                env = dict(environnement, XDG_CONFIG_HOME=reglages, XDG_DATA_HOME=os.path.join(reglages, "donnees"))
+                l = Lecture(lambda: Programme(a.velmira, dossier, arguments, env=env), a.captures, "x" + a.echelle)
+                p = l.p
                 j(l)
+                p = l.p
                 if not getattr(j, "termine", False):
                     p.clique(p.controle(l.menu(), "Fin", R.PUSH_BUTTON))
                     egal(p.attends_fin(), 0, "code de sortie après « Fin »")
@@ -619,11 +683,11 @@ def main():
                 if a.echecs:
                     os.makedirs(a.echecs, exist_ok=True)
                     ecran.capture(os.path.join(a.echecs, j.__name__ + ".png"))
-                if p is not None:
-                    print(p.journal())
+                if l is not None:
+                    print(l.p.journal())
             finally:
-                if p is not None:
-                    p.tue()
+                if l is not None:
+                    l.p.tue()
                 shutil.rmtree(dossier, ignore_errors=True)
                 shutil.rmtree(reglages, ignore_errors=True)
     finally:
