@@ -165,6 +165,7 @@ frmJournal::frmJournal() : modele(new ModeleDuJournal(this))
 void frmJournal::cherche()
 {
     attente.stop();
+    changementsVus = changementsDuJournal();
     const qint64 avant = lecture.id;
     modele->remplace(journalDesLectures().entrees(recherche->text()));
     const int n = modele->rowCount();
@@ -264,6 +265,15 @@ void frmJournal::closeEvent(QCloseEvent* evenement)
     // Notes typed and not yet saved are saved on the way out.
     gardeLesNotes();
     evenement->accept();
+}
+
+// A reading kept from a spread while the journal is open is listed when the
+// user comes back to the journal.
+void frmJournal::changeEvent(QEvent* evenement)
+{
+    if (evenement->type() == QEvent::ActivationChange && isActiveWindow() && changementsVus != changementsDuJournal())
+        cherche();
+    QWidget::changeEvent(evenement);
 }
 
 void montreLeJournal()

@@ -41,6 +41,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* evenement) override;
+    void changeEvent(QEvent* evenement) override;
 
 private:
     void montre(qint64 id);
@@ -52,6 +53,7 @@ private:
     ModeleDuJournal* modele;
     QTimer attente;
     Lecture lecture;  // the reading shown; id 0 when none
+    int changementsVus = -1;
 };
 
 // Opens the journal window, or brings it to the front; nothing opens when

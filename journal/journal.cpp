@@ -9,7 +9,9 @@
 #include <QStandardPaths>
 #include <QStorageInfo>
 #include <QVariant>
+#include <fcntl.h>
 #include <memory>
+#include <unistd.h>
 
 namespace {
 
@@ -22,6 +24,13 @@ constexpr int sqlitePlein = 13;
 constexpr int sqliteImpossibleDOuvrir = 14;
 constexpr int sqlitePasUneBase = 26;
 constexpr int sqliteDossierEnLectureSeule = sqliteLectureSeule | 6 << 8;
+
+// Whether this process may write in a folder, as the system will judge it
+// (root's privileges included, or not).
+bool peutEcrireDans(const QString& dossier)
+{
+    return ::faccessat(AT_FDCWD, QFile::encodeName(dossier).constData(), W_OK, AT_EACCESS) == 0;
+}
 
 // The primary code: SQLite gives the extended one (SQLITE_IOERR_WRITE…).
 int codeDe(const QSqlError& erreur)
@@ -127,6 +136,10 @@ constexpr Etape etapes[Journal::version] = {versLaVersion1, versLaVersion2};
 
 const QString colonnesLecture = QStringLiteral("id, quand, tirage, mode, dossier, rapport, question, notes");
 
+// Every change this program made to a journal, counted, so that a window
+// showing the journal can tell it is behind.
+int changements = 0;
+
 std::unique_ptr<Journal>& journalCourant()
 {
     static std::unique_ptr<Journal> journal;
@@ -145,6 +158,12 @@ Journal::~Journal()
     deconnecte();
 }
 
+QString Journal::echecDOuverture() const
+{
+    return QFileInfo::exists(fichier) ? QStringLiteral("Le journal des lectures n'a pas pu être ouvert")
+                                      : QStringLiteral("Le journal des lectures n'a pas pu être créé");
+}
+
 bool Journal::connecte()
 {
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connexion);
@@ -157,7 +176,7 @@ bool Journal::connecte()
     // Another running copy of the program may be writing: wait for it.
     db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
     if (!db.open()) {
-        derniereErreur = echec(QStringLiteral("Le journal des lectures n'a pas pu être ouvert"), db.lastError());
+        derniereErreur = echec(echecDOuverture(), db.lastError());
         return false;
     }
     return true;
@@ -216,8 +235,9 @@ Journal::Etat Journal::examine(QString* raison)
     QSqlQuery q(QSqlDatabase::database(connexion));
     const auto echoue = [&](const QSqlError& erreur) {
         const int code = codeDe(erreur);
-        if (code == sqliteOccupe || code == sqliteVerrouille) {
-            *raison = echec(QStringLiteral("Le journal des lectures n'a pas pu être ouvert"), erreur);
+        // No file yet, and none can be made: nothing to set aside.
+        if (code == sqliteOccupe || code == sqliteVerrouille || !QFileInfo::exists(fichier)) {
+            *raison = echec(echecDOuverture(), erreur);
             return Etat::Inaccessible;
         }
         *raison = erreur.databaseText().isEmpty() ? erreur.text() : erreur.databaseText();
@@ -315,7 +335,7 @@ QString Journal::echec(const QString& quoi, const QSqlError& erreur) const
     case sqliteLectureSeule:
     case sqliteImpossibleDOuvrir:
     case sqliteES:
-        if (erreur.nativeErrorCode().toInt() == sqliteDossierEnLectureSeule || !QFileInfo(dossier).isWritable())
+        if (erreur.nativeErrorCode().toInt() == sqliteDossierEnLectureSeule || !peutEcrireDans(dossier))
             cause = QStringLiteral("le dossier « %1 » est en lecture seule").arg(QDir::toNativeSeparators(dossier));
         else if (codeDe(erreur) == sqliteLectureSeule)
             cause = QStringLiteral("le fichier est en lecture seule");
@@ -343,8 +363,10 @@ bool Journal::ecrit(const std::function<bool()>& travail, const QString& quoi)
     }
     if (travail()) {
         QSqlQuery fin(db);
-        if (fin.exec(QStringLiteral("COMMIT")))
+        if (fin.exec(QStringLiteral("COMMIT"))) {
+            ++changements;
             return true;
+        }
         derniereErreur = echec(quoi, fin.lastError());
     }
     QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
@@ -517,6 +539,11 @@ Journal& journalDesLectures()
         journal = std::make_unique<Journal>(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
                                             "/velmira/journal.sqlite");
     return *journal;
+}
+
+int changementsDuJournal()
+{
+    return changements;
 }
 
 void fermeJournalDesLectures()

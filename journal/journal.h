@@ -67,6 +67,7 @@ private:
     bool ecrit(const std::function<bool()>& travail, const QString& quoi);
     QList<LameDeLecture> lamesDe(qint64 id);
     QString echec(const QString& quoi, const QSqlError& erreur) const;
+    QString echecDOuverture() const;
 
     QString fichier;
     QString connexion;
@@ -78,6 +79,8 @@ private:
 // The journal of the user running the program, at the desktop's data
 // location; opened on first use.
 Journal& journalDesLectures();
+// How many changes this program has made to a journal so far.
+int changementsDuJournal();
 // Closes it, so the next use opens it again where the data location then
 // points (tests).
 void fermeJournalDesLectures();

@@ -293,6 +293,43 @@ private slots:
         QCOMPARE(ouvreLeJournalDesLectures()->nombre->text(), QStringLiteral("1 lecture"));
     }
 
+    // A reading kept while the journal is open shows there when the user
+    // comes back to it.
+    void lectureGardeeJournalOuvert()
+    {
+        frmJournal* journal = ouvreLeJournalDesLectures();
+        QVERIFY(journal);
+        QCOMPARE(journal->nombre->text(), QStringLiteral("Aucune lecture"));
+        FAIT(ouvreLecture(1, {"5", "7", "12", "30"}));
+        auto* triangle = qobject_cast<frmTriangle*>(fenetre(QStringLiteral("frmTriangle")));
+        garde(triangle->Text1, QStringLiteral("Pendant ce temps"));
+        journal->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(journal));
+        QCOMPARE(journal->nombre->text(), QStringLiteral("1 lecture"));
+        QCOMPARE(ligne(journal, 0)[2], QStringLiteral("Pendant ce temps"));
+    }
+
+    // No journal yet, and its folder read-only: the user is told, and
+    // nothing is made or moved.
+    void journalImpossibleACreer()
+    {
+        const QString dossierDuJournal = QFileInfo(cheminDuJournal()).absolutePath();
+        QVERIFY(QDir().mkpath(dossierDuJournal));
+        QVERIFY(QFile::setPermissions(dossierDuJournal, QFile::ReadOwner | QFile::ExeOwner));
+        QString texte;
+        {
+            SansPasseDroit droits;
+            repond("erreurJournal", QMessageBox::Ok, &texte);
+            QVERIFY(!ouvreLeJournalDesLectures());
+        }
+        QVERIFY(QFile::setPermissions(dossierDuJournal, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        QVERIFY2(texte.startsWith(QStringLiteral("Le journal des lectures n'a pas pu être créé (« %1 »)")
+                                      .arg(QDir::toNativeSeparators(cheminDuJournal()))),
+                 qPrintable(texte));
+        QVERIFY2(texte.contains(QStringLiteral("est en lecture seule")), qPrintable(texte));
+        QVERIFY(QDir(dossierDuJournal).isEmpty());
+    }
+
     // A journal as the first version of the program wrote it.
     void journalDeLaPremiereVersion()
     {
