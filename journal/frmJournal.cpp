@@ -128,9 +128,9 @@ frmJournal::frmJournal() : modele(new ModeleDuJournal(this))
     colonne->addWidget(partage, 1);
     colonne->addLayout(bas);
     resize(1000, 640);
-    entrees->setColumnWidth(0, 110);
-    entrees->setColumnWidth(1, 130);
-    entrees->setColumnWidth(2, 120);
+    entrees->setColumnWidth(0, 105);
+    entrees->setColumnWidth(1, 115);
+    entrees->setColumnWidth(2, 90);
 
     // Searching as the user types, once the typing pauses.
     attente.setSingleShot(true);
