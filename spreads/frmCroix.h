@@ -34,7 +34,6 @@ public:
     std::array<Shape*, 7> shapes{};        // Shape1..Shape5 placeholders, Shape6 the featured card's frame
 
 protected:
-protected:
     int positionALaPlace(int place) const override;
 
 private:
@@ -42,7 +41,6 @@ private:
     void complement();
     void analyse();
     void ok();
-    void montreVedette();
     void montrePlace(int image, int position);
     void couvre(bool couvert);
 };

@@ -29,7 +29,6 @@ public:
     std::array<Shape*, 4> shapes{};    // Shape1..Shape3, the band covers
 
 protected:
-protected:
     int positionALaPlace(int place) const override;
 
 private:
