@@ -167,11 +167,13 @@ void frmJournal::cherche()
     attente.stop();
     changementsVus = changementsDuJournal();
     const qint64 avant = lecture.id;
-    modele->remplace(journalDesLectures().entrees(recherche->text()));
+    const std::optional<QList<EntreeDuJournal>> trouvees = journalDesLectures().entrees(recherche->text());
+    modele->remplace(trouvees.value_or(QList<EntreeDuJournal>()));
     const int n = modele->rowCount();
-    nombre->setText(n == 0   ? QStringLiteral("Aucune lecture")
-                    : n == 1 ? QStringLiteral("1 lecture")
-                             : QStringLiteral("%1 lectures").arg(n));
+    nombre->setText(!trouvees ? journalDesLectures().erreur()
+                    : n == 0  ? QStringLiteral("Aucune lecture")
+                    : n == 1  ? QStringLiteral("1 lecture")
+                              : QStringLiteral("%1 lectures").arg(n));
     // The reading shown stays chosen if the search still finds it.
     const int ligne = std::max(modele->ligneDe(avant), n > 0 ? 0 : -1);
     entrees->setCurrentIndex(modele->index(ligne, 0));
@@ -181,7 +183,6 @@ void frmJournal::cherche()
 
 void frmJournal::montre(qint64 id)
 {
-
     if (id == lecture.id && id != 0)
         return;
     // Notes that could not be saved stay on screen, their reading chosen.
@@ -198,8 +199,9 @@ void frmJournal::montre(qint64 id)
     notes->setPlainText(lecture.notes);
     notes->document()->setModified(false);
     enregistrerNotes->setEnabled(false);
-    for (QWidget* w : {static_cast<QWidget*>(notes), static_cast<QWidget*>(supprimer), static_cast<QWidget*>(exporter)})
-        w->setEnabled(uneLecture);
+    notes->setEnabled(uneLecture);
+    supprimer->setEnabled(uneLecture);
+    exporter->setEnabled(uneLecture);
     montreLames();
 }
 

@@ -457,11 +457,10 @@ bool Journal::supprime(qint64 id)
         quoi);
 }
 
-QList<EntreeDuJournal> Journal::entrees(const QString& recherche)
+std::optional<QList<EntreeDuJournal>> Journal::entrees(const QString& recherche)
 {
-    QList<EntreeDuJournal> liste;
     if (!ouvre())
-        return liste;
+        return std::nullopt;
     const QString terme = recherche.trimmed();
     bool estNombre = false;
     const int carte = terme.toInt(&estNombre);
@@ -484,8 +483,9 @@ QList<EntreeDuJournal> Journal::entrees(const QString& recherche)
         q.bindValue(QStringLiteral(":texte"), pourLaRecherche(terme));
     if (!q.exec()) {
         derniereErreur = echec(QStringLiteral("Le journal des lectures n'a pas pu être lu"), q.lastError());
-        return liste;
+        return std::nullopt;
     }
+    QList<EntreeDuJournal> liste;
     while (q.next())
         liste.append({q.value(0).toLongLong(), dateDe(q.value(1)), short(q.value(2).toInt()), q.value(4).toString(),
                       q.value(3).toString()});
@@ -523,7 +523,7 @@ std::optional<Lecture> Journal::lecture(qint64 id)
 QList<Lecture> Journal::toutes()
 {
     QList<Lecture> lectures;
-    for (const EntreeDuJournal& entree : entrees())
+    for (const EntreeDuJournal& entree : entrees().value_or(QList<EntreeDuJournal>()))
         if (auto l = lecture(entree.id))
             lectures.append(*l);
     return lectures;

@@ -51,8 +51,9 @@ public:
 
     // Newest first. A search for a whole number 1..57 finds the readings
     // with that card; any other text is looked for in the questions, notes
-    // and reports, letter case aside.
-    QList<EntreeDuJournal> entrees(const QString& recherche = QString());
+    // and reports, letter case aside. Nothing when the journal could not be
+    // read (the reason in erreur()).
+    std::optional<QList<EntreeDuJournal>> entrees(const QString& recherche = QString());
     std::optional<Lecture> lecture(qint64 id);
     // Every reading, newest first, whole.
     QList<Lecture> toutes();

@@ -385,7 +385,9 @@ private slots:
         QVERIFY2(journal.ouvre(), qPrintable(journal.erreur()));
         QVERIFY(journal.avis().isEmpty());
         QSet<QString> questions;
-        for (const EntreeDuJournal& e : journal.entrees())
+        const auto entrees = journal.entrees();
+        QVERIFY(entrees);
+        for (const EntreeDuJournal& e : *entrees)
             questions << e.question;
         QCOMPARE(questions.size(), 300);
         QVERIFY(questions.contains("premier-150") && questions.contains("second-1"));
@@ -414,7 +416,9 @@ private slots:
         QVERIFY2(journal.ouvre(), qPrintable(journal.erreur()));
         QCOMPARE(journal.avis(), QString());
         QSet<QString> trouvees;
-        for (const EntreeDuJournal& e : journal.entrees()) {
+        const auto entrees = journal.entrees();
+        QVERIFY(entrees);
+        for (const EntreeDuJournal& e : *entrees) {
             trouvees << e.question;
             QCOMPARE(e.cartes.count(','), 3);
         }
@@ -557,13 +561,15 @@ private slots:
         QVERIFY2(texte.contains(cause), qPrintable(texte));
         fermeJournalDesLectures();
         QStringList questions;
-        for (const EntreeDuJournal& e : journalDesLectures().entrees())
+        const auto entrees = journalDesLectures().entrees();
+        QVERIFY(entrees);
+        for (const EntreeDuJournal& e : *entrees)
             questions << e.question;
         QCOMPARE(questions, QStringList{"Avant"});
         QVERIFY(journalDesLectures().avis().isEmpty());
         // With room again, the next one is kept.
         garde(triangle->Text1, QStringLiteral("Après"));
-        QCOMPARE(journalDesLectures().entrees().size(), 2);
+        QCOMPARE(journalDesLectures().entrees()->size(), 2);
     }
 };
 
