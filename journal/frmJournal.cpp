@@ -20,6 +20,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QSplitter>
 #include <QTreeView>
@@ -127,10 +128,15 @@ frmJournal::frmJournal() : modele(new ModeleDuJournal(this))
     auto* colonne = new QVBoxLayout(this);
     colonne->addWidget(partage, 1);
     colonne->addLayout(bas);
-    resize(1000, 640);
-    entrees->setColumnWidth(0, 105);
-    entrees->setColumnWidth(1, 115);
-    entrees->setColumnWidth(2, 90);
+    // Its size where there is room, within the screen where there is not
+    // (a large scale on a small screen).
+    resize(QSize(1000, 640).boundedTo(screen()->availableGeometry().size() * 9 / 10));
+    // Each column as wide as its longest usual text; the question takes the rest.
+    const QFontMetrics mesure(entrees->font());
+    const QString largeurs[] = {QStringLiteral("00/00/0000 00:00"), QStringLiteral("Tirage de la Velmira"),
+                                QStringLiteral("00, 00, 00, 00")};
+    for (int colonne = 0; colonne < 3; ++colonne)
+        entrees->setColumnWidth(colonne, mesure.horizontalAdvance(largeurs[colonne]) + 16);
 
     // Searching as the user types, once the typing pauses.
     attente.setSingleShot(true);
