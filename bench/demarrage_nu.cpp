@@ -1,6 +1,7 @@
 // The floor for start-up: a bare Qt Widgets program showing a window of the
 // menu's size with the same logo, drawn where and as large as the menu draws
-// it, quitting once it is exposed.
+// it, quitting once it is exposed; with --reste, staying on screen (the
+// latency benchmark on a real display watches the screen settle).
 #include <QApplication>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -25,5 +26,7 @@ int main(int argc, char* argv[])
     Logo fenetre;
     fenetre.resize(456, 330);
     fenetre.show();
-    return QTest::qWaitForWindowExposed(&fenetre) ? 0 : 1;
+    if (!QTest::qWaitForWindowExposed(&fenetre))
+        return 1;
+    return application.arguments().contains(QStringLiteral("--reste")) ? application.exec() : 0;
 }

@@ -1,0 +1,100 @@
+"""Input-to-screen latency on a real display, each action against its floor.
+
+    latence.py BUILD_DIR DEMO_DIR [--fois N]
+
+The real program on Xvfb with openbox. velmira-sonde sends the real input
+event (XTest) or starts the process, then reads the screen until it changes
+and settles. Each action is measured on the program and on its floor (a bare
+Qt program doing the least the action needs) in turn, N times; the table gives
+the medians to the first change and to the screen settled, and the ratio of the
+settled times with its spread (first quartile of the program over third of the
+floor, and the reverse)."""
+
+import argparse
+import os
+import signal
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
+from bureau import Ecran  # noqa: E402
+
+
+class Sonde:
+    def __init__(self, executable):
+        self.p = subprocess.Popen([executable], stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True, bufsize=1)
+
+    def commande(self, texte):
+        """Sends one command; returns (pid or None, first change ms, settled ms)."""
+        self.p.stdin.write(texte + "\n")
+        pid = None
+        while True:
+            ligne = self.p.stdout.readline().split()
+            if not ligne:
+                raise RuntimeError("la sonde s'est arrêtée")
+            if ligne[0] == "pid":
+                pid = int(ligne[1])
+            elif ligne[0] == "premier":
+                return pid, float(ligne[1]), float(ligne[3])
+
+    def ferme(self):
+        self.p.kill()
+
+
+def quartiles(valeurs):
+    q = statistics.quantiles(valeurs, n=4, method="inclusive")
+    return q[0], statistics.median(valeurs), q[2]
+
+
+def demarrage(sonde, build, fois):
+    """Start-up to the menu on screen, against a bare window with the same logo."""
+    programme, plancher = [], []
+    for _ in range(fois):
+        for cible, mesures in ((os.path.join(build, "velmira-bench-nu") + " --reste", plancher),
+                               (os.path.join(build, "velmira"), programme)):
+            pid, premier, calme = sonde.commande("lance " + cible)
+            mesures.append((premier, calme))
+            os.kill(pid, signal.SIGKILL)
+            time.sleep(0.3)
+    return programme, plancher
+
+
+ACTIONS = [("start-up to the menu", demarrage)]
+
+
+def main():
+    arguments = argparse.ArgumentParser()
+    arguments.add_argument("build")
+    arguments.add_argument("demo")
+    arguments.add_argument("--fois", type=int, default=15)
+    a = arguments.parse_args()
+    build = os.path.abspath(a.build)
+    # Each program in a copy of the demo folder, with settings of its own.
+    dossier = tempfile.mkdtemp(prefix="velmira-latence-")
+    subprocess.run(["cp", "-r", os.path.join(os.path.abspath(a.demo), "."), dossier], check=True)
+    os.chdir(dossier)
+    os.environ["XDG_CONFIG_HOME"] = os.path.join(dossier, ".config")
+    os.environ.pop("QT_QPA_PLATFORM", None)
+    ecran = Ecran()
+    sonde = Sonde(os.path.join(build, "velmira-sonde"))
+    try:
+        print("%-28s %21s %21s %7s %14s" % ("action", "program (first/settled)", "floor (first/settled)",
+                                             "ratio", "spread"))
+        for nom, action in ACTIONS:
+            programme, plancher = action(sonde, build, a.fois)
+            p1, pm, p3 = quartiles([c for _, c in programme])
+            f1, fm, f3 = quartiles([c for _, c in plancher])
+            print("%-28s %9.0f / %6.0f ms %9.0f / %6.0f ms %7.2f %6.2f .. %.2f" % (
+                nom, statistics.median(p for p, _ in programme), pm,
+                statistics.median(p for p, _ in plancher), fm, pm / fm, p1 / f3, p3 / f1), flush=True)
+    finally:
+        sonde.ferme()
+        ecran.ferme()
+        subprocess.run(["rm", "-rf", dossier])
+
+
+if __name__ == "__main__":
+    main()
