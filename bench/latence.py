@@ -20,7 +20,12 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
-from bureau import Ecran  # noqa: E402
+from bureau import Atspi, Ecran, Programme, attends  # noqa: E402
+
+R = Atspi.Role
+MENU = "L'Oracle de la Velmira - V.1.0a "
+TRIANGLE = "Form1"
+CARTE = "Cliquer pour fermer"
 
 
 class Sonde:
@@ -62,7 +67,50 @@ def demarrage(sonde, build, fois):
     return programme, plancher
 
 
-ACTIONS = [("start-up to the menu", demarrage)]
+def centre(p, acc):
+    x, y, largeur, hauteur = p.place(acc)
+    return x + largeur // 2, y + hauteur // 2
+
+
+def lame_agrandie(sonde, build, fois):
+    """A card of a triangle clicked, to its enlarged window on screen; the
+    floor opens a window of the same size showing the same picture."""
+    p = Programme(os.path.join(build, "velmira"), os.getcwd())
+    p.clique(p.controle(p.fenetre(MENU), "Tirage en Triangle", R.CHECK_BOX))
+    p.clique(p.controle(p.fenetre("Choix du tirage"), "Tirage automatique", R.CHECK_BOX))
+    t = p.fenetre(TRIANGLE)
+    p.clique(p.controle(t, "Tirage", R.PUSH_BUTTON))
+    nom = attends(lambda: next((n for n in p.noms_visibles(t, R.FILLER) if ": lame" in n), None), "une lame")
+    carte = centre(p, p.controle(t, nom))
+    # The same window size and picture for the floor.
+    p.clique_en(*carte)
+    c = p.fenetre(CARTE)
+    _, _, largeur, hauteur = p.place(c)
+    p.clique(p.controle(c, "Lame agrandie : " + nom.split(" : ")[1]))
+    attends(lambda: CARTE not in p.fenetres(), "la lame agrandie fermée")
+    image = "velmira%s.gif" % nom.split("lame ")[1]
+    plancher_p = subprocess.Popen([os.path.join(build, "velmira-plancher"), "carte", image, str(largeur),
+                                   str(hauteur)])
+    time.sleep(1.0)
+    declencheur = (ecran_taille[0] - 60, ecran_taille[1] - 30)
+    milieu = (ecran_taille[0] // 2, ecran_taille[1] // 2)
+    programme, plancher = [], []
+    try:
+        for _ in range(fois):
+            _, premier, calme = sonde.commande("clic %d %d" % declencheur)
+            plancher.append((premier, calme))
+            sonde.commande("clic %d %d" % milieu)  # closes the floor's window
+            _, premier, calme = sonde.commande("clic %d %d" % carte)
+            programme.append((premier, calme))
+            c = p.fenetre(CARTE)
+            sonde.commande("clic %d %d" % centre(p, c))  # a click on the card closes it
+    finally:
+        plancher_p.kill()
+        p.tue()
+    return programme, plancher
+
+
+ACTIONS = [("start-up to the menu", demarrage), ("enlarging a card", lame_agrandie)]
 
 
 def main():
@@ -78,7 +126,11 @@ def main():
     os.chdir(dossier)
     os.environ["XDG_CONFIG_HOME"] = os.path.join(dossier, ".config")
     os.environ.pop("QT_QPA_PLATFORM", None)
+    # Programs and floors alike, as the accessibility tree finds the controls.
+    os.environ["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
+    global ecran_taille
     ecran = Ecran()
+    ecran_taille = (ecran.largeur, ecran.hauteur)
     sonde = Sonde(os.path.join(build, "velmira-sonde"))
     try:
         print("%-28s %21s %21s %7s %14s" % ("action", "program (first/settled)", "floor (first/settled)",
