@@ -26,6 +26,7 @@ R = Atspi.Role
 MENU = "L'Oracle de la Velmira - V.1.0a "
 TRIANGLE = "Form1"
 CARTE = "Cliquer pour fermer"
+LAMES = "Les Figures de l'Oracle."
 
 
 class Sonde:
@@ -110,7 +111,49 @@ def lame_agrandie(sonde, build, fois):
     return programme, plancher
 
 
-ACTIONS = [("start-up to the menu", demarrage), ("enlarging a card", lame_agrandie)]
+def page_du_navigateur(sonde, build, fois):
+    """"Suivante" in the card browser, to the next card and its meaning on
+    screen; the floor replaces a picture and a text of the same size in place."""
+    p = Programme(os.path.join(build, "velmira"), os.getcwd())
+    p.clique(p.controle(p.fenetre(MENU), "Les Lames", R.CHECK_BOX))
+    f = p.fenetre(LAMES)
+    _, _, largeur, hauteur = p.place(f)
+    boite = p.controle(f, "Sens général de la lame")
+    suivante = centre(p, p.controle(f, "Suivante", R.PUSH_BUTTON))
+    neutre = centre(p, boite)
+    textes = []
+    for carte in ("01", "02"):
+        attends(lambda: p.visible(f, "Lame présentée : lame %s" % carte), "la lame %s" % carte)
+        fichier = os.path.join(os.getcwd(), "texte%s.txt" % carte)
+        with open(fichier, "w", encoding="utf-8") as sortie:
+            sortie.write(p.texte(boite))
+        textes += ["velmira%s.gif" % carte, fichier]
+        p.clique_en(*suivante)
+    plancher_p = subprocess.Popen([os.path.join(build, "velmira-plancher"), "page", str(largeur), str(hauteur),
+                                   *textes], stdout=subprocess.PIPE, text=True)
+    points = {}
+    for _ in range(2):
+        mot, x, y = plancher_p.stdout.readline().split()
+        points[mot] = (int(x), int(y))
+    programme, plancher = [], []
+    try:
+        for _ in range(fois):
+            # The window is made active first, so that the window manager's
+            # frame does not change during the measure.
+            sonde.commande("clic %d %d" % points["neutre"])
+            _, premier, calme = sonde.commande("clic %d %d" % points["bouton"])
+            plancher.append((premier, calme))
+            sonde.commande("clic %d %d" % neutre)
+            _, premier, calme = sonde.commande("clic %d %d" % suivante)
+            programme.append((premier, calme))
+    finally:
+        plancher_p.kill()
+        p.tue()
+    return programme, plancher
+
+
+ACTIONS = [("start-up to the menu", demarrage), ("enlarging a card", lame_agrandie),
+           ("browser page turn", page_du_navigateur)]
 
 
 def main():

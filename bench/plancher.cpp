@@ -6,13 +6,24 @@
 //     window; a click on it opens a new window of LARGEUR x HAUTEUR in the
 //     middle of the screen showing the picture, decoded then; a click on that
 //     window closes it. The floor of enlarging a card.
+//
+//   velmira-plancher page LARGEUR HAUTEUR IMAGE1 TEXTE1 IMAGE2 TEXTE2
+//     A window of LARGEUR x HAUTEUR in the bottom right corner, above every
+//     window, laid out as the card browser: a card picture, a text box and a
+//     "Suivante" button, which replaces the picture (decoded then) and the
+//     text in place, from one page to the other. Prints "bouton X Y" and
+//     "neutre X Y", where to click in device pixels. The floor of a page turn.
 
 #include <QApplication>
+#include <QFile>
 #include <QImageReader>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QTest>
+#include <cstdio>
 
 namespace {
 
@@ -35,12 +46,65 @@ private:
     QImage image;
 };
 
+class Page : public QWidget {
+public:
+    Page(QSize taille, const QStringList& pages) : QWidget(nullptr, Qt::Tool | Qt::WindowStaysOnTopHint), pages(pages)
+    {
+        resize(taille);
+        texte = new QPlainTextEdit(this);
+        texte->setReadOnly(true);
+        texte->setGeometry(272, 261, 212, 133);
+        suivante = new QPushButton(QStringLiteral("Suivante"), this);
+        suivante->setGeometry(104, 402, 73, 16);
+        connect(suivante, &QPushButton::clicked, this, [this] { tourne(); });
+        tourne();
+    }
+    QPushButton* suivante;
+
+protected:
+    void paintEvent(QPaintEvent*) override { QPainter(this).drawImage(QPoint(40, 27), image); }
+
+private:
+    void tourne()
+    {
+        image = QImageReader(pages[2 * n]).read();
+        texte->setPlainText(pages[2 * n + 1]);
+        n ^= 1;
+        update(QRect(QPoint(40, 27), image.size()));
+    }
+    QStringList pages;  // picture, text, picture, text
+    QPlainTextEdit* texte;
+    QImage image;
+    int n = 0;
+};
+
+QString lis(const QString& fichier)
+{
+    QFile f(fichier);
+    f.open(QIODevice::ReadOnly);
+    return QString::fromUtf8(f.readAll());
+}
+
 }  // namespace
 
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
     const QStringList arguments = application.arguments();
+    if (arguments.size() == 8 && arguments[1] == QLatin1String("page")) {
+        Page page(QSize(arguments[2].toInt(), arguments[3].toInt()),
+                  {arguments[4], lis(arguments[5]), arguments[6], lis(arguments[7])});
+        page.move(page.screen()->availableGeometry().bottomRight() - QPoint(page.width() + 10, page.height() + 10));
+        page.show();
+        if (!QTest::qWaitForWindowExposed(&page))
+            return 1;
+        const qreal r = page.devicePixelRatioF();
+        const QPoint bouton = page.suivante->mapToGlobal(page.suivante->rect().center()) * r;
+        const QPoint neutre = page.mapToGlobal(QPoint(300, 60)) * r;
+        std::printf("bouton %d %d\nneutre %d %d\n", bouton.x(), bouton.y(), neutre.x(), neutre.y());
+        std::fflush(stdout);
+        return application.exec();
+    }
     if (arguments.size() != 5 || arguments[1] != QLatin1String("carte"))
         return 2;
     const QString fichier = arguments[2];
