@@ -20,13 +20,15 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
-from bureau import Atspi, Ecran, Programme, attends  # noqa: E402
+from bureau import Atspi, Ecran, Programme, attends, descendants, montre, xdotool  # noqa: E402
 
 R = Atspi.Role
 MENU = "L'Oracle de la Velmira - V.1.0a "
 TRIANGLE = "Form1"
 CARTE = "Cliquer pour fermer"
 LAMES = "Les Figures de l'Oracle."
+CROIX = "Oracle de la Velmira"
+VELMIRA = "L'Oracle de la Velmira"
 
 
 class Sonde:
@@ -152,8 +154,92 @@ def page_du_navigateur(sonde, build, fois):
     return programme, plancher
 
 
+def decrit_la_planche(p, fenetre, rapport):
+    """The board as the floor will draw it: each card picture shown and the
+    report box with its text, at their places on screen."""
+    lignes = []
+    for acc in descendants(fenetre):
+        nom = acc.get_name() or ""
+        if acc.get_role() == R.FILLER and ": lame " in nom and montre(acc):
+            lignes.append("image velmira%s.gif %d %d %d %d" % ((nom.split("lame ")[1],) + p.place(acc)))
+    boite = p.controle(fenetre, rapport)
+    fichier = os.path.join(os.getcwd(), "rapport.txt")
+    with open(fichier, "w", encoding="utf-8") as sortie:
+        sortie.write(p.texte(boite))
+    lignes.append("texte %s %d %d %d %d" % ((fichier,) + p.place(boite)))
+    description = os.path.join(os.getcwd(), "planche.txt")
+    with open(description, "w", encoding="utf-8") as sortie:
+        sortie.write("\n".join(lignes) + "\n")
+    return description
+
+
+def lecture_manuelle(tirage, fenetre, entrees, rapport, fin):
+    """A manual reading, from "OK" in the dialog to its board on screen; the
+    floor opens a maximised window showing the same cards and report."""
+    def action(sonde, build, fois):
+        p = Programme(os.path.join(build, "velmira"), os.getcwd())
+
+        def saisit():
+            p.clique(p.controle(p.fenetre(MENU), tirage, R.CHECK_BOX))
+            d = p.fenetre("Choix du tirage")
+            p.clique(p.controle(d, "Tirage Manuel", R.CHECK_BOX))
+            attends(lambda: p.a_le_focus(p.controle(d, "Case 1")), "le focus dans la case 1")
+            for i, entree in enumerate(entrees):
+                if i:
+                    xdotool("key", "Tab")
+                xdotool("type", entree)
+            return centre(p, p.controle(d, "OK", R.PUSH_BUTTON))
+
+        ok = saisit()
+        p.clique_en(*ok)
+        f = p.fenetre(fenetre)
+        attends(lambda: p.texte(p.controle(f, rapport)), "le rapport")
+        description = decrit_la_planche(p, f, rapport)
+        fin(p, f)
+        plancher_p = subprocess.Popen([os.path.join(build, "velmira-plancher"), "planche", description])
+        time.sleep(1.0)
+        declencheur = (ecran_taille[0] - 60, ecran_taille[1] - 30)
+        programme, plancher = [], []
+        try:
+            for _ in range(fois):
+                _, premier, calme = sonde.commande("clic %d %d" % declencheur)
+                plancher.append((premier, calme))
+                sonde.commande("clic 5 5")  # closes the floor's board
+                ok = saisit()
+                _, premier, calme = sonde.commande("clic %d %d" % ok)
+                programme.append((premier, calme))
+                fin(p, p.fenetre(fenetre))
+        finally:
+            plancher_p.kill()
+            p.tue()
+        return programme, plancher
+    return action
+
+
+def fin_par_alt_f4(p, f):
+    p.touche(f, "alt+F4")
+    p.attends_fenetres([MENU])
+
+
+def fin_par_fin(p, f):
+    p.clique(p.controle(f, "FIN", R.PUSH_BUTTON))
+    p.attends_fenetres([MENU])
+
+
+def fin_par_ok(p, f):
+    p.clique(p.controle(f, "OK", R.PUSH_BUTTON))
+    p.attends_fenetres([MENU])
+
+
 ACTIONS = [("start-up to the menu", demarrage), ("enlarging a card", lame_agrandie),
-           ("browser page turn", page_du_navigateur)]
+           ("browser page turn", page_du_navigateur),
+           ("manual triangle, OK to board", lecture_manuelle("Tirage en Triangle", TRIANGLE, ["7", "12", "33", "57"],
+                                                              "Réponse de l'Oracle", fin_par_alt_f4)),
+           ("manual cross, OK to board", lecture_manuelle("Tirage en Croix", CROIX, ["1", "2", "3", "4", "5", "6", "7"],
+                                                           "Réponse de l'Oracle", fin_par_fin)),
+           ("manual Velmira, OK to board", lecture_manuelle("Tirage de la Velmira", VELMIRA,
+                                                             [str(n) for n in range(3, 17)], "Analyse de la Velmira",
+                                                             fin_par_ok))]
 
 
 def main():

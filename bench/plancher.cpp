@@ -13,6 +13,14 @@
 //     "Suivante" button, which replaces the picture (decoded then) and the
 //     text in place, from one page to the other. Prints "bouton X Y" and
 //     "neutre X Y", where to click in device pixels. The floor of a page turn.
+//
+//   velmira-plancher planche DESCRIPTION
+//     The small button of "carte"; a click on it opens a maximised window
+//     without a frame showing, where DESCRIPTION places them, the pictures
+//     (decoded then) and a text box with its text; a click on that window
+//     closes it. DESCRIPTION has one line per control, in screen pixels:
+//     "image FICHIER X Y L H" or "texte FICHIER X Y L H". The floor of a
+//     spread's board coming on screen.
 
 #include <QApplication>
 #include <QFile>
@@ -78,6 +86,50 @@ private:
     int n = 0;
 };
 
+class Planche : public QWidget {
+public:
+    explicit Planche(const QString& description) : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint)
+    {
+        setAttribute(Qt::WA_DeleteOnClose);
+        QFile f(description);
+        f.open(QIODevice::ReadOnly);
+        for (const QByteArray& ligne : f.readAll().split('\n')) {
+            const QList<QByteArray> mots = ligne.split(' ');
+            if (mots.size() != 6)
+                continue;
+            const QRect place(mots[2].toInt(), mots[3].toInt(), mots[4].toInt(), mots[5].toInt());
+            if (mots[0] == "image") {
+                QImageReader lecteur(QString::fromUtf8(mots[1]));
+                lecteur.setScaledSize(place.size());
+                images.append({place, lecteur.read()});
+            } else {
+                auto* texte = new QPlainTextEdit(this);
+                texte->setReadOnly(true);
+                texte->setGeometry(place);
+                texte->setPlainText(lis(QString::fromUtf8(mots[1])));
+            }
+        }
+    }
+    static QString lis(const QString& fichier)
+    {
+        QFile f(fichier);
+        f.open(QIODevice::ReadOnly);
+        return QString::fromUtf8(f.readAll());
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter peintre(this);
+        for (const auto& [place, image] : images)
+            peintre.drawImage(place, image);
+    }
+    void mousePressEvent(QMouseEvent*) override { close(); }
+
+private:
+    QList<QPair<QRect, QImage>> images;
+};
+
 QString lis(const QString& fichier)
 {
     QFile f(fichier);
@@ -105,15 +157,22 @@ int main(int argc, char* argv[])
         std::fflush(stdout);
         return application.exec();
     }
-    if (arguments.size() != 5 || arguments[1] != QLatin1String("carte"))
+    const bool carte = arguments.size() == 5 && arguments[1] == QLatin1String("carte");
+    const bool planche = arguments.size() == 3 && arguments[1] == QLatin1String("planche");
+    if (!carte && !planche)
         return 2;
     const QString fichier = arguments[2];
-    const QSize taille(arguments[3].toInt(), arguments[4].toInt());
+    const QSize taille = carte ? QSize(arguments[3].toInt(), arguments[4].toInt()) : QSize();
     QPushButton declencheur(QStringLiteral("Plancher"));
     declencheur.setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     declencheur.resize(100, 40);
     declencheur.move(declencheur.screen()->geometry().bottomRight() - QPoint(110, 50));
-    QObject::connect(&declencheur, &QPushButton::pressed, [&] { (new Carte(fichier, taille))->show(); });
+    QObject::connect(&declencheur, &QPushButton::pressed, [&] {
+        if (carte)
+            (new Carte(fichier, taille))->show();
+        else
+            (new Planche(fichier))->showMaximized();
+    });
     declencheur.show();
     return application.exec();
 }
