@@ -154,19 +154,21 @@ def page_du_navigateur(sonde, build, fois):
     return programme, plancher
 
 
-def decrit_la_planche(p, fenetre, rapport):
-    """The board as the floor will draw it: each card picture shown and the
-    report box with its text, at their places on screen."""
+def decrit_la_planche(p, fenetre, rapport, cartes=True):
+    """The board as the floor will draw it: each card picture shown (if
+    `cartes`) and the report box with its text (if `rapport`), at their
+    places on screen."""
     lignes = []
-    for acc in descendants(fenetre):
+    for acc in descendants(fenetre) if cartes else []:
         nom = acc.get_name() or ""
         if acc.get_role() == R.FILLER and ": lame " in nom and montre(acc):
             lignes.append("image velmira%s.gif %d %d %d %d" % ((nom.split("lame ")[1],) + p.place(acc)))
-    boite = p.controle(fenetre, rapport)
-    fichier = os.path.join(os.getcwd(), "rapport.txt")
-    with open(fichier, "w", encoding="utf-8") as sortie:
-        sortie.write(p.texte(boite))
-    lignes.append("texte %s %d %d %d %d" % ((fichier,) + p.place(boite)))
+    if rapport:
+        boite = p.controle(fenetre, rapport)
+        fichier = os.path.join(os.getcwd(), "rapport.txt")
+        with open(fichier, "w", encoding="utf-8") as sortie:
+            sortie.write(p.texte(boite))
+        lignes.append("texte %s %d %d %d %d" % ((fichier,) + p.place(boite)))
     description = os.path.join(os.getcwd(), "planche.txt")
     with open(description, "w", encoding="utf-8") as sortie:
         sortie.write("\n".join(lignes) + "\n")
@@ -216,6 +218,49 @@ def lecture_manuelle(tirage, fenetre, entrees, rapport, fin):
     return action
 
 
+def sur_la_planche(tirage, fenetre, avant, mesuree, apres, rapport=None, cartes=True):
+    """An action on a board already on screen (a deal, an analysis), from the
+    click to its result on screen; the floor draws the same cards and text in
+    place in a maximised window. `avant` leads the board to the action,
+    `apres` back to where `avant` starts."""
+    def action(sonde, build, fois):
+        p = Programme(os.path.join(build, "velmira"), os.getcwd())
+        p.clique(p.controle(p.fenetre(MENU), tirage, R.CHECK_BOX))
+        p.clique(p.controle(p.fenetre("Choix du tirage"), "Tirage automatique", R.CHECK_BOX))
+        f = p.fenetre(fenetre)
+
+        def clique(*noms):
+            for nom in noms:
+                p.clique(p.controle(f, nom))
+                time.sleep(0.3)
+
+        clique(*avant)
+        point = centre(p, p.controle(f, mesuree))
+        p.clique_en(*point)
+        time.sleep(1.0)
+        description = decrit_la_planche(p, f, rapport, cartes)
+        clique(*apres)
+        plancher_p = subprocess.Popen([os.path.join(build, "velmira-plancher"), "en-place", description])
+        time.sleep(1.0)
+        declencheur = "clic %d %d" % (ecran_taille[0] - 60, ecran_taille[1] - 30)
+        programme, plancher = [], []
+        try:
+            for _ in range(fois):
+                sonde.commande(declencheur)  # the floor's board, empty
+                _, premier, calme = sonde.commande(declencheur)
+                plancher.append((premier, calme))
+                sonde.commande(declencheur)  # and away
+                clique(*avant)
+                _, premier, calme = sonde.commande("clic %d %d" % point)
+                programme.append((premier, calme))
+                clique(*apres)
+        finally:
+            plancher_p.kill()
+            p.tue()
+        return programme, plancher
+    return action
+
+
 def fin_par_alt_f4(p, f):
     p.touche(f, "alt+F4")
     p.attends_fenetres([MENU])
@@ -239,7 +284,16 @@ ACTIONS = [("start-up to the menu", demarrage), ("enlarging a card", lame_agrand
                                                            "Réponse de l'Oracle", fin_par_fin)),
            ("manual Velmira, OK to board", lecture_manuelle("Tirage de la Velmira", VELMIRA,
                                                              [str(n) for n in range(3, 17)], "Analyse de la Velmira",
-                                                             fin_par_ok))]
+                                                             fin_par_ok)),
+           ("triangle deal", sur_la_planche("Tirage en Triangle", TRIANGLE, [], "Tirage", ["OK"],
+                                            rapport="Réponse de l'Oracle")),
+           ("cross deal", sur_la_planche("Tirage en Croix", CROIX, [], "Tirage", ["Analyse", "OK"])),
+           ("Velmira deal, first band", sur_la_planche("Tirage de la Velmira", VELMIRA, [], "Tirage",
+                                                       ["L'extérieur", "Conseils", "Analyse", "OK"])),
+           ("cross Analyse", sur_la_planche("Tirage en Croix", CROIX, ["Tirage"], "Analyse", ["OK"],
+                                            rapport="Réponse de l'Oracle", cartes=False)),
+           ("Velmira Analyse", sur_la_planche("Tirage de la Velmira", VELMIRA, ["Tirage", "L'extérieur", "Conseils"],
+                                              "Analyse", ["OK"], rapport="Analyse de la Velmira", cartes=False))]
 
 
 def main():
@@ -247,7 +301,8 @@ def main():
     arguments.add_argument("build")
     arguments.add_argument("demo")
     arguments.add_argument("--fois", type=int, default=15)
-    a = arguments.parse_args()
+    arguments.add_argument("actions", nargs="*", help="the actions to measure (all if none), by their number")
+    a = arguments.parse_intermixed_args()
     build = os.path.abspath(a.build)
     # Each program in a copy of the demo folder, with settings of its own.
     dossier = tempfile.mkdtemp(prefix="velmira-latence-")
@@ -264,7 +319,9 @@ def main():
     try:
         print("%-28s %21s %21s %7s %14s" % ("action", "program (first/settled)", "floor (first/settled)",
                                              "ratio", "spread"))
-        for nom, action in ACTIONS:
+        for numero, (nom, action) in enumerate(ACTIONS, 1):
+            if a.actions and str(numero) not in a.actions:
+                continue
             programme, plancher = action(sonde, build, a.fois)
             p1, pm, p3 = quartiles([c for _, c in programme])
             f1, fm, f3 = quartiles([c for _, c in plancher])

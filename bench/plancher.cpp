@@ -21,6 +21,12 @@
 //     closes it. DESCRIPTION has one line per control, in screen pixels:
 //     "image FICHIER X Y L H" or "texte FICHIER X Y L H". The floor of a
 //     spread's board coming on screen.
+//
+//   velmira-plancher en-place DESCRIPTION
+//     The small button again, in three steps: the first click shows the
+//     maximised window empty; the second draws in it, in place, the pictures
+//     (decoded then) and the text of DESCRIPTION; the third hides it. The
+//     floor of a deal or an analysis on a board already on screen.
 
 #include <QApplication>
 #include <QFile>
@@ -88,9 +94,19 @@ private:
 
 class Planche : public QWidget {
 public:
-    explicit Planche(const QString& description) : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint)
+    explicit Planche(const QString& description = QString()) : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint)
     {
-        setAttribute(Qt::WA_DeleteOnClose);
+        if (!description.isEmpty())
+            remplis(description);
+    }
+    void vide()
+    {
+        images.clear();
+        qDeleteAll(findChildren<QPlainTextEdit*>());
+        update();
+    }
+    void remplis(const QString& description)
+    {
         QFile f(description);
         f.open(QIODevice::ReadOnly);
         for (const QByteArray& ligne : f.readAll().split('\n')) {
@@ -107,8 +123,10 @@ public:
                 texte->setReadOnly(true);
                 texte->setGeometry(place);
                 texte->setPlainText(lis(QString::fromUtf8(mots[1])));
+                texte->show();
             }
         }
+        update();
     }
     static QString lis(const QString& fichier)
     {
@@ -159,7 +177,8 @@ int main(int argc, char* argv[])
     }
     const bool carte = arguments.size() == 5 && arguments[1] == QLatin1String("carte");
     const bool planche = arguments.size() == 3 && arguments[1] == QLatin1String("planche");
-    if (!carte && !planche)
+    const bool enPlace = arguments.size() == 3 && arguments[1] == QLatin1String("en-place");
+    if (!carte && !planche && !enPlace)
         return 2;
     const QString fichier = arguments[2];
     const QSize taille = carte ? QSize(arguments[3].toInt(), arguments[4].toInt()) : QSize();
@@ -167,11 +186,27 @@ int main(int argc, char* argv[])
     declencheur.setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     declencheur.resize(100, 40);
     declencheur.move(declencheur.screen()->geometry().bottomRight() - QPoint(110, 50));
+    Planche* tableau = nullptr;
+    int etape = 0;
     QObject::connect(&declencheur, &QPushButton::pressed, [&] {
-        if (carte)
+        if (carte) {
             (new Carte(fichier, taille))->show();
-        else
-            (new Planche(fichier))->showMaximized();
+        } else if (planche) {
+            auto* p = new Planche(fichier);
+            p->setAttribute(Qt::WA_DeleteOnClose);
+            p->showMaximized();
+        } else if (etape == 0) {
+            if (!tableau)
+                tableau = new Planche;
+            tableau->vide();
+            tableau->showMaximized();
+        } else if (etape == 1) {
+            tableau->remplis(fichier);
+        } else {
+            tableau->hide();
+        }
+        etape = (etape + 1) % 3;
+        declencheur.raise();
     });
     declencheur.show();
     return application.exec();
