@@ -261,6 +261,32 @@ def sur_la_planche(tirage, fenetre, avant, mesuree, apres, rapport=None, cartes=
     return action
 
 
+def fin_du_tirage(sonde, build, fois):
+    """"Fin" on a triangle's covered board, to the menu on screen; the floor
+    closes a maximised window and shows a window with the logo again."""
+    p = Programme(os.path.join(build, "velmira"), os.getcwd())
+    plancher_p = subprocess.Popen([os.path.join(build, "velmira-bench-nu"), "--fin"])
+    time.sleep(1.0)
+    declencheur = "clic %d %d" % (ecran_taille[0] - 60, ecran_taille[1] - 30)
+    programme, plancher = [], []
+    try:
+        for _ in range(fois):
+            sonde.commande(declencheur)  # the floor's maximised window
+            _, premier, calme = sonde.commande(declencheur)
+            plancher.append((premier, calme))
+            p.clique(p.controle(p.fenetre(MENU), "Tirage en Triangle", R.CHECK_BOX))
+            p.clique(p.controle(p.fenetre("Choix du tirage"), "Tirage automatique", R.CHECK_BOX))
+            fin = centre(p, p.controle(p.fenetre(TRIANGLE), "Fin", R.PUSH_BUTTON))
+            time.sleep(0.5)
+            _, premier, calme = sonde.commande("clic %d %d" % fin)
+            programme.append((premier, calme))
+            p.attends_fenetres([MENU])
+    finally:
+        plancher_p.kill()
+        p.tue()
+    return programme, plancher
+
+
 def fin_par_alt_f4(p, f):
     p.touche(f, "alt+F4")
     p.attends_fenetres([MENU])
@@ -293,7 +319,8 @@ ACTIONS = [("start-up to the menu", demarrage), ("enlarging a card", lame_agrand
            ("cross Analyse", sur_la_planche("Tirage en Croix", CROIX, ["Tirage"], "Analyse", ["OK"],
                                             rapport="Réponse de l'Oracle", cartes=False)),
            ("Velmira Analyse", sur_la_planche("Tirage de la Velmira", VELMIRA, ["Tirage", "L'extérieur", "Conseils"],
-                                              "Analyse", ["OK"], rapport="Analyse de la Velmira", cartes=False))]
+                                              "Analyse", ["OK"], rapport="Analyse de la Velmira", cartes=False)),
+           ("Fin, back to the menu", fin_du_tirage)]
 
 
 def main():
