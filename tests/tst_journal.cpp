@@ -223,10 +223,15 @@ private slots:
                 trouvees << ligne(journal, n)[2];
             QVERIFY2(trouvees == r.questions, qPrintable(r.recherche + " : " + trouvees.join(u'|')));
         }
+        // The cards come from the deck in use now: one it lacks shows the
+        // placeholder.
+        QVERIFY(QFile::remove(dossier->chemin() + "/velmira07.gif"));
         cherche(journal, QStringLiteral("MÉTIER"));
         QCOMPARE(journal->notes->toPlainText(), QStringLiteral("À revoir\nen mars"));
         QCOMPARE(imagesMontrees(journal),
                  (QStringList{"velmira05.gif", "velmira07.gif", "velmira12.gif", "velmira30.gif"}));
+        QVERIFY(!journal->lames->findChild<Picture*>("lame1")->estRemplacee());
+        QVERIFY(journal->lames->findChild<Picture*>("lame2")->estRemplacee());
         cherche(journal, QStringLiteral("licorne"));
         QCOMPARE(journal->nombre->text(), QStringLiteral("Aucune lecture"));
         QCOMPARE(journal->rapport->text(), QString());
