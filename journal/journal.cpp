@@ -222,7 +222,12 @@ bool Journal::ouvre()
             return false;
         case Etat::Endommage:
             deconnecte();
-            if (essai > 0 || !metsDeCote(raison))
+            if (essai > 0) {
+                // The new file, just made, cannot be read either.
+                derniereErreur = echec(echecDOuverture(), QSqlError(raison));
+                return false;
+            }
+            if (!metsDeCote(raison))
                 return false;
             break;
         }
