@@ -9,11 +9,13 @@
 #include <QTextDocument>
 #include <QTextImageFormat>
 #include <QUrl>
+#include <algorithm>
 
 namespace {
-// On paper the cards keep their size in the window's design, which puts the
-// widest spread within the width of a page.
+// On paper the cards keep their size in the window's design.
 constexpr double pixelsDuDessinParTwip = 1.0 / 15;
+// What a portrait page holds across, in the document's pixels.
+constexpr double largeurDePage = 600;
 }  // namespace
 
 QImage dispositionDeLecture(const Lecture& lecture, double pixelsParTwip)
@@ -70,8 +72,11 @@ std::unique_ptr<QTextDocument> documentDeLecture(const Lecture& lecture)
         curseur.insertBlock();
         QTextImageFormat image;
         image.setName(nom.toString());
-        image.setWidth(cartes.width() / 2.0);
-        image.setHeight(cartes.height() / 2.0);
+        // The widest spread, with the Velmira cut card at the side, still
+        // within the width of a page.
+        const double reduction = std::min(1.0, largeurDePage / (cartes.width() / 2.0));
+        image.setWidth(cartes.width() / 2.0 * reduction);
+        image.setHeight(cartes.height() / 2.0 * reduction);
         curseur.insertImage(image);
     }
     QString rapport = lecture.rapport;
