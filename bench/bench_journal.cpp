@@ -58,11 +58,7 @@ int requeteNue(const QString& chemin, const QString& filtre, const QVariant& val
     }
     QSqlQuery q(db);
     q.setForwardOnly(true);
-    q.prepare(QStringLiteral("SELECT l.id, l.quand, l.tirage, l.question,"
-                             " (SELECT group_concat(carte, ', ') FROM"
-                             "   (SELECT carte FROM lame WHERE lecture = l.id ORDER BY place))"
-                             " FROM lecture l %1 ORDER BY l.quand DESC, l.id DESC")
-                  .arg(filtre));
+    q.prepare(requeteDeLaListe(filtre));
     if (valeur.isValid())
         q.addBindValue(valeur);
     q.exec();

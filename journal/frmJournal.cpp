@@ -9,6 +9,7 @@
 #include "ui/TextBox.h"
 #include "ui/enregistrement.h"
 #include "ui/fenetres.h"
+#include "ui/question.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -17,7 +18,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -249,19 +249,14 @@ void frmJournal::supprimeLaLecture()
 {
     if (lecture.id == 0)
         return;
-    QMessageBox question(QMessageBox::Question, QStringLiteral("Supprimer la lecture"),
-                         QStringLiteral("Supprimer du journal la lecture du %1 (%2) ?\n"
-                                        "Elle ne pourra pas être retrouvée.")
-                             .arg(dateDeLecture(lecture.quand), nomDuTirage(lecture.typeTirage)),
-                         QMessageBox::Yes | QMessageBox::No, this);
-    question.setObjectName(QStringLiteral("confirmerSuppression"));
-    question.setDefaultButton(QMessageBox::No);
-    question.button(QMessageBox::Yes)->setText(QStringLiteral("Supprimer"));
-    question.button(QMessageBox::No)->setText(QStringLiteral("Annuler"));
-    if (question.exec() != QMessageBox::Yes)
+    const QString titre = QStringLiteral("Supprimer la lecture");
+    if (!confirme(this, "confirmerSuppression", titre,
+                  QStringLiteral("Supprimer du journal la lecture du %1 (%2) ?\nElle ne pourra pas être retrouvée.")
+                      .arg(dateDeLecture(lecture.quand), nomDuTirage(lecture.typeTirage)),
+                  QStringLiteral("Supprimer")))
         return;
     if (!journalDesLectures().supprime(lecture.id)) {
-        signaleEchecDuJournal(this, question.windowTitle());
+        signaleEchecDuJournal(this, titre);
         return;
     }
     lecture = Lecture{};

@@ -356,35 +356,26 @@ QString Journal::echec(const QString& quoi, const QSqlError& erreur) const
     return QStringLiteral("%1 (« %2 ») : %3.").arg(quoi, QDir::toNativeSeparators(fichier), cause);
 }
 
-bool Journal::ecrit(const std::function<bool()>& travail, const QString& quoi)
+bool Journal::ecrit(const std::function<bool(QSqlQuery&)>& travail, const QString& quoi)
 {
     if (!ouvre())
         return false;
     QSqlDatabase db = QSqlDatabase::database(connexion);
-    QSqlQuery debut(db);
-    if (!debut.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
-        derniereErreur = echec(quoi, debut.lastError());
-        return false;
+    QSqlQuery q(db);
+    if (q.exec(QStringLiteral("BEGIN IMMEDIATE")) && travail(q) && q.exec(QStringLiteral("COMMIT"))) {
+        ++changements;
+        return true;
     }
-    if (travail()) {
-        QSqlQuery fin(db);
-        if (fin.exec(QStringLiteral("COMMIT"))) {
-            ++changements;
-            return true;
-        }
-        derniereErreur = echec(quoi, fin.lastError());
-    }
+    derniereErreur = echec(quoi, q.lastError());
     QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
     return false;
 }
 
 bool Journal::garde(Lecture& lecture)
 {
-    const QString quoi = QStringLiteral("La lecture n'a pas pu être gardée dans le journal");
     qint64 id = 0;
     const bool fait = ecrit(
-        [&] {
-            QSqlQuery q(QSqlDatabase::database(connexion));
+        [&](QSqlQuery& q) {
             q.prepare(QStringLiteral("INSERT INTO lecture (quand, tirage, mode, dossier, rapport, question, notes, "
                                      "cherche) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
             for (const QVariant& valeur :
@@ -392,24 +383,20 @@ bool Journal::garde(Lecture& lecture)
                   texte(lecture.dossier), texte(lecture.rapport), texte(lecture.question), texte(lecture.notes),
                   texte(texteCherche(lecture.question, lecture.notes, lecture.rapport))})
                 q.addBindValue(valeur);
-            if (!q.exec()) {
-                derniereErreur = echec(quoi, q.lastError());
+            if (!q.exec())
                 return false;
-            }
             id = q.lastInsertId().toLongLong();
             q.prepare(QStringLiteral("INSERT INTO lame (lecture, place, carte) VALUES (?, ?, ?)"));
             for (const LameDeLecture& lame : lecture.lames) {
                 q.addBindValue(id);
                 q.addBindValue(lame.place);
                 q.addBindValue(lame.carte);
-                if (!q.exec()) {
-                    derniereErreur = echec(quoi, q.lastError());
+                if (!q.exec())
                     return false;
-                }
             }
             return true;
         },
-        quoi);
+        QStringLiteral("La lecture n'a pas pu être gardée dans le journal"));
     if (fait)
         lecture.id = id;
     return fait;
@@ -417,49 +404,46 @@ bool Journal::garde(Lecture& lecture)
 
 bool Journal::changeNotes(qint64 id, const QString& notes)
 {
-    const QString quoi = QStringLiteral("Les notes n'ont pas pu être enregistrées dans le journal");
     return ecrit(
-        [&] {
-            QSqlQuery q(QSqlDatabase::database(connexion));
+        [&](QSqlQuery& q) {
             q.prepare(QStringLiteral("SELECT question, rapport FROM lecture WHERE id = ?"));
             q.addBindValue(id);
-            if (!q.exec() || !q.next()) {
-                derniereErreur = echec(quoi, q.lastError());
+            if (!q.exec() || !q.next())
                 return false;
-            }
             const QString cherche = texteCherche(q.value(0).toString(), notes, q.value(1).toString());
             q.finish();
             q.prepare(QStringLiteral("UPDATE lecture SET notes = ?, cherche = ? WHERE id = ?"));
             q.addBindValue(texte(notes));
             q.addBindValue(cherche);
             q.addBindValue(id);
-            if (!q.exec()) {
-                derniereErreur = echec(quoi, q.lastError());
-                return false;
-            }
-            return true;
+            return q.exec();
         },
-        quoi);
+        QStringLiteral("Les notes n'ont pas pu être enregistrées dans le journal"));
 }
 
 bool Journal::supprime(qint64 id)
 {
-    const QString quoi = QStringLiteral("La lecture n'a pas pu être supprimée du journal");
     return ecrit(
-        [&] {
-            QSqlQuery q(QSqlDatabase::database(connexion));
+        [&](QSqlQuery& q) {
             for (const QString& requete : {QStringLiteral("DELETE FROM lame WHERE lecture = ?"),
                                            QStringLiteral("DELETE FROM lecture WHERE id = ?")}) {
                 q.prepare(requete);
                 q.addBindValue(id);
-                if (!q.exec()) {
-                    derniereErreur = echec(quoi, q.lastError());
+                if (!q.exec())
                     return false;
-                }
             }
             return true;
         },
-        quoi);
+        QStringLiteral("La lecture n'a pas pu être supprimée du journal"));
+}
+
+QString requeteDeLaListe(const QString& filtre)
+{
+    return QStringLiteral("SELECT l.id, l.quand, l.tirage, l.question,"
+                          " (SELECT group_concat(carte, ', ') FROM"
+                          "   (SELECT carte FROM lame WHERE lecture = l.id ORDER BY place))"
+                          " FROM lecture l %1 ORDER BY l.quand DESC, l.id DESC")
+        .arg(filtre);
 }
 
 std::optional<QList<EntreeDuJournal>> Journal::entrees(const QString& recherche)
@@ -477,11 +461,7 @@ std::optional<QList<EntreeDuJournal>> Journal::entrees(const QString& recherche)
         filtre = QStringLiteral("WHERE instr(l.cherche, :texte) > 0");
     QSqlQuery q(QSqlDatabase::database(connexion));
     q.setForwardOnly(true);
-    q.prepare(QStringLiteral("SELECT l.id, l.quand, l.tirage, l.question,"
-                             " (SELECT group_concat(carte, ', ') FROM"
-                             "   (SELECT carte FROM lame WHERE lecture = l.id ORDER BY place))"
-                             " FROM lecture l %1 ORDER BY l.quand DESC, l.id DESC")
-                  .arg(filtre));
+    q.prepare(requeteDeLaListe(filtre));
     if (parCarte)
         q.bindValue(QStringLiteral(":carte"), carte);
     else if (!terme.isEmpty())

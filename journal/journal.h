@@ -14,6 +14,7 @@
 #include <optional>
 
 class QSqlError;
+class QSqlQuery;
 
 // A line of the journal's list.
 struct EntreeDuJournal {
@@ -65,7 +66,9 @@ private:
     Etat examine(QString* raison);
     bool metsDeCote(const QString& raison);
     bool metAJour();
-    bool ecrit(const std::function<bool()>& travail, const QString& quoi);
+    // Runs `travail` in one transaction on the query it is given; a step
+    // that fails returns false and leaves its error in the query.
+    bool ecrit(const std::function<bool(QSqlQuery&)>& travail, const QString& quoi);
     QList<LameDeLecture> lamesDe(qint64 id);
     QString echec(const QString& quoi, const QSqlError& erreur) const;
     QString echecDOuverture() const;
@@ -76,6 +79,10 @@ private:
     QString derniereErreur;
     QString avisDOuverture;
 };
+
+// The query that lists the readings (id, date, spread, question, cards),
+// newest first, under a WHERE clause (empty for all of them).
+QString requeteDeLaListe(const QString& filtre);
 
 // The journal of the user running the program, at the desktop's data
 // location; opened on first use.

@@ -1,10 +1,11 @@
 #include "ui/enregistrement.h"
 
+#include "ui/question.h"
+
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QSaveFile>
 
 bool ecritTexte(const QString& chemin, const QString& contenu, QString* erreur)
@@ -29,18 +30,12 @@ bool enregistreSous(QWidget* parent, const QString& titre, const QString& nomPro
     if (dialogue.exec() != QDialog::Accepted || dialogue.selectedFiles().isEmpty())
         return false;
     const QString chemin = dialogue.selectedFiles().constFirst();
-    if (QFileInfo::exists(chemin)) {
-        QMessageBox question(QMessageBox::Question, titre,
-                             QStringLiteral("Le fichier « %1 » existe déjà.\nVoulez-vous le remplacer ?")
-                                 .arg(QDir::toNativeSeparators(chemin)),
-                             QMessageBox::Yes | QMessageBox::No, parent);
-        question.setObjectName(QStringLiteral("remplacer"));
-        question.setDefaultButton(QMessageBox::No);
-        question.button(QMessageBox::Yes)->setText(QStringLiteral("Remplacer"));
-        question.button(QMessageBox::No)->setText(QStringLiteral("Annuler"));
-        if (question.exec() != QMessageBox::Yes)
-            return false;
-    }
+    if (QFileInfo::exists(chemin) &&
+        !confirme(parent, "remplacer", titre,
+                  QStringLiteral("Le fichier « %1 » existe déjà.\nVoulez-vous le remplacer ?")
+                      .arg(QDir::toNativeSeparators(chemin)),
+                  QStringLiteral("Remplacer")))
+        return false;
     QString erreur;
     if (ecritTexte(chemin, contenu, &erreur))
         return true;
