@@ -336,6 +336,8 @@ def main():
     subprocess.run(["cp", "-r", os.path.join(os.path.abspath(a.demo), "."), dossier], check=True)
     os.chdir(dossier)
     os.environ["XDG_CONFIG_HOME"] = os.path.join(dossier, ".config")
+    os.environ["XDG_RUNTIME_DIR"] = os.path.join(dossier, ".run")
+    os.mkdir(os.environ["XDG_RUNTIME_DIR"], 0o700)
     os.environ.pop("QT_QPA_PLATFORM", None)
     # Programs and floors alike, as the accessibility tree finds the controls.
     os.environ["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"

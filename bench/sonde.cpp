@@ -1,9 +1,15 @@
 // Input-to-screen latency as a person sees it, on a real X display: sends a
-// real input event (XTest) or starts a program, then reads the whole screen
-// again and again (MIT-SHM) until it changes and then settles. Commands on
-// standard input, one per line; one answer line each:
+// real input event (XTest) or starts a program, then watches the screen until
+// it changes and then settles. The X server tells when anything is drawn
+// (DAMAGE); the screen is then read (MIT-SHM) and compared with the reading
+// before, so a drawing that changes no pixel is no change. Waiting on the
+// server rather than reading the screen in a loop leaves the processors to
+// the program measured. Commands on standard input, one per line; one answer
+// line each:
 //
-//   clic X Y         a left click at X, Y (device pixels)
+//   clic X Y         a left click at X, Y (device pixels); the pointer is
+//                    moved there first, and what its move lights up is
+//                    left to settle before the click
 //   touche SPEC      keys as xdotool names them: "Return", "ctrl+j"
 //   lance PROG ARG…  starts a program in the current folder ("pid N" first)
 //
@@ -11,18 +17,24 @@
 //      one before it stayed still for a while; -1 when nothing changed.
 //
 // A text cursor blinking is no change: a changed area no wider than 3 pixels
-// is not counted.
+// is not counted. With VELMIRA_SONDE_DETAIL set, every change is also told on
+// standard error, with its time and the box that holds it: "  12.3 ms
+// x0,y0 x1,y1".
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XShm.h>
 #include <X11/extensions/XTest.h>
+#include <X11/extensions/Xdamage.h>
 #include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <iostream>
+#include <optional>
+#include <poll.h>
 #include <sstream>
 #include <string>
 #include <sys/ipc.h>
@@ -61,21 +73,28 @@ public:
         XSync(d, False);
     }
 
-    // Reads the screen into the next buffer; true when it differs from the
-    // previous reading by more than a blinking cursor.
-    bool lis()
+    struct Changement {
+        int gauche, haut, droite, bas;
+    };
+
+    // Reads the screen into the next buffer; the box of what differs from the
+    // previous reading, unless it is nothing or a blinking cursor.
+    std::optional<Changement> lis()
     {
         courante ^= 1;
         XShmGetImage(affichage, racine, images[courante].image, 0, 0, AllPlanes);
         const XImage* a = images[courante].image;
         const XImage* b = images[courante ^ 1].image;
         const size_t ligne = size_t(a->bytes_per_line);
-        int gauche = largeur, droite = -1;
+        int gauche = largeur, droite = -1, haut = -1, bas = -1;
         for (int y = 0; y < hauteur; ++y) {
             const auto* pa = reinterpret_cast<const uint32_t*>(a->data + y * ligne);
             const auto* pb = reinterpret_cast<const uint32_t*>(b->data + y * ligne);
             if (std::memcmp(pa, pb, size_t(largeur) * 4) == 0)
                 continue;
+            if (haut < 0)
+                haut = y;
+            bas = y;
             for (int x = 0; x < largeur; ++x)
                 if (pa[x] != pb[x]) {
                     gauche = std::min(gauche, x);
@@ -87,7 +106,9 @@ public:
                     break;
                 }
         }
-        return droite >= 0 && droite - gauche >= 3;
+        if (droite < 0 || droite - gauche < 3)
+            return std::nullopt;
+        return Changement{gauche, haut, droite, bas};
     }
 
 private:
@@ -98,23 +119,69 @@ private:
     int courante = 0;
 };
 
-// Waits for the screen to change and settle after `debut`.
-void mesure(Ecran& ecran, Horloge::time_point debut)
+// Takes the reports of drawing so far: true if there was any.
+bool dessine(Display* d, Damage dommages, int evenementDommage)
 {
+    bool dessin = false;
+    while (XPending(d)) {
+        XEvent evenement;
+        XNextEvent(d, &evenement);
+        dessin = dessin || evenement.type == evenementDommage + XDamageNotify;
+    }
+    if (dessin)
+        XDamageSubtract(d, dommages, None, None);
+    return dessin;
+}
+
+// Waits until nothing has been drawn for `calme` (at most a second): the
+// pointer moved onto a button lights it, and that is not the click's doing.
+void attendsLeCalme(Display* d, Damage dommages, int evenementDommage, std::chrono::milliseconds calme)
+{
+    const auto fin = Horloge::now() + std::chrono::seconds(1);
+    auto calmeDepuis = Horloge::now();
+    XSync(d, False);
+    for (auto maintenant = calmeDepuis; maintenant - calmeDepuis < calme && maintenant < fin;
+         maintenant = Horloge::now()) {
+        pollfd attente{ConnectionNumber(d), POLLIN, 0};
+        if (!XPending(d))
+            poll(&attente, 1, 5);
+        if (dessine(d, dommages, evenementDommage))
+            calmeDepuis = Horloge::now();
+    }
+}
+
+// Waits for the screen to change and settle after `debut`: each time the
+// server reports drawing, the screen is read; the time of a change is the
+// time its report came.
+void mesure(Display* d, Ecran& ecran, Damage dommages, int evenementDommage, Horloge::time_point debut)
+{
+    static const bool detail = std::getenv("VELMIRA_SONDE_DETAIL");
     double premier = -1, dernier = -1;
     auto calmeDepuis = debut;
     for (;;) {
-        const bool change = ecran.lis();
         const auto maintenant = Horloge::now();
-        const double ms = std::chrono::duration<double, std::milli>(maintenant - debut).count();
-        if (change) {
-            if (premier < 0)
-                premier = ms;
-            dernier = ms;
-            calmeDepuis = maintenant;
-        }
-        if ((premier >= 0 && maintenant - calmeDepuis > calmeVoulu) || maintenant - debut > limite)
+        const auto fin = std::min(premier >= 0 ? calmeDepuis + calmeVoulu : debut + limite, debut + limite);
+        if (maintenant >= fin)
             break;
+        if (!XPending(d)) {
+            pollfd attente{ConnectionNumber(d), POLLIN, 0};
+            poll(&attente, 1, int(std::chrono::ceil<std::chrono::milliseconds>(fin - maintenant).count()));
+            continue;
+        }
+        if (!dessine(d, dommages, evenementDommage))
+            continue;
+        const auto quand = Horloge::now();
+        const auto change = ecran.lis();
+        if (!change)
+            continue;
+        const double ms = std::chrono::duration<double, std::milli>(quand - debut).count();
+        if (detail)
+            std::fprintf(stderr, "  %.1f ms  %d,%d %d,%d\n", ms, change->gauche, change->haut, change->droite,
+                         change->bas);
+        if (premier < 0)
+            premier = ms;
+        dernier = ms;
+        calmeDepuis = quand;
     }
     std::printf("premier %.1f calme %.1f\n", premier, dernier);
     std::fflush(stdout);
@@ -146,36 +213,47 @@ void touches(Display* d, const std::string& spec, bool enfonce)
 int main()
 {
     Display* d = XOpenDisplay(nullptr);
-    if (!d || !XShmQueryExtension(d)) {
-        std::fprintf(stderr, "sonde : pas d'affichage X avec MIT-SHM\n");
+    int evenementDommage = 0, erreurDommage = 0;
+    if (!d || !XShmQueryExtension(d) || !XDamageQueryExtension(d, &evenementDommage, &erreurDommage)) {
+        std::fprintf(stderr, "sonde : pas d'affichage X avec MIT-SHM et DAMAGE\n");
         return 1;
     }
     Ecran ecran(d);
+    // Drawing anywhere on the screen, in any window, is drawing on the root's
+    // pixels: one report each time the damage goes from none to some.
+    const Damage dommages = XDamageCreate(d, DefaultRootWindow(d), XDamageReportNonEmpty);
     // Programs started here are the driver's to end; none is left a zombie.
     std::signal(SIGCHLD, SIG_IGN);
     for (std::string ligne; std::getline(std::cin, ligne);) {
         std::stringstream mots(ligne);
         std::string commande;
         mots >> commande;
-        ecran.lis();  // the screen before
+        // The screen before the command: what it changes is compared with it.
+        const auto avant = [&] {
+            XSync(d, False);
+            dessine(d, dommages, evenementDommage);
+            ecran.lis();
+        };
         if (commande == "clic") {
             int x = 0, y = 0;
             mots >> x >> y;
             XTestFakeMotionEvent(d, -1, x, y, CurrentTime);
-            XSync(d, False);
+            attendsLeCalme(d, dommages, evenementDommage, std::chrono::milliseconds(100));
+            avant();
             const auto debut = Horloge::now();
             XTestFakeButtonEvent(d, 1, True, CurrentTime);
             XTestFakeButtonEvent(d, 1, False, CurrentTime);
             XSync(d, False);
-            mesure(ecran, debut);
+            mesure(d, ecran, dommages, evenementDommage, debut);
         } else if (commande == "touche") {
             std::string spec;
             mots >> spec;
+            avant();
             const auto debut = Horloge::now();
             touches(d, spec, true);
             touches(d, spec, false);
             XSync(d, False);
-            mesure(ecran, debut);
+            mesure(d, ecran, dommages, evenementDommage, debut);
         } else if (commande == "lance") {
             std::vector<std::string> arguments;
             for (std::string a; mots >> a;)
@@ -184,6 +262,7 @@ int main()
             for (std::string& a : arguments)
                 argv.push_back(a.data());
             argv.push_back(nullptr);
+            avant();
             const auto debut = Horloge::now();
             const pid_t pid = fork();
             if (pid == 0) {
@@ -191,7 +270,7 @@ int main()
                 _exit(127);
             }
             std::printf("pid %d\n", pid);
-            mesure(ecran, debut);
+            mesure(d, ecran, dommages, evenementDommage, debut);
         } else {
             std::printf("?\n");
             std::fflush(stdout);

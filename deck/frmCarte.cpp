@@ -8,6 +8,7 @@
 #include "ui/fenetres.h"
 #include "ui/geometrie.h"
 
+#include <QHideEvent>
 #include <QPointer>
 
 frmCarte::frmCarte()
@@ -18,7 +19,6 @@ frmCarte::frmCarte()
     sansEntreeDeTache(this);
     fermeParEchap(this);
     setObjectName(QStringLiteral("frmCarte"));
-    setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Cliquer pour fermer"));
     fond(this, bleuNuit);
 
@@ -33,10 +33,21 @@ frmCarte::frmCarte()
     connect(Image1, &Picture::clicked, this, &QWidget::close);
 }
 
+// Closed, the window lets its card go: a card still being decoded is no
+// longer wanted, nor a message about it once the window is gone.
+void frmCarte::hideEvent(QHideEvent* evenement)
+{
+    if (!evenement->spontaneous())
+        Image1->efface();
+    QWidget::hideEvent(evenement);
+}
+
 void montreCarte(int position)
 {
     if (!estPosition(position))
         return;
+    // Closed, the window is only hidden: the next card comes up in it at
+    // once, without a window built anew.
     static QPointer<frmCarte> fenetre;
     if (!fenetre)
         fenetre = new frmCarte;

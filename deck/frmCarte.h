@@ -1,6 +1,7 @@
 #pragma once
 // The card window: one card enlarged, until the user clicks it. There is
-// only ever one; showing another card changes its picture.
+// only ever one, kept for the next card once closed; showing another card
+// changes its picture.
 
 #include <QWidget>
 
@@ -11,6 +12,9 @@ class frmCarte : public QWidget {
 public:
     frmCarte();
     Picture* Image1;
+
+protected:
+    void hideEvent(QHideEvent* evenement) override;
 };
 
 // Shows the card at a deck position in the card window, opening it if need

@@ -159,20 +159,25 @@ void frmVelmira::montreCoupe()
     Image[14]->show();
 }
 
+// A band's cards are places 1-3, 4-6 or 7-9 and its result card 10, 11 or 12.
+std::array<int, 4> frmVelmira::placesDeLaBande(int bande)
+{
+    return {3 * bande - 2, 3 * bande - 1, 3 * bande, 9 + bande};
+}
+
 // Band 1 is covered by Shape3 and Image17, band 2 by Shape2 and Image16,
-// band 3 by Shape1 and Image15; its cards are places 1-3, 4-6 or 7-9 and
-// its result card 10, 11 or 12.
+// band 3 by Shape1 and Image15.
 void frmVelmira::couvreBande(int bande, bool couverte)
 {
     shapes[4 - bande]->setVisible(couverte);
     Image[18 - bande]->setVisible(couverte);
-    for (int n : {3 * bande - 2, 3 * bande - 1, 3 * bande, 9 + bande})
+    for (int n : placesDeLaBande(bande))
         Image[n]->setCouverte(couverte);
 }
 
-void frmVelmira::montreLames(std::initializer_list<int> places)
+void frmVelmira::montreLames(int bande)
 {
-    for (int place : places)
+    for (int place : placesDeLaBande(bande))
         Image[place]->show();
 }
 
@@ -211,9 +216,12 @@ void frmVelmira::tirage()
         for (int n = 1; n <= 12; ++n)
             lame[n] = positionDeSaisie(saisie[n]);
     }
-    for (int n = 1; n <= 12; ++n)
-        montreLameDans(Image[n], lame[n]);
-    montreLames({1, 2, 3, 10});
+    // Decoded band by band in the order they are uncovered: the first band's
+    // cards are not kept waiting behind cards still covered.
+    for (int bande = 1; bande <= 3; ++bande)
+        for (int n : placesDeLaBande(bande))
+            montreLameDans(Image[n], lame[n]);
+    montreLames(1);
     if (modeTirage == modeAutomatique)
         Exterieur->setEnabled(true);
 }
@@ -221,7 +229,7 @@ void frmVelmira::tirage()
 void frmVelmira::exterieur()
 {
     couvreBande(2, false);
-    montreLames({4, 5, 6, 11});
+    montreLames(2);
     Exterieur->setEnabled(false);
     Conseil->setEnabled(true);
 }
@@ -229,7 +237,7 @@ void frmVelmira::exterieur()
 void frmVelmira::conseil()
 {
     couvreBande(3, false);
-    montreLames({7, 8, 9, 12});
+    montreLames(3);
     Conseil->setEnabled(false);
     Complement->setEnabled(true);
     Analyse->setEnabled(true);

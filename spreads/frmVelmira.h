@@ -40,7 +40,8 @@ private:
     void analyse();
     void ok();
     void montreCoupe();
-    void montreLames(std::initializer_list<int> places);
+    static std::array<int, 4> placesDeLaBande(int bande);
+    void montreLames(int bande);
     // Shows or removes a band's cover, its rectangle and its logo.
     void couvreBande(int bande, bool couverte);
 

@@ -109,9 +109,14 @@ private slots:
         QCOMPARE(carte->Image1->fileName(), QStringLiteral("velmira09.gif"));
         QCOMPARE(carte->Image1->grab().toImage().pixel(100, 100), couleurDeCarte(9));
 
-        QPointer<frmCarte> garde(carte);
         QTest::mouseClick(carte->Image1, Qt::LeftButton);
-        QTRY_VERIFY(garde.isNull());
+        QTRY_VERIFY(!carte->isVisible());
+        // The next card comes up in the same window.
+        montreCarte(4);
+        QCOMPARE(fenetreCarte(), carte);
+        QVERIFY(QTest::qWaitForWindowExposed(carte));
+        QCOMPARE(carte->Image1->fileName(), QStringLiteral("velmira04.gif"));
+        QCOMPARE(carte->Image1->grab().toImage().pixel(100, 100), couleurDeCarte(4));
     }
 
     void survitASonOuvreur()

@@ -481,9 +481,13 @@ private slots:
         else
             for (const QString& bouton : comment.split(u' '))
                 FAIT(clique(f, bouton));
-        QTRY_VERIFY(f.isNull());
-        if (fenetreFermee == "frmCarte")
+        if (fenetreFermee == "frmCarte") {
+            // The card window is kept, hidden, for the next card.
+            QTRY_VERIFY(f && !f->isVisible());
             FAIT(clique(fenetre(QStringLiteral("frmDefil")), "Command2"));
+        } else {
+            QTRY_VERIFY(f.isNull());
+        }
         QTRY_VERIFY(menu() && menu()->isVisible());
         for (const char* reste : {"frmWait", "frmDefil", "frmTriangle", "frmCroix", "frmVelmira"})
             QTRY_VERIFY2(!fenetre(QLatin1String(reste)), reste);

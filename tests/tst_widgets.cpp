@@ -16,6 +16,22 @@
 #include <QSignalSpy>
 #include <QTest>
 
+namespace {
+// Counts the paintings a control receives.
+class Peintures : public QObject {
+public:
+    explicit Peintures(QWidget* controle) { controle->installEventFilter(this); }
+    int nombre = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* evenement) override
+    {
+        nombre += evenement->type() == QEvent::Paint;
+        return false;
+    }
+};
+}  // namespace
+
 class TestWidgets : public QObject {
     Q_OBJECT
 
@@ -63,6 +79,27 @@ private slots:
         // The space bar picks the focused option.
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
         QCOMPARE(actionA.count() + actionB.count(), 3);
+    }
+
+    // Qt repaints a clicked option at once: what its action shows is drawn
+    // in that same frame, not in one more a moment later.
+    void actionDUneOptionDansLaMemeImage()
+    {
+        QWidget hote;
+        hote.resize(200, 100);
+        auto* choix = new OptionButton(QStringLiteral("Tirage"), &hote);
+        auto* montree = new QLabel(QStringLiteral("carte"), &hote);
+        montree->setGeometry(0, 40, 100, 40);
+        montree->hide();
+        connect(choix, &OptionButton::selectionne, montree, &QWidget::show);
+        hote.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&hote));
+        QTest::qWait(20);
+        Peintures peintures(montree);
+        QTest::mouseClick(choix, Qt::LeftButton);
+        QCOMPARE(peintures.nombre, 1);  // before any event is taken from the queue
+        QTest::qWait(20);
+        QCOMPARE(peintures.nombre, 1);
     }
 
     void twipsEnPixels()
@@ -158,6 +195,27 @@ private slots:
                     ->property("text")
                     .toString()
                     .contains(QStringLiteral("« velmira11.gif » est absente ou illisible")));
+    }
+
+    // A painting that waits for its card draws it: no second painting follows.
+    void imageDecodeePeinteUneFois()
+    {
+        DossierDeTest dossier;
+        FAIT(dossier.ecrisImages({7}));
+        QWidget hote;
+        hote.resize(250, 400);
+        auto* image = new Picture(&hote);
+        image->setGeometry(0, 0, 205, 353);
+        image->setEtiree(true);
+        hote.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&hote));
+        QTest::qWait(20);
+        Peintures peintures(image);
+        image->chargeImage(QStringLiteral("velmira07.gif"), QStringLiteral("07"));
+        image->repaint();
+        QTest::qWait(50);
+        QCOMPARE(peintures.nombre, 1);
+        QCOMPARE(image->grab().toImage().pixel(100, 100), couleurDeCarte(7));
     }
 
     // A stretched card arrives at its control's size; when that size changes

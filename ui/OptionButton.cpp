@@ -1,5 +1,7 @@
 #include "ui/OptionButton.h"
 
+#include <QCoreApplication>
+
 OptionButton::OptionButton(const QString& texte, QWidget* fenetre) : QRadioButton(texte, fenetre)
 {
     // Qt's own exclusivity refuses setChecked(false) and lets arrow keys
@@ -30,4 +32,9 @@ void OptionButton::surBascule(bool coche)
         if (autre != this)
             autre->setChecked(false);
     emit selectionne();
+    // Qt repaints a clicked button at once, and with it whatever the action
+    // made dirty; controls the action showed are marked dirty only by an
+    // event still queued, and would come a frame later. Taken now, the whole
+    // result of the action reaches the screen in one frame.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
 }

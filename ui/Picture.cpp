@@ -179,10 +179,10 @@ void Picture::lanceAnticipation()
     prochaine.clear();
 }
 
-void Picture::termineDecodage(Avis avis)
+bool Picture::termineDecodage(Moment moment)
 {
     if (!decodageEnAttente)
-        return;
+        return false;
     decodageEnAttente = false;
     // Waits for the worker if it is not done; the decoded picture moves
     // into the pixmap, nothing is copied.
@@ -193,13 +193,17 @@ void Picture::termineDecodage(Avis avis)
                                                "Les lames sans image sont représentées par leur numéro.")
                                     .arg(fichier, dossier);
         const auto avertit = [message] { avertirUneFois(QStringLiteral("image"), message); };
-        if (avis == Avis::Differe)
+        if (moment == Moment::PendantLaPeinture)
             QMetaObject::invokeMethod(qApp, avertit, Qt::QueuedConnection);
         else
             avertit();
     }
-    update();
+    // Asked for while painting, a repaint would draw every card of a board
+    // a second time, one frame later.
+    if (moment == Moment::Ordinaire)
+        update();
     lanceAnticipation();
+    return true;
 }
 
 bool Picture::estRemplacee()
@@ -247,16 +251,18 @@ QRect Picture::zone()
     return QRect(interieur().topLeft(), (QSizeF(naturelle) * echelleDe(this)).toSize());
 }
 
-void Picture::paintEvent(QPaintEvent*)
+void Picture::paintEvent(QPaintEvent* evenement)
 {
-    // No window opens from inside a paint event: a message waits for the event loop.
-    termineDecodage(Avis::Differe);
+    bool nouvelle = termineDecodage(Moment::PendantLaPeinture);
     // A stretched card read for another size or pixel ratio (the window went
     // to another screen) is read again, so it never shows blurred.
     if (etire && !image.isNull() && image.size() != pixelsVoulus()) {
         lanceDecodage();
-        termineDecodage(Avis::Differe);
+        nouvelle = termineDecodage(Moment::PendantLaPeinture);
     }
+    // A new picture painted over part of the control leaves the rest to draw.
+    if (nouvelle && !(QRegion(rect()) - evenement->region()).isEmpty())
+        update();
     QPainter peintre(this);
     const QRect cible = zone();
     peintre.save();

@@ -50,7 +50,7 @@ signals:
     void clicked();
 
 protected:
-    void paintEvent(QPaintEvent*) override;
+    void paintEvent(QPaintEvent* evenement) override;
     void resizeEvent(QResizeEvent*) override;
     void mouseReleaseEvent(QMouseEvent* evenement) override;
 
@@ -61,10 +61,12 @@ private:
     void lanceDecodage();
     void lanceAnticipation();
     QRect zone();
-    // Takes the decoded picture, once; a picture that could not be read is
-    // told to the user at once, or from the event loop.
-    enum class Avis { Immediat, Differe };
-    void termineDecodage(Avis avis = Avis::Immediat);
+    // Takes the decoded picture, once; true if it did. While the picture is
+    // being painted, the painting shows it, so no repaint is asked for, and a
+    // picture that could not be read is told to the user from the event loop:
+    // no window opens from inside a paint event.
+    enum class Moment { Ordinaire, PendantLaPeinture };
+    bool termineDecodage(Moment moment = Moment::Ordinaire);
     void nommePourAccessibilite();
     void dessineRemplacant(QPainter& peintre, const QRect& zone);
 

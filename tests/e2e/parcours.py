@@ -173,9 +173,12 @@ def triangle_automatique(l):
     l.photo("lame-agrandie")
     p.touche(c, "alt+F4")
     p.attends_fenetres([TRIANGLE], "Alt+F4 ferme la lame agrandie seule")
-    # And a click on the enlarged card closes it too.
+    # The window comes back for the next card, in front and active again;
+    # a click on the enlarged card closes it too.
     p.clique(p.controle(t, cartes[1]))
     c = p.fenetre(CARTE)
+    attends(lambda: p.a_le_focus(c) or p.est_active(c), "la lame agrandie de nouveau active")
+    l.photo("lame-agrandie-suivante")
     p.clique(p.controle(c, "Lame agrandie : " + cartes[1].split(" : ")[1]))
     p.attends_fenetres([TRIANGLE], "un clic ferme la lame agrandie")
 
