@@ -7,10 +7,11 @@
 // right corner, above every window, whose clicks take turns: the first
 // hides the window with the logo and shows a maximised window in its stead,
 // the second closes that one and shows the logo's window again.
+#include "declencheur.h"
+
 #include <QApplication>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <QSvgRenderer>
 #include <QTest>
 #include <QWidget>
@@ -35,10 +36,8 @@ int main(int argc, char* argv[])
     fenetre.show();
     if (application.arguments().contains(QStringLiteral("--fin"))) {
         QWidget planche(nullptr, Qt::Tool | Qt::FramelessWindowHint);
-        QPushButton declencheur(QStringLiteral("Plancher"));
-        declencheur.setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
-        declencheur.resize(100, 40);
-        declencheur.move(declencheur.screen()->geometry().bottomRight() - QPoint(110, 50));
+        QPushButton declencheur;
+        placeDeclencheur(declencheur);
         QObject::connect(&declencheur, &QPushButton::pressed, [&] {
             if (planche.isVisible()) {
                 planche.hide();

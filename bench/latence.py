@@ -70,6 +70,11 @@ def demarrage(sonde, build, fois):
     return programme, plancher
 
 
+def declencheur_du_plancher():
+    """Where the floors' trigger button stands (bench/declencheur.h)."""
+    return ecran_taille[0] - 60, ecran_taille[1] - 30
+
+
 def centre(p, acc):
     x, y, largeur, hauteur = p.place(acc)
     return x + largeur // 2, y + hauteur // 2
@@ -95,7 +100,7 @@ def lame_agrandie(sonde, build, fois):
     plancher_p = subprocess.Popen([os.path.join(build, "velmira-plancher"), "carte", image, str(largeur),
                                    str(hauteur)])
     time.sleep(1.0)
-    declencheur = (ecran_taille[0] - 60, ecran_taille[1] - 30)
+    declencheur = declencheur_du_plancher()
     milieu = (ecran_taille[0] // 2, ecran_taille[1] // 2)
     programme, plancher = [], []
     try:
@@ -200,7 +205,7 @@ def lecture_manuelle(tirage, fenetre, entrees, rapport, fin):
         fin(p, f)
         plancher_p = subprocess.Popen([os.path.join(build, "velmira-plancher"), "planche", description])
         time.sleep(1.0)
-        declencheur = (ecran_taille[0] - 60, ecran_taille[1] - 30)
+        declencheur = declencheur_du_plancher()
         programme, plancher = [], []
         try:
             for _ in range(fois):
@@ -242,7 +247,7 @@ def sur_la_planche(tirage, fenetre, avant, mesuree, apres, rapport=None, cartes=
         clique(*apres)
         plancher_p = subprocess.Popen([os.path.join(build, "velmira-plancher"), "en-place", description])
         time.sleep(1.0)
-        declencheur = "clic %d %d" % (ecran_taille[0] - 60, ecran_taille[1] - 30)
+        declencheur = "clic %d %d" % declencheur_du_plancher()
         programme, plancher = [], []
         try:
             for _ in range(fois):
@@ -267,7 +272,7 @@ def fin_du_tirage(sonde, build, fois):
     p = Programme(os.path.join(build, "velmira"), os.getcwd())
     plancher_p = subprocess.Popen([os.path.join(build, "velmira-bench-nu"), "--fin"])
     time.sleep(1.0)
-    declencheur = "clic %d %d" % (ecran_taille[0] - 60, ecran_taille[1] - 30)
+    declencheur = "clic %d %d" % declencheur_du_plancher()
     programme, plancher = [], []
     try:
         for _ in range(fois):

@@ -28,6 +28,8 @@
 //     (decoded then) and the text of DESCRIPTION; the third hides it. The
 //     floor of a deal or an analysis on a board already on screen.
 
+#include "declencheur.h"
+
 #include <QApplication>
 #include <QFile>
 #include <QImageReader>
@@ -40,6 +42,13 @@
 #include <cstdio>
 
 namespace {
+
+QString lis(const QString& fichier)
+{
+    QFile f(fichier);
+    f.open(QIODevice::ReadOnly);
+    return QString::fromUtf8(f.readAll());
+}
 
 class Carte : public QWidget {
 public:
@@ -128,12 +137,6 @@ public:
         }
         update();
     }
-    static QString lis(const QString& fichier)
-    {
-        QFile f(fichier);
-        f.open(QIODevice::ReadOnly);
-        return QString::fromUtf8(f.readAll());
-    }
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -147,13 +150,6 @@ protected:
 private:
     QList<QPair<QRect, QImage>> images;
 };
-
-QString lis(const QString& fichier)
-{
-    QFile f(fichier);
-    f.open(QIODevice::ReadOnly);
-    return QString::fromUtf8(f.readAll());
-}
 
 }  // namespace
 
@@ -182,10 +178,8 @@ int main(int argc, char* argv[])
         return 2;
     const QString fichier = arguments[2];
     const QSize taille = carte ? QSize(arguments[3].toInt(), arguments[4].toInt()) : QSize();
-    QPushButton declencheur(QStringLiteral("Plancher"));
-    declencheur.setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
-    declencheur.resize(100, 40);
-    declencheur.move(declencheur.screen()->geometry().bottomRight() - QPoint(110, 50));
+    QPushButton declencheur;
+    placeDeclencheur(declencheur);
     Planche* tableau = nullptr;
     int etape = 0;
     QObject::connect(&declencheur, &QPushButton::pressed, [&] {

@@ -30,6 +30,22 @@ protected:
         return false;
     }
 };
+// A card picture of 205 x 353 on a host window with room around it.
+Picture* imageSur(QWidget& hote)
+{
+    hote.resize(250, 400);
+    auto* image = new Picture(&hote);
+    image->setGeometry(0, 0, 205, 353);
+    return image;
+}
+
+// Shown, and done with the paintings of its first showing.
+void montreEtAttends(QWidget& hote)
+{
+    hote.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&hote));
+    QTest::qWait(20);
+}
 }  // namespace
 
 class TestWidgets : public QObject {
@@ -92,9 +108,7 @@ private slots:
         montree->setGeometry(0, 40, 100, 40);
         montree->hide();
         connect(choix, &OptionButton::selectionne, montree, &QWidget::show);
-        hote.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&hote));
-        QTest::qWait(20);
+        FAIT(montreEtAttends(hote));
         Peintures peintures(montree);
         QTest::mouseClick(choix, Qt::LeftButton);
         QCOMPARE(peintures.nombre, 1);  // before any event is taken from the queue
@@ -130,9 +144,7 @@ private slots:
         DossierDeTest dossier;
         FAIT(dossier.ecrisImages({7}));
         QWidget hote;
-        hote.resize(250, 400);
-        auto* image = new Picture(&hote);
-        image->setGeometry(0, 0, 205, 353);
+        auto* image = imageSur(hote);
         image->setBordure(true);
         image->chargeImage(QStringLiteral("velmira07.gif"), QStringLiteral("07"));
         QVERIFY(!image->estRemplacee());
@@ -178,9 +190,7 @@ private slots:
         QFETCH(bool, peinte);
         DossierDeTest dossier;
         QWidget hote;
-        hote.resize(250, 400);
-        auto* image = new Picture(&hote);
-        image->setGeometry(0, 0, 205, 353);
+        auto* image = imageSur(hote);
         image->setEtiree(true);
         image->chargeImage(QStringLiteral("velmira11.gif"), QStringLiteral("11"));
         if (peinte) {
@@ -203,13 +213,9 @@ private slots:
         DossierDeTest dossier;
         FAIT(dossier.ecrisImages({7}));
         QWidget hote;
-        hote.resize(250, 400);
-        auto* image = new Picture(&hote);
-        image->setGeometry(0, 0, 205, 353);
+        auto* image = imageSur(hote);
         image->setEtiree(true);
-        hote.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&hote));
-        QTest::qWait(20);
+        FAIT(montreEtAttends(hote));
         Peintures peintures(image);
         image->chargeImage(QStringLiteral("velmira07.gif"), QStringLiteral("07"));
         image->repaint();
