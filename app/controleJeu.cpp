@@ -135,10 +135,10 @@ void verifieLeJeu(QWidget* parent)
                         QMessageBox::NoButton, parent);
     message.setObjectName(QStringLiteral("controleJeu"));
     QPushButton* choisir = message.addButton(QStringLiteral("Choisir un dossier…"), QMessageBox::ActionRole);
-    QPushButton* demonstration = nullptr;
-    const QString demo = dossierDeDemonstration();
-    if (!demo.isEmpty() && QDir(demo) != QDir::current())
-        demonstration = message.addButton(QStringLiteral("Utiliser le jeu de démonstration"), QMessageBox::ActionRole);
+    QPushButton* jeuFourni = nullptr;
+    const QString fourni = dossierDuJeuFourni();
+    if (!fourni.isEmpty() && QDir(fourni) != QDir::current())
+        jeuFourni = message.addButton(QStringLiteral("Utiliser le jeu de l'Oracle"), QMessageBox::ActionRole);
     QPushButton* continuer = message.addButton(QStringLiteral("Continuer"), QMessageBox::AcceptRole);
     message.setDefaultButton(continuer);
     message.setEscapeButton(continuer);
@@ -146,7 +146,7 @@ void verifieLeJeu(QWidget* parent)
     if (message.clickedButton() == choisir) {
         if (!choisitUnDossier(parent))
             verifieLeJeu(parent);
-    } else if (demonstration && message.clickedButton() == demonstration) {
-        changeDeJeu(demo);
+    } else if (jeuFourni && message.clickedButton() == jeuFourni) {
+        changeDeJeu(fourni);
     }
 }

@@ -22,7 +22,7 @@ QStringList defautsDuJeu(const QString& dossier);
 QString ceQueDoitContenirLeJeu();
 
 // Checks the current deck folder; if anything is wrong, one message says all
-// of it and offers "Choisir un dossier…", "Utiliser le jeu de démonstration"
+// of it and offers "Choisir un dossier…", "Utiliser le jeu de l'Oracle"
 // and "Continuer", until the user continues or picks a whole deck.
 void verifieLeJeu(QWidget* parent);
 

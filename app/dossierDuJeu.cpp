@@ -1,5 +1,6 @@
 #include "app/dossierDuJeu.h"
 
+#include "deck/figures.h"
 #include "deck/jeu.h"
 #include "texts/cles.h"
 #include "ui/avertissement.h"
@@ -31,7 +32,7 @@ bool contientUnJeu(const QString& dossier)
     return false;
 }
 
-QString dossierDeDemonstration()
+QString dossierDuJeuFourni()
 {
     const QDir ici(QCoreApplication::applicationDirPath());
     for (const QString& chemin :
@@ -42,11 +43,11 @@ QString dossierDeDemonstration()
 }
 
 QString dossierDeDepart(const QString& demande, const QString& memorise, const QString& courant,
-                        const QString& demonstration)
+                        const QString& fourni)
 {
     if (!demande.isEmpty())
         return demande;
-    for (const QString& dossier : {memorise, courant, demonstration})
+    for (const QString& dossier : {memorise, courant, fourni})
         if (contientUnJeu(dossier))
             return dossier;
     return courant;
@@ -62,6 +63,7 @@ bool entreDansLeJeu(const QString& dossier)
     if (!QFileInfo(dossier).isDir() || !QDir::setCurrent(dossier))
         return false;
     oublieAvertissements();
+    lisNomsDuJeu();
     return true;
 }
 

@@ -8,16 +8,16 @@
 // Whether a folder holds a deck: its database or any of its card pictures.
 bool contientUnJeu(const QString& dossier);
 
-// The demo deck that comes with the program: beside the executable in a
+// The deck that comes with the program ("Les Figures de l'Oracle"): beside the executable in a
 // build, in the data folder of an installed copy; empty if neither is there.
-QString dossierDeDemonstration();
+QString dossierDuJeuFourni();
 
 // The folder to start on: the one asked for on the command line; else the
 // remembered one if it still holds a deck; else the current one if it does;
-// else the demo deck (else the current folder, whose check then says what is
+// else the deck that comes with the program (else the current folder, whose check then says what is
 // missing).
 QString dossierDeDepart(const QString& demande, const QString& memorise, const QString& courant,
-                        const QString& demonstration);
+                        const QString& fourni);
 
 QString dossierMemorise();
 

@@ -11,7 +11,7 @@ const QString aide =
                            "DOSSIER est le dossier du jeu : les images « velmira01.gif » à « velmira57.gif »\n"
                            "et la base de textes « velmira1.dir ». Sans DOSSIER, le programme reprend le\n"
                            "dossier choisi la dernière fois s'il contient encore un jeu, sinon le dossier\n"
-                           "courant s'il en contient un, sinon le jeu de démonstration.\n"
+                           "courant s'il en contient un, sinon le jeu de l'Oracle.\n"
                            "\n"
                            "Options :\n"
                            "  --choisir-dossier  demande le dossier du jeu au démarrage\n"

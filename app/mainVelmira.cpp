@@ -43,7 +43,7 @@ void Main()
 
 void demarreSur(const LigneDeCommande& ligne)
 {
-    entreDansLeJeu(dossierDeDepart(ligne.dossier, dossierMemorise(), QDir::currentPath(), dossierDeDemonstration()));
+    entreDansLeJeu(dossierDeDepart(ligne.dossier, dossierMemorise(), QDir::currentPath(), dossierDuJeuFourni()));
     Main();
     if (ligne.choisirDossier)
         choisitUnDossier(menu());

@@ -247,7 +247,7 @@ private slots:
         DossierDeTest vide;
         FAIT(demarreLeProgramme());
         ReponseModale message;
-        message.repondra(QStringLiteral("Utiliser le jeu de démonstration"));
+        message.repondra(QStringLiteral("Utiliser le jeu de l'Oracle"));
         verifieLeJeu(menu());
         QVERIFY(message.texte.contains(QStringLiteral("« velmira01.gif » à « velmira57.gif » sont absentes")));
         QCOMPARE(QDir::currentPath(), QDir(VELMIRA_DEMO_DIR).canonicalPath());

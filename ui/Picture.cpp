@@ -1,5 +1,6 @@
 #include "ui/Picture.h"
 
+#include "deck/figures.h"
 #include "ui/avertissement.h"
 #include "ui/couleurs.h"
 #include "ui/decodeCarte.h"
@@ -112,7 +113,7 @@ void Picture::nommePourAccessibilite()
     if (couverte)
         setAccessibleName(lieu + QStringLiteral(" : couverte"));
     else if (!code.isEmpty())
-        setAccessibleName(lieu + QStringLiteral(" : lame ") + code);
+        setAccessibleName(lieu + QStringLiteral(" : ") + nomDeLame(code));
     else
         setAccessibleName(lieu + QStringLiteral(" : pas de lame"));
 }

@@ -515,7 +515,7 @@ def jeu_vide_puis_demonstration(l):
     p = l.p
     l.message_du_jeu(["la base de textes « velmira1.dir » est absente",
                       "les images « velmira01.gif » à « velmira57.gif » sont absentes"],
-                     "Utiliser le jeu de démonstration")
+                     "Utiliser le jeu de l'Oracle")
     t = l.automatique("Tirage en Triangle", TRIANGLE)
     p.clique(p.controle(t, "Tirage", R.PUSH_BUTTON))
     texte = l.attends_rapport(t, "VOICI LA REPONSE")

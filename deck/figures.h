@@ -1,0 +1,34 @@
+#pragma once
+// The names of a deck's figures. A deck folder may hold a list of them,
+// "figures.txt": one line per card, tab-separated, the card's number first and
+// its name second ("07<TAB>La Clé"), further columns (theme, colour family,
+// emblem) for the deck's own tools; "#" starts a comment line. Where a deck
+// has the list, a card is named as a person reads it: "La Clé (07)".
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+// The names list's file, in the deck folder.
+inline const QString fichierDesFigures = QStringLiteral("figures.txt");
+
+struct Figure {
+    int numero = 0;
+    QString nom;
+    QString theme;
+    QString famille;
+    char32_t embleme = 0;
+};
+
+// Reads a names list. Fails, naming the line, on a line that is not
+// "NN<TAB>name…", a number outside 1..57, a number given twice.
+bool lisFigures(const QByteArray& contenu, QList<Figure>& figures, QString* erreur);
+
+// Takes the names of the deck in the current folder, if it has a readable
+// list; otherwise forgets any names taken before. Called each time the
+// program enters a deck folder.
+void lisNomsDuJeu();
+
+// How a card is named to the user: "La Clé (07)" where the deck in use has
+// a name for it, "lame 07" otherwise.
+QString nomDeLame(const QString& code);
