@@ -58,10 +58,19 @@ void lisNomsDuJeu()
         nomsDuJeu[size_t(figure.numero)] = figure.nom;
 }
 
+QString nomDeFigure(int carte)
+{
+    return estPosition(carte) ? nomsDuJeu[size_t(carte)] : QString();
+}
+
 QString nomDeLame(const QString& code)
 {
-    const int carte = code.toInt();
-    if (estPosition(carte) && !nomsDuJeu[size_t(carte)].isEmpty())
-        return QStringLiteral("%1 (%2)").arg(nomsDuJeu[size_t(carte)], code);
-    return QStringLiteral("lame ") + code;
+    const QString nom = nomDeFigure(code.toInt());
+    return nom.isEmpty() ? QStringLiteral("lame ") + code : QStringLiteral("%1 (%2)").arg(nom, code);
+}
+
+QString carteNommee(int carte)
+{
+    const QString nom = nomDeFigure(carte);
+    return nom.isEmpty() ? QString::number(carte) : QStringLiteral("%1 (%2)").arg(nom, codeDeLame(carte));
 }

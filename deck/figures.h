@@ -29,6 +29,13 @@ bool lisFigures(const QByteArray& contenu, QList<Figure>& figures, QString* erre
 // program enters a deck folder.
 void lisNomsDuJeu();
 
+// The name the deck in use gives a card ("La Clé"), empty where it has none.
+QString nomDeFigure(int carte);
+
 // How a card is named to the user: "La Clé (07)" where the deck in use has
 // a name for it, "lame 07" otherwise.
 QString nomDeLame(const QString& code);
+
+// A card in a reading's list: "La Clé (07)" where the deck in use has a
+// name for it, its number alone ("7") otherwise.
+QString carteNommee(int carte);

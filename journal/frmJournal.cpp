@@ -1,5 +1,6 @@
 #include "journal/frmJournal.h"
 
+#include "deck/figures.h"
 #include "deck/jeu.h"
 #include "deck/places.h"
 #include "journal/ModeleDuJournal.h"
@@ -225,7 +226,7 @@ void frmJournal::montreLames()
         image->setEtiree(true);
         image->setBordure(true);
         image->setLieu(nomDeLaPlace(lecture.typeTirage, lame.place));
-        image->setToolTip(QStringLiteral("%1 : %2").arg(nomDeLaPlace(lecture.typeTirage, lame.place)).arg(lame.carte));
+        image->setToolTip(QStringLiteral("%1 : %2").arg(nomDeLaPlace(lecture.typeTirage, lame.place), carteNommee(lame.carte)));
         const QString code = codeDeLame(lame.carte);
         image->chargeImage(imageDeLame(code), code);
         grille->addWidget(image, int(n / lamesParRangee), int(n % lamesParRangee));

@@ -1,5 +1,6 @@
 #include "journal/lecture.h"
 
+#include "deck/figures.h"
 #include "deck/places.h"
 #include "deck/tirage.h"
 
@@ -38,7 +39,7 @@ QString enTeteDeLecture(const Lecture& lecture)
                                                            ? QStringLiteral("tirage automatique")
                                                            : QStringLiteral("tirage manuel"));
     for (const LameDeLecture& lame : lecture.lames)
-        texte += QStringLiteral("%1 : %2\n").arg(nomDeLaPlace(lecture.typeTirage, lame.place)).arg(lame.carte);
+        texte += QStringLiteral("%1 : %2\n").arg(nomDeLaPlace(lecture.typeTirage, lame.place), carteNommee(lame.carte));
     return texte;
 }
 

@@ -1,8 +1,9 @@
-// The database tool and the demo folder.
+// The database tool, its deck checker, and the deck that comes with the program.
 
 #include "tests/fixture.h"
 #include "texts/baseTextes.h"
 #include "texts/cles.h"
+#include "texts/clesLues.h"
 #include "texts/ligneTexte.h"
 #include "texts/rapport.h"
 #include "tools/sourceTextes.h"
@@ -46,11 +47,16 @@ class TestOutils : public QObject {
     Q_OBJECT
 
 private slots:
-    void allerRetourSurLaDemo()
+    // The deck that comes with the program: its sources build the database
+    // it carries, which dumps to a source that builds it again.
+    void allerRetourSurLeJeuFourni()
     {
         DossierDeTest dossier;
-        const QString source = QStringLiteral(VELMIRA_SOURCE_DIR "/data/demo/velmira1.txt");
-        auto r = outil({"build", source, demo("cartes.txt"), "a.dir"});
+        const QDir oracle(QStringLiteral(VELMIRA_SOURCE_DIR "/data/oracle"));
+        QStringList sources = {oracle.filePath("textes.txt")};
+        for (const QString& carte : QDir(oracle.filePath("cartes")).entryList({"*.txt"}, QDir::Files, QDir::Name))
+            sources << oracle.filePath("cartes/" + carte);
+        auto r = outil(QStringList{"build"} + sources + QStringList{"a.dir"});
         QVERIFY2(r.code == 0, r.erreurs);
         QCOMPARE(lis("a.dir"), lis(demo("velmira1.dir")));
         r = outil({"dump", "a.dir"});
@@ -146,51 +152,59 @@ private slots:
         QVERIFY2(QString::fromUtf8(r.erreurs).contains(message), r.erreurs);
     }
 
-    void dossierDeDemoComplet()
+    // The checker passes the deck that comes with the program: every key the
+    // program reads (18 fixed, 15 for each card), every picture, every name.
+    void leJeuFourniEstComplet()
     {
-        for (int carte = 1; carte <= 57; ++carte) {
-            const QString code = QStringLiteral("%1").arg(carte, 2, 10, QLatin1Char('0'));
-            QImageReader image(demo("velmira" + code + ".gif"));
-            QCOMPARE(image.format(), QByteArray("gif"));
-            QCOMPARE(image.size(), QSize(201, 349));
-        }
-        // Every key the program reads: the fixed ones and those of each card.
-        QStringList cles = {"0000", "0002", "807"};
-        for (int k = 801; k <= 816; ++k)
-            if (k != 807)
-                cles << QStringLiteral("0%1").arg(k);
-        for (int carte = 1; carte <= 57; ++carte) {
-            const QString code = QStringLiteral("%1").arg(carte, 2, 10, QLatin1Char('0'));
-            for (auto [prefixe, suffixe] : {std::pair{1, 0},
-                                            {1, 1},
-                                            {1, 2},
-                                            {1, 3},
-                                            {1, 4},
-                                            {1, 5},
-                                            {1, 6},
-                                            {2, 1},
-                                            {2, 2},
-                                            {2, 4},
-                                            {2, 5},
-                                            {3, 1},
-                                            {3, 2},
-                                            {3, 3},
-                                            {3, 4}})
-                cles << cleCarte(prefixe, code, suffixe);
-        }
-        const QString precedent = QDir::currentPath();
-        QDir::setCurrent(QStringLiteral(VELMIRA_DEMO_DIR));
-        for (const QString& cle : cles) {
-            TextBox boite(nullptr);
-            enregistreBoite("signif.txt", &boite);
-            ouvreRapport("signif.txt");
-            chercheTexte("velmira1", cle);
-            afficheRapport("signif.txt");
-            QVERIFY2(!boite.text().trimmed().isEmpty(), qPrintable(cle));
-            if (cle[0] >= u'1' && cle[0] <= u'3')
-                QVERIFY2(boite.text().contains(QStringLiteral("clé ") + cle), qPrintable(boite.text()));
-        }
-        QDir::setCurrent(precedent);
+        const auto r = outil({"verifie", demo("")});
+        QVERIFY2(r.code == 0, r.sortie + r.erreurs);
+        QCOMPARE(QString::fromUtf8(r.sortie).section(" : ", 1),
+                 QStringLiteral("le jeu est complet (873 clés lues sur 873, 57 images sur 57, 57 figures nommées).\n"));
+    }
+
+    // A deck with one fault of each kind: each named on its own line, the card
+    // and its place spelled out, and the tool fails.
+    void chaqueDefautDuJeuNomme()
+    {
+        DossierDeTest dossier;
+        // Every key the program reads but card 7's second cross place, one key
+        // it never reads, a byte no Windows-1252 text holds, and a cut tail.
+        QByteArray source = "[0000]\nIntroduction\n[2073]\nJamais lue\n";
+        for (const CleLue& cle : clesLues())
+            if (cle.valeur != 0 && cle.valeur != 1072)
+                source += QStringLiteral("[%1]\nTexte\n").arg(cle.valeur).toUtf8();
+        TextesParCle textes;
+        QString erreur;
+        QVERIFY2(lisSource("s.txt", source, textes, &erreur), qPrintable(erreur));
+        QByteArray base = compileBase(textes);
+        base[8 + 5] = char(0x81);
+        FAIT(dossier.ecrisBase(base + QByteArray(20, ' ')));
+        QList<int> cartes;
+        for (int carte = 1; carte <= 57; ++carte)
+            if (carte < 5 || carte > 7)
+                cartes << carte;
+        FAIT(dossier.ecrisImages(cartes));
+        FAIT(dossier.ecrisFichier("velmira06.gif", lis(demo("velmira06.gif")).left(13) + QByteArray(400, 0)));
+        QImage petite(100, 100, QImage::Format_RGB32);
+        petite.fill(Qt::red);
+        QVERIFY(petite.save("velmira07.png"));
+        QVERIFY(QFile::rename("velmira07.png", "velmira07.gif"));
+        FAIT(dossier.ecrisFichier("figures.txt", "# noms\n05\tLe Soleil\n"));
+
+        const auto r = outil({"verifie", "."});
+        QCOMPARE(r.code, 1);
+        QCOMPARE(QString::fromUtf8(r.sortie).split(u'\n'),
+                 (QStringList{
+                     "figures.txt : la lame 01 n'a pas de nom",
+                     "velmira1.dir : le fichier finit par un enregistrement incomplet de 20 octets",
+                     "velmira1.dir, enregistrement 1 (clé 0) : l'octet 0x81 n'est pas un caractère du codage Windows-1252",
+                     "clé 1072 absente : lame 07, Croix, place 2 « ce qui s'oppose à vous »",
+                     "clé 2073 présente, mais le programme ne la lit jamais",
+                     "image « velmira05.gif », lame 05 (Le Soleil) : absente",
+                     "image « velmira06.gif », lame 06 : illisible, l'image est endommagée ou tronquée",
+                     "image « velmira07.gif », lame 07 : ce n'est pas une image GIF",
+                     ". : 8 défauts (872 clés lues sur 873, 54 images sur 57, 1 figure nommée).",
+                     ""}));
     }
 };
 

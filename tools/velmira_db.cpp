@@ -1,10 +1,13 @@
-// velmira-db: builds a text database from readable sources, and prints the
-// source of a database.
+// velmira-db: builds a text database from readable sources, prints the
+// source of a database, and checks a whole deck folder.
 //
 //   velmira-db build SOURCE... OUT.dir
 //   velmira-db dump IN.dir
+//   velmira-db verifie DOSSIER
 
+#include "texts/clesLues.h"
 #include "tools/sourceTextes.h"
+#include "tools/verifieJeu.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -57,6 +60,26 @@ int restitue(const QString& nom)
     return 0;
 }
 
+int verifie(const QString& dossier)
+{
+    const BilanDuJeu bilan = verifieJeu(dossier);
+    for (const QString& defaut : bilan.defauts)
+        std::printf("%s\n", qPrintable(defaut));
+    const QString compte = QStringLiteral("%1 clés lues sur %2, %3 images sur 57%4")
+                               .arg(bilan.clesLuesPresentes)
+                               .arg(clesLues().size())
+                               .arg(bilan.imagesBonnes)
+                               .arg(bilan.figuresNommees == 0   ? QString()
+                                    : bilan.figuresNommees == 1 ? QStringLiteral(", 1 figure nommée")
+                                                                : QStringLiteral(", %1 figures nommées").arg(bilan.figuresNommees));
+    const qsizetype n = bilan.defauts.size();
+    const QString verdict = n == 0   ? QStringLiteral("le jeu est complet")
+                            : n == 1 ? QStringLiteral("1 défaut")
+                                     : QStringLiteral("%1 défauts").arg(n);
+    std::printf("%s : %s (%s).\n", qPrintable(dossier), qPrintable(verdict), qPrintable(compte));
+    return n == 0 ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[])
@@ -67,7 +90,10 @@ int main(int argc, char* argv[])
         return construit(arguments.mid(1, arguments.size() - 2), arguments.last());
     if (arguments.size() == 2 && arguments[0] == QLatin1String("dump"))
         return restitue(arguments[1]);
+    if (arguments.size() == 2 && arguments[0] == QLatin1String("verifie"))
+        return verifie(arguments[1]);
     std::fprintf(stderr, "usage: velmira-db build SOURCE... OUT.dir\n"
-                         "       velmira-db dump IN.dir\n");
+                         "       velmira-db dump IN.dir\n"
+                         "       velmira-db verifie DOSSIER\n");
     return 2;
 }

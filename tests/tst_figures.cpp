@@ -1,0 +1,220 @@
+// The deck that comes with the program, "Les Figures de l'Oracle", read as
+// its users and its authors read it: texts of its own, whole, spelled right,
+// pictures told apart at a glance, cards called by their names.
+
+#include "app/dossierDuJeu.h"
+#include "browser/frmDefil.h"
+#include "deck/figures.h"
+#include "deck/jeu.h"
+#include "tests/fixture.h"
+#include "texts/clesLues.h"
+#include "texts/ligneTexte.h"
+#include "ui/Picture.h"
+#include "ui/TextBox.h"
+
+#include <QAccessible>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QMap>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStringDecoder>
+#include <QStringEncoder>
+#include <QTemporaryFile>
+#include <QTest>
+
+namespace {
+
+const QDir jeuFourni(QStringLiteral(VELMIRA_DEMO_DIR));
+const QDir sources(QStringLiteral(VELMIRA_SOURCE_DIR "/data/oracle"));
+
+QByteArray lis(const QString& chemin)
+{
+    QFile f(chemin);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The records of every key of the deck's database, decoded, the layout
+// markers left on.
+QMap<qint32, QStringList> enregistrementsDuJeu()
+{
+    const QByteArray base = lis(jeuFourni.filePath(QStringLiteral("velmira1.dir")));
+    QMap<qint32, QStringList> cles;
+    QStringDecoder depuisCp1252("windows-1252");
+    for (qint64 r = 0; (r + 1) * tailleLigne <= base.size(); ++r) {
+        const ligneTexte ligne = lisLigneTexte(base.constData() + r * tailleLigne);
+        cles[ligne.cle] << QString(depuisCp1252.decode(ligne.texte)).trimmed();
+    }
+    return cles;
+}
+
+// A key's text as a report shows it, markers aside.
+QString texteDe(const QStringList& enregistrements)
+{
+    QStringList morceaux;
+    for (QString e : enregistrements)
+        morceaux << e.remove(QChar(0xB5)).trimmed();
+    return morceaux.join(u' ');
+}
+
+QString nomAccessible(QWidget* w)
+{
+    QAccessibleInterface* interface = QAccessible::queryAccessibleInterface(w);
+    return interface ? interface->text(QAccessible::Name) : QString();
+}
+
+}  // namespace
+
+class TestFigures : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Nothing left of the placeholder deck this one replaced: no text that
+    // names its own key, no word of a demonstration.
+    void aucunTexteDeRemplissage()
+    {
+        static const QRegularExpression remplissage(
+            QStringLiteral("démonstration|\\bLame \\d\\d,|\\bclé \\d{3,4}\\b|\\b[PpNnSs]NN\\b"),
+            QRegularExpression::CaseInsensitiveOption);
+        const auto cles = enregistrementsDuJeu();
+        for (auto it = cles.cbegin(); it != cles.cend(); ++it) {
+            const QString texte = texteDe(it.value());
+            QVERIFY2(!remplissage.match(texte).hasMatch(), qPrintable(QStringLiteral("%1 : %2").arg(it.key()).arg(texte)));
+        }
+    }
+
+    // Each card speaks for itself: no two keys share a text, and each text
+    // has the length its place wants (a general meaning 2 to 5 records, a
+    // place 1 to 3), so a report reads evenly whatever cards fall.
+    void chaqueTexteASaPlace()
+    {
+        const auto cles = enregistrementsDuJeu();
+        QMap<QString, qint32> dejaVu;
+        for (const CleLue& cle : clesLues()) {
+            if (!cle.carte)
+                continue;
+            const QStringList enregistrements = cles.value(cle.valeur);
+            const QString texte = texteDe(enregistrements);
+            QVERIFY2(!dejaVu.contains(texte),
+                     qPrintable(QStringLiteral("%1 et %2 : %3").arg(dejaVu.value(texte)).arg(cle.valeur).arg(texte)));
+            dejaVu[texte] = cle.valeur;
+            const int suffixe = cle.valeur % 10;
+            const bool general = cle.valeur / 1000 == 1 && (suffixe == 0 || suffixe == 6);
+            const auto [minimum, maximum] = general ? std::pair{2, 5} : std::pair{1, 3};
+            QVERIFY2(enregistrements.size() >= minimum && enregistrements.size() <= maximum,
+                     qPrintable(QStringLiteral("%1 (%2) : %3 enregistrements").arg(cle.valeur).arg(cle.ou).arg(enregistrements.size())));
+        }
+    }
+
+    // The introduction and the help are laid out line by line by their
+    // author: no line of their source is long enough for the tool to cut it
+    // where it likes.
+    void lesLignesDesTextesFixesTiennent()
+    {
+        const QStringList lignes = QString::fromUtf8(lis(sources.filePath(QStringLiteral("textes.txt")))).split(u'\n');
+        QVERIFY(lignes.size() > 50);
+        for (const QString& ligne : lignes)
+            QVERIFY2(ligne.startsWith(u'#') || QByteArray(QStringEncoder("windows-1252").encode(ligne)).size() <= tailleTexte,
+                     qPrintable(ligne));
+    }
+
+    // Every word is French as Debian's dictionary knows it, or one of the
+    // few the deck means (its name, the files a deck holds).
+    void orthographe()
+    {
+        QString tout;
+        for (const QStringList& enregistrements : enregistrementsDuJeu())
+            tout += texteDe(enregistrements) + u'\n';
+        QProcess hunspell;
+        hunspell.start(QStringLiteral("hunspell"), {"-d", "fr", "-l", "-i", "utf-8"});
+        QVERIFY2(hunspell.waitForStarted(), "hunspell manque : tools/prepare l'installe (paquets hunspell, hunspell-fr)");
+        hunspell.write(tout.toUtf8());
+        hunspell.closeWriteChannel();
+        QVERIFY(hunspell.waitForFinished(120000));
+        QCOMPARE(hunspell.exitCode(), 0);
+        QStringList admis;
+        for (const QString& ligne : QString::fromUtf8(lis(sources.filePath(QStringLiteral("mots-admis.txt")))).split(u'\n'))
+            if (!ligne.isEmpty() && !ligne.startsWith(u'#'))
+                admis << ligne.trimmed();
+        QStringList inconnus;
+        for (QString mot : QString::fromUtf8(hunspell.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts)) {
+            while (mot.endsWith(u'.') || mot.endsWith(u','))
+                mot.chop(1);
+            if (!admis.contains(mot) && !inconnus.contains(mot))
+                inconnus << mot;
+        }
+        QVERIFY2(inconnus.isEmpty(), qPrintable(inconnus.join(u' ')));
+    }
+
+    // 57 GIF pictures of 201 x 349, each unlike every other at a glance.
+    // The frame is the deck's and the same on every card; what tells a card
+    // at a glance is its medallion, emblem and colour: shrunk to a thumbnail,
+    // two medallions still differ by a clear margin.
+    void imagesDistinctes()
+    {
+        constexpr QSize vignette(16, 16);
+        const QRect medaillon(24, 73, 153, 153);
+        QList<QImage> vignettes;
+        for (int carte = 1; carte <= nombreDeLames; ++carte) {
+            const QString chemin = jeuFourni.filePath(imageDeLame(codeDeLame(carte)));
+            QImage image(chemin, "gif");
+            QVERIFY2(!image.isNull(), qPrintable(chemin));
+            QCOMPARE(image.size(), QSize(201, 349));
+            vignettes << image.copy(medaillon).scaled(vignette, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                             .convertToFormat(QImage::Format_RGB32);
+        }
+        double plusProche = 255;
+        QString paire;
+        for (int a = 0; a < vignettes.size(); ++a)
+            for (int b = a + 1; b < vignettes.size(); ++b) {
+                double ecart = 0;
+                for (int y = 0; y < vignette.height(); ++y)
+                    for (int x = 0; x < vignette.width(); ++x) {
+                        const QRgb p = vignettes[a].pixel(x, y), q = vignettes[b].pixel(x, y);
+                        ecart += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) +
+                                 std::abs(qBlue(p) - qBlue(q));
+                    }
+                ecart /= 3.0 * vignette.width() * vignette.height();
+                if (ecart < plusProche) {
+                    plusProche = ecart;
+                    paire = QStringLiteral("%1 et %2").arg(a + 1).arg(b + 1);
+                }
+            }
+        qInfo("Les deux lames les plus proches : %s, écart moyen %.1f sur 255", qPrintable(paire), plusProche);
+        // Two cards of one colour family with different emblems (the candle
+        // and the bell, the closest pair) stand near 6; a card whose emblem
+        // repeats another's in the same colours would be near 0.
+        QVERIFY2(plusProche >= 3, qPrintable(paire));
+    }
+
+    // The figures list is the one the pictures and texts were made from, and
+    // a card is called by its figure's name wherever the deck has one.
+    void lesLamesPortentLeurNom()
+    {
+        QList<Figure> figures;
+        QString erreur;
+        QVERIFY2(lisFigures(lis(jeuFourni.filePath(fichierDesFigures)), figures, &erreur), qPrintable(erreur));
+        QCOMPARE(figures.size(), nombreDeLames);
+        const QString precedent = QDir::currentPath();
+        QVERIFY(entreDansLeJeu(jeuFourni.path()));
+        FAIT(demarreLeProgramme());
+        FAIT(clique(menu(), "Option4"));
+        auto* navigateur = qobject_cast<frmDefil*>(fenetre(QStringLiteral("frmDefil")));
+        QVERIFY(navigateur);
+        QCOMPARE(nomAccessible(navigateur->Image1), QStringLiteral("Lame présentée : La Porte (01)"));
+        QVERIFY2(navigateur->Text1->text().startsWith(QStringLiteral("Sens général de la lame :\r\n\r\nLa Porte ")),
+                 qPrintable(navigateur->Text1->text()));
+        FAIT(clique(navigateur, "Command1"));
+        QCOMPARE(nomAccessible(navigateur->Image1), QStringLiteral("Lame présentée : L'Aube (02)"));
+        QCOMPARE(carteNommee(7), QStringLiteral("La Clé (07)"));
+        remetAZero();
+        // A deck without a names list keeps the numbers.
+        QVERIFY(entreDansLeJeu(precedent));
+        QCOMPARE(nomDeLame(QStringLiteral("07")), QStringLiteral("lame 07"));
+        QCOMPARE(carteNommee(7), QStringLiteral("7"));
+    }
+};
+
+QTEST_MAIN(TestFigures)
+#include "tst_figures.moc"
