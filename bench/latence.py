@@ -12,6 +12,7 @@ floor, and the reverse)."""
 
 import argparse
 import os
+import re
 import signal
 import statistics
 import subprocess
@@ -21,6 +22,15 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
 from bureau import Atspi, Ecran, Programme, attends, descendants, montre, xdotool  # noqa: E402
+
+# A face-up card's picture is named "place : La Clé (07)" on a deck with names,
+# "place : lame 07" on one without.
+CODE = re.compile(r" : (?:.* \((\d\d)\)|lame (\d\d))$")
+
+
+def code_de(nom):
+    m = CODE.search(nom)
+    return m and (m.group(1) or m.group(2))
 
 R = Atspi.Role
 MENU = "L'Oracle de la Velmira - V.1.0a "
@@ -88,7 +98,7 @@ def lame_agrandie(sonde, build, fois):
     p.clique(p.controle(p.fenetre("Choix du tirage"), "Tirage automatique", R.CHECK_BOX))
     t = p.fenetre(TRIANGLE)
     p.clique(p.controle(t, "Tirage", R.PUSH_BUTTON))
-    nom = attends(lambda: next((n for n in p.noms_visibles(t, R.FILLER) if ": lame" in n), None), "une lame")
+    nom = attends(lambda: next((n for n in p.noms_visibles(t, R.FILLER) if code_de(n)), None), "une lame")
     carte = centre(p, p.controle(t, nom))
     # The same window size and picture for the floor.
     p.clique_en(*carte)
@@ -96,7 +106,7 @@ def lame_agrandie(sonde, build, fois):
     _, _, largeur, hauteur = p.place(c)
     p.clique(p.controle(c, "Lame agrandie : " + nom.split(" : ")[1]))
     attends(lambda: CARTE not in p.fenetres(), "la lame agrandie fermée")
-    image = "velmira%s.gif" % nom.split("lame ")[1]
+    image = "velmira%s.gif" % code_de(nom)
     plancher_p = subprocess.Popen([os.path.join(build, "velmira-plancher"), "carte", image, str(largeur),
                                    str(hauteur)])
     time.sleep(1.0)
@@ -130,7 +140,8 @@ def page_du_navigateur(sonde, build, fois):
     neutre = centre(p, boite)
     textes = []
     for carte in ("01", "02"):
-        attends(lambda: p.visible(f, "Lame présentée : lame %s" % carte), "la lame %s" % carte)
+        attends(lambda: any(code_de(n) == carte and n.startswith("Lame présentée")
+                            for n in p.noms_visibles(f, R.FILLER)), "la lame %s" % carte)
         fichier = os.path.join(os.getcwd(), "texte%s.txt" % carte)
         with open(fichier, "w", encoding="utf-8") as sortie:
             sortie.write(p.texte(boite))
@@ -166,8 +177,8 @@ def decrit_la_planche(p, fenetre, rapport, cartes=True):
     lignes = []
     for acc in descendants(fenetre) if cartes else []:
         nom = acc.get_name() or ""
-        if acc.get_role() == R.FILLER and ": lame " in nom and montre(acc):
-            lignes.append("image velmira%s.gif %d %d %d %d" % ((nom.split("lame ")[1],) + p.place(acc)))
+        if acc.get_role() == R.FILLER and code_de(nom) and montre(acc):
+            lignes.append("image velmira%s.gif %d %d %d %d" % ((code_de(nom),) + p.place(acc)))
     if rapport:
         boite = p.controle(fenetre, rapport)
         fichier = os.path.join(os.getcwd(), "rapport.txt")

@@ -12,6 +12,7 @@ With --captures, the windows are photographed on the way into DIR.
 import argparse
 import glob
 import os
+import re
 import shutil
 import signal
 import sys
@@ -40,6 +41,36 @@ OPTION = R.CHECK_BOX
 # Pictures have no role of their own there either.
 IMAGE = R.FILLER
 parcours = []
+
+# The deck the journeys run on is the one that comes with the program; its
+# sources tell what each card is called and what each of its keys says.
+ORACLE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "data", "oracle")
+with open(os.path.join(ORACLE, "figures.tsv"), encoding="utf-8") as _f:
+    NOMS = {int(c[0]): c[1] for c in (x.split("\t") for x in _f if x.strip() and not x.startswith("#"))}
+
+
+def nom_de(carte):
+    """How a card of the deck is called on screen: "La Clé (07)"."""
+    return "%s (%02d)" % (NOMS[int(carte)], int(carte))
+
+
+def texte_du_jeu(carte, prefixe, suffixe):
+    """A card key's text in the deck, as a report runs it on one line."""
+    with open(os.path.join(ORACLE, "cartes", "%02d.txt" % int(carte)), encoding="utf-8") as f:
+        lignes = [x.rstrip("\n") for x in f]
+    debut = lignes.index("[%d%02d%d]" % (prefixe, int(carte), suffixe)) + 1
+    return next(x for x in lignes[debut:] if x)
+
+
+def lames_montrees(noms):
+    """The cards face up among pictures' names ("1ère Lame : La Clé (07)"),
+    as {place: card number}."""
+    return {m.group(1): int(m.group(2)) for m in (re.match(r"(.*) : .* \((\d\d)\)$", n) for n in noms) if m}
+
+
+def contient(texte, carte, prefixe, suffixe):
+    vrai(texte_du_jeu(carte, prefixe, suffixe) in texte,
+         "le texte %d%02d%d de « %s » absent du rapport" % (prefixe, int(carte), suffixe, nom_de(carte)))
 
 
 def journey(fonction):
@@ -153,8 +184,11 @@ def triangle_automatique(l):
     for entete in ("Première lame, les forces en présence", "Deuxième Lame, le futur immédiat",
                    "Troisième lame, l'issue possible", "Quatrième lame, synthèse"):
         vrai(entete in texte, "en-tête absent du rapport : " + entete)
-    cartes = [n for n in p.noms_visibles(t, IMAGE) if ": lame" in n]
+    cartes = lames_montrees(p.noms_visibles(t, IMAGE))
     egal(len(cartes), 4, "lames montrées (%s)" % cartes)
+    for place, nom in enumerate(("1ère Lame", "2ème Lame", "3ème Lame", "4ème Lame"), 1):
+        for prefixe, suffixe in ((1, 0), (3, place), (1, 6)):
+            contient(texte, cartes[nom], prefixe, suffixe)
     egal(p.noms_visibles(t, R.PUSH_BUTTON), ["OK"], "boutons après le tirage")
     l.photo("triangle")
 
@@ -165,7 +199,7 @@ def triangle_automatique(l):
     egal(l.rapport(t), texte, "rapport après Ctrl+Z")
 
     # A card enlarged takes the focus: Alt+F4 closes it, not the reading.
-    premiere = p.controle(t, cartes[0])
+    premiere = p.controle(t, "1ère Lame : " + nom_de(cartes["1ère Lame"]))
     p.clique(premiere)
     c = p.fenetre(CARTE)
     attends(lambda: p.fenetres() == sorted([TRIANGLE, CARTE]), "la lame agrandie à côté du tirage")
@@ -175,11 +209,11 @@ def triangle_automatique(l):
     p.attends_fenetres([TRIANGLE], "Alt+F4 ferme la lame agrandie seule")
     # The window comes back for the next card, in front and active again;
     # a click on the enlarged card closes it too.
-    p.clique(p.controle(t, cartes[1]))
+    p.clique(p.controle(t, "2ème Lame : " + nom_de(cartes["2ème Lame"])))
     c = p.fenetre(CARTE)
     attends(lambda: p.a_le_focus(c) or p.est_active(c), "la lame agrandie de nouveau active")
     l.photo("lame-agrandie-suivante")
-    p.clique(p.controle(c, "Lame agrandie : " + cartes[1].split(" : ")[1]))
+    p.clique(p.controle(c, "Lame agrandie : " + nom_de(cartes["2ème Lame"])))
     p.attends_fenetres([TRIANGLE], "un clic ferme la lame agrandie")
 
     p.clique(p.controle(t, "OK", R.PUSH_BUTTON))
@@ -200,11 +234,10 @@ def triangle_manuel_au_clavier(l):
     p.attends_fenetres([TRIANGLE])
     t = p.fenetre(TRIANGLE)
     texte = l.attends_rapport(t, "VOICI LA REPONSE")
-    for carte, place in (("07", 1), ("12", 2), ("33", 3), ("57", 4)):
-        vrai("Lame %s, clé 3%s%d" % (carte, carte, place) in texte, "texte de la lame %s absent" % carte)
-    egal(sorted(n for n in p.noms_visibles(t, IMAGE) if ": lame" in n),
-         ["1ère Lame : lame 07", "2ème Lame : lame 12", "3ème Lame : lame 33", "4ème Lame : lame 57"],
-         "lames saisies")
+    for carte, place in ((7, 1), (12, 2), (33, 3), (57, 4)):
+        contient(texte, carte, 3, place)
+    egal(lames_montrees(p.noms_visibles(t, IMAGE)),
+         {"1ère Lame": 7, "2ème Lame": 12, "3ème Lame": 33, "4ème Lame": 57}, "lames saisies")
     # Alt+F4 on the reading is its "Fin".
     p.touche(t, "alt+F4")
     l.retour_au_menu(position)
@@ -229,7 +262,8 @@ def saisie_refusee_puis_corrigee(l):
     p.attends_fenetres([TRIANGLE])
     t = p.fenetre(TRIANGLE)
     texte = l.attends_rapport(t, "VOICI LA REPONSE")
-    vrai("Lame 08, clé 3082" in texte and "Lame 40, clé 3404" in texte, "les entrées corrigées lues")
+    contient(texte, 8, 3, 2)
+    contient(texte, 40, 3, 4)
     # A manual reading clears with "OK" before "Fin" shows.
     p.clique(p.controle(t, "OK", R.PUSH_BUTTON))
     p.clique(p.controle(t, "Fin", R.PUSH_BUTTON))
@@ -243,15 +277,21 @@ def croix_automatique(l):
     c = l.automatique("Tirage en Croix", CROIX)
     l.photo("croix-attente")
     p.clique(p.controle(c, "Tirage", OPTION))
-    attends(lambda: len([n for n in p.noms_visibles(c, IMAGE) if ": lame" in n]) == 6, "les cinq lames et la vedette")
+    attends(lambda: len(lames_montrees(p.noms_visibles(c, IMAGE))) == 6, "les cinq lames et la vedette")
     for fois in (1, 2):
         p.clique(p.controle(c, "Complément", OPTION))
-        attends(lambda: any(n.startswith("Second complément : lame" if fois == 2 else "Premier complément : lame")
-                            for n in p.noms_visibles(c, IMAGE)), "complément %d montré" % fois)
+        attends(lambda: ("Second complément" if fois == 2 else "Premier complément")
+                in lames_montrees(p.noms_visibles(c, IMAGE)), "complément %d montré" % fois)
+    cartes = lames_montrees(p.noms_visibles(c, IMAGE))
     l.photo("croix-complements")
     p.clique(p.controle(c, "Analyse", OPTION))
     texte = attends(lambda: l.rapport(c), "le rapport de la croix")
-    vrai("Lame" in texte, "le rapport de la croix cite ses lames")
+    places = ("Lame de gauche", "Lame de droite", "Lame du haut", "Lame du bas", "Lame du centre")
+    for place, nom in enumerate(places, 1):
+        contient(texte, cartes[nom], 1, 0)
+        contient(texte, cartes[nom], 1, place)
+    for nom in ("Premier complément", "Second complément"):
+        contient(texte, cartes[nom], 1, 5)
     l.photo("croix-analyse")
     p.clique(p.controle(c, "OK", R.PUSH_BUTTON))
     attends(lambda: p.visible(c, "Tirage"), "« Tirage » offert après OK")
@@ -268,8 +308,8 @@ def croix_manuelle(l):
     p.attends_fenetres([CROIX])
     c = p.fenetre(CROIX)
     texte = attends(lambda: l.rapport(c), "le rapport de la croix manuelle")
-    for cle in ("Lame 01, clé 1011", "Lame 05, clé 1055", "Lame 06, clé 1065"):
-        vrai(cle in texte, "absent du rapport : " + cle)
+    for carte, prefixe, suffixe in ((1, 1, 1), (5, 1, 5), (6, 1, 5)):
+        contient(texte, carte, prefixe, suffixe)
     vrai("Second complément" not in " ".join(p.noms_visibles(c, IMAGE)), "pas de second complément")
     p.clique(p.controle(c, "FIN", R.PUSH_BUTTON))
     l.retour_au_menu(position)
@@ -284,19 +324,26 @@ def velmira_automatique(l):
     for etape, cartes in (("Tirage", 4), ("L'extérieur", 8), ("Conseils", 12)):
         p.clique(p.controle(v, etape, OPTION))
         # the cards of the bands shown so far, and the cut card
-        attends(lambda: len([n for n in p.noms_visibles(v, IMAGE) if ": lame" in n]) == cartes + 1,
+        attends(lambda: len(lames_montrees(p.noms_visibles(v, IMAGE))) == cartes + 1,
                 "%d lames après « %s » (vues : %s)" % (cartes, etape, p.noms_visibles(v, IMAGE)))
         if etape == "Tirage":
             l.photo("velmira-bande1")
     p.clique(p.controle(v, "Complément", OPTION))
-    attends(lambda: len([n for n in p.noms_visibles(v, IMAGE) if ": lame" in n]) == 14, "le complément")
+    attends(lambda: len(lames_montrees(p.noms_visibles(v, IMAGE))) == 14, "le complément")
+    cartes = lames_montrees(p.noms_visibles(v, IMAGE))
     p.clique(p.controle(v, "Analyse", OPTION))
     texte = attends(lambda: l.rapport(v, "Analyse de la Velmira"), "l'analyse")
-    vrai("Lame" in texte, "l'analyse cite ses lames")
+    for bande, suffixe in ((1, 1), (2, 2), (3, 5)):
+        for rang in (1, 2, 3):
+            carte = cartes["Bande %d, lame %d" % (bande, rang)]
+            for prefixe, s in ((1, 0), (2, suffixe), (1, 6)):
+                contient(texte, carte, prefixe, s)
+        contient(texte, cartes["Résultat %d" % bande], 2, 4)
+    contient(texte, cartes["La Coupe"], 3, 1)
     l.photo("velmira-analyse")
     p.clique(p.controle(v, "OK", R.PUSH_BUTTON))
     attends(lambda: p.visible(v, "Fin") and not p.visible(v, "Analyse de la Velmira")
-            and len([n for n in p.noms_visibles(v, IMAGE) if ": lame" in n]) == 0, "le plateau recouvert")
+            and len(lames_montrees(p.noms_visibles(v, IMAGE))) == 0, "le plateau recouvert")
     p.clique(p.controle(v, "Fin", R.PUSH_BUTTON))
     l.retour_au_menu(position)
 
@@ -310,8 +357,8 @@ def velmira_manuelle(l):
     p.attends_fenetres([VELMIRA])
     v = p.fenetre(VELMIRA)
     texte = attends(lambda: l.rapport(v, "Analyse de la Velmira"), "l'analyse manuelle")
-    for cle in ("Lame 01, clé 2011", "Lame 13,", "Lame 14, clé 3141"):
-        vrai(cle in texte, "absent de l'analyse : " + cle)
+    for carte, prefixe, suffixe in ((1, 2, 1), (13, 2, 5), (14, 3, 1)):
+        contient(texte, carte, prefixe, suffixe)
     # The manual reading ends with "OK".
     p.clique(p.controle(v, "OK", R.PUSH_BUTTON))
     l.retour_au_menu(position)
@@ -328,8 +375,8 @@ def lames(l):
         boite = "Sens général de la lame"
 
         def montre(carte):
-            attends(lambda: p.visible(f, "Lame présentée : lame %s" % carte)
-                    and "Lame %s, clé 1%s0" % (carte, carte) in l.rapport(f, boite),
+            attends(lambda: p.visible(f, "Lame présentée : " + nom_de(carte))
+                    and texte_du_jeu(carte, 1, 0) in l.rapport(f, boite),
                     "la lame %s et son sens" % carte)
 
         montre("01")
@@ -462,13 +509,13 @@ def fermer_le_tirage_a_la_lame_agrandie_ouverte(l):
     d = l.saisit("Tirage en Triangle", ["1", "2", "3", "4"])
     p.touche(d, "Return")
     t = p.fenetre(TRIANGLE)
-    p.clique(p.controle(t, "1ère Lame : lame 01"))
+    p.clique(p.controle(t, "1ère Lame : " + nom_de(1)))
     p.fenetre(CARTE)
     # The reading closed while its card is enlarged: the card stays, the menu returns.
     p.clique(p.controle(t, "OK", R.PUSH_BUTTON))
     p.clique(p.controle(t, "Fin", R.PUSH_BUTTON))
     p.attends_fenetres([MENU, CARTE])
-    p.clique(p.controle(p.fenetre(CARTE), "Lame agrandie : lame 01"))
+    p.clique(p.controle(p.fenetre(CARTE), "Lame agrandie : " + nom_de(1)))
     l.retour_au_menu(position)
 
 
@@ -487,14 +534,14 @@ def une_carte_qui_est_un_tube(l):
     position = p.place(l.menu())[:2]
     p.clique(p.controle(l.menu(), "Les Lames", OPTION))
     f = p.fenetre(LAMES)
-    p.controle(f, "Lame présentée : lame 01")
+    p.controle(f, "Lame présentée : " + nom_de(1))
     p.clique(p.controle(f, "Suivante", R.PUSH_BUTTON))
-    p.controle(f, "Lame présentée : lame 02")
+    p.controle(f, "Lame présentée : " + nom_de(2))
     avis = attends(lambda: next((n for n in p.fenetres() if n == "L'Oracle de la Velmira"), None),
                    "le message sur l'image illisible")
     vrai(avis, "pas de message")
     p.clique(p.controle(f, "Suivante", R.PUSH_BUTTON))
-    p.controle(f, "Lame présentée : lame 03")
+    p.controle(f, "Lame présentée : " + nom_de(3))
     p.clique(p.controle(f, "Fin", R.PUSH_BUTTON))
     attends(lambda: MENU in p.fenetres(), "le menu de retour")
     egal(p.place(l.menu())[:2], position, "place du menu")
@@ -509,9 +556,10 @@ def vide(dossier):
 
 
 @journey
-def jeu_vide_puis_demonstration(l):
+def jeu_vide_puis_jeu_de_l_oracle(l):
     """Started on an empty folder: one message says everything that is
-    missing; the demo deck chosen from it, a reading shows its cards and texts."""
+    missing; the deck of the program chosen from it, a reading shows its
+    cards and texts."""
     p = l.p
     l.message_du_jeu(["la base de textes « velmira1.dir » est absente",
                       "les images « velmira01.gif » à « velmira57.gif » sont absentes"],
@@ -519,15 +567,17 @@ def jeu_vide_puis_demonstration(l):
     t = l.automatique("Tirage en Triangle", TRIANGLE)
     p.clique(p.controle(t, "Tirage", R.PUSH_BUTTON))
     texte = l.attends_rapport(t, "VOICI LA REPONSE")
-    vrai("Ceci était une lecture de démonstration" in texte, "le texte de la démonstration")
+    cartes = lames_montrees(p.noms_visibles(t, IMAGE))
+    egal(len(cartes), 4, "lames du jeu de l'Oracle (%s)" % cartes)
+    contient(texte, cartes["4ème Lame"], 3, 4)
     vrai(not any(n.endswith("image absente") for n in p.noms_visibles(t, IMAGE)), "une lame sans image")
     p.clique(p.controle(t, "OK", R.PUSH_BUTTON))
     p.clique(p.controle(t, "Fin", R.PUSH_BUTTON))
     p.attends_fenetres([MENU])
 
 
-jeu_vide_puis_demonstration.prepare = vide
-jeu_vide_puis_demonstration.arguments = lambda dossier: [dossier]
+jeu_vide_puis_jeu_de_l_oracle.prepare = vide
+jeu_vide_puis_jeu_de_l_oracle.arguments = lambda dossier: [dossier]
 
 
 def menu_contextuel(l, controle, *touches):
@@ -574,9 +624,8 @@ def lecture_gardee_puis_retrouvee(l):
     p.attends_active(j)
     tape("33")
     attends(lambda: p.texte(p.controle(j, "Lecture")) == texte, "la lecture gardée, telle qu'elle était")
-    egal(sorted(n for n in p.noms_visibles(j, IMAGE) if ": lame" in n),
-         ["1ère Lame : lame 07", "2ème Lame : lame 12", "3ème Lame : lame 33", "4ème Lame : lame 57"],
-         "lames de la lecture gardée")
+    egal(lames_montrees(p.noms_visibles(j, IMAGE)),
+         {"1ère Lame": 7, "2ème Lame": 12, "3ème Lame": 33, "4ème Lame": 57}, "lames de la lecture gardée")
     vrai(p.visible(j, "Mon voyage"), "la question dans la liste")
     l.photo("journal-des-lectures")
     p.touche(j, "Escape")
@@ -646,7 +695,7 @@ def main():
         choisis = [j for j in choisis if j.__name__ in ("triangle_automatique", "saisie_refusee_puis_corrigee",
                                                            "croix_automatique", "velmira_automatique", "lames",
                                                            "introduction_et_aide", "planche_sur_tout_l_ecran",
-                                                           "jeu_vide_puis_demonstration",
+                                                           "jeu_vide_puis_jeu_de_l_oracle",
                                                            "lecture_gardee_puis_retrouvee")]
     environnement = {"QT_SCALE_FACTOR": a.echelle} if a.echelle != "1" else {}
     ecran = Ecran(*(int(n) for n in a.ecran.split("x")))
@@ -655,7 +704,8 @@ def main():
     try:
         for j in choisis:
             dossier = tempfile.mkdtemp(prefix="velmira-jeu-")
-            for f in glob.glob(os.path.join(a.jeu, "velmira*.gif")) + [os.path.join(a.jeu, "velmira1.dir")]:
+            for f in glob.glob(os.path.join(a.jeu, "velmira*.gif")) + [os.path.join(a.jeu, n)
+                                                                        for n in ("velmira1.dir", "figures.txt")]:
                 shutil.copy(f, dossier)
             if hasattr(j, "prepare"):
                 j.prepare(dossier)
