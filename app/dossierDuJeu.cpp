@@ -42,8 +42,7 @@ QString dossierDuJeuFourni()
     return {};
 }
 
-QString dossierDeDepart(const QString& demande, const QString& memorise, const QString& courant,
-                        const QString& fourni)
+QString dossierDeDepart(const QString& demande, const QString& memorise, const QString& courant, const QString& fourni)
 {
     if (!demande.isEmpty())
         return demande;

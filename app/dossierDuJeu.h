@@ -14,10 +14,9 @@ QString dossierDuJeuFourni();
 
 // The folder to start on: the one asked for on the command line; else the
 // remembered one if it still holds a deck; else the current one if it does;
-// else the deck that comes with the program (else the current folder, whose check then says what is
-// missing).
-QString dossierDeDepart(const QString& demande, const QString& memorise, const QString& courant,
-                        const QString& fourni);
+// else the deck that comes with the program (else the current folder, whose
+// check then says what is missing).
+QString dossierDeDepart(const QString& demande, const QString& memorise, const QString& courant, const QString& fourni);
 
 QString dossierMemorise();
 

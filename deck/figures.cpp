@@ -32,7 +32,8 @@ bool lisFigures(const QByteArray& contenu, QList<Figure>& figures, QString* erre
             faute = QStringLiteral("un numéro de lame de 1 à 57 doit commencer la ligne");
         else if (figure.nom.isEmpty())
             faute = QStringLiteral("le nom de la lame manque après le numéro et une tabulation");
-        else if (std::any_of(figures.cbegin(), figures.cend(), [&](const Figure& f) { return f.numero == figure.numero; }))
+        else if (std::any_of(figures.cbegin(), figures.cend(),
+                             [&](const Figure& f) { return f.numero == figure.numero; }))
             faute = QStringLiteral("la lame %1 est déjà nommée plus haut").arg(figure.numero);
         if (!faute.isEmpty()) {
             if (erreur)

@@ -226,7 +226,8 @@ void frmJournal::montreLames()
         image->setEtiree(true);
         image->setBordure(true);
         image->setLieu(nomDeLaPlace(lecture.typeTirage, lame.place));
-        image->setToolTip(QStringLiteral("%1 : %2").arg(nomDeLaPlace(lecture.typeTirage, lame.place), carteNommee(lame.carte)));
+        image->setToolTip(
+            QStringLiteral("%1 : %2").arg(nomDeLaPlace(lecture.typeTirage, lame.place), carteNommee(lame.carte)));
         const QString code = codeDeLame(lame.carte);
         image->chargeImage(imageDeLame(code), code);
         grille->addWidget(image, int(n / lamesParRangee), int(n % lamesParRangee));

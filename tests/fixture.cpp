@@ -11,6 +11,7 @@
 #include "ui/avertissement.h"
 
 #include <QAbstractScrollArea>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -311,4 +312,10 @@ void tape(QWidget* f, const QString& boite, const QString& texte)
             QApplication::sendEvent(cible, &appui);
         }
     }
+}
+
+QString nomAccessible(QWidget* w)
+{
+    QAccessibleInterface* interface = QAccessible::queryAccessibleInterface(w);
+    return interface ? interface->text(QAccessible::Name) : QString();
 }

@@ -67,6 +67,9 @@ private:
     bool retire = false;
 };
 
+// What a screen reader says of a control: its accessible name.
+QString nomAccessible(QWidget* w);
+
 // The one top-level window with this object name, or null.
 QWidget* fenetre(const QString& nom);
 

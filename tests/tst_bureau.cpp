@@ -16,7 +16,6 @@
 #include "ui/Picture.h"
 #include "ui/TextBox.h"
 
-#include <QAccessible>
 #include <QContextMenuEvent>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -29,16 +28,6 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTimer>
-
-namespace {
-
-QString nomAccessible(QWidget* w)
-{
-    QAccessibleInterface* interface = QAccessible::queryAccessibleInterface(w);
-    return interface ? interface->text(QAccessible::Name) : QString();
-}
-
-}  // namespace
 
 class TestBureau : public QObject {
     Q_OBJECT

@@ -12,7 +12,6 @@
 #include "ui/Picture.h"
 #include "ui/TextBox.h"
 
-#include <QAccessible>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -58,12 +57,6 @@ QString texteDe(const QStringList& enregistrements)
     return morceaux.join(u' ');
 }
 
-QString nomAccessible(QWidget* w)
-{
-    QAccessibleInterface* interface = QAccessible::queryAccessibleInterface(w);
-    return interface ? interface->text(QAccessible::Name) : QString();
-}
-
 }  // namespace
 
 class TestFigures : public QObject {
@@ -80,7 +73,8 @@ private slots:
         const auto cles = enregistrementsDuJeu();
         for (auto it = cles.cbegin(); it != cles.cend(); ++it) {
             const QString texte = texteDe(it.value());
-            QVERIFY2(!remplissage.match(texte).hasMatch(), qPrintable(QStringLiteral("%1 : %2").arg(it.key()).arg(texte)));
+            QVERIFY2(!remplissage.match(texte).hasMatch(),
+                     qPrintable(QStringLiteral("%1 : %2").arg(it.key()).arg(texte)));
         }
     }
 
@@ -103,7 +97,10 @@ private slots:
             const bool general = cle.valeur / 1000 == 1 && (suffixe == 0 || suffixe == 6);
             const auto [minimum, maximum] = general ? std::pair{2, 5} : std::pair{1, 3};
             QVERIFY2(enregistrements.size() >= minimum && enregistrements.size() <= maximum,
-                     qPrintable(QStringLiteral("%1 (%2) : %3 enregistrements").arg(cle.valeur).arg(cle.ou).arg(enregistrements.size())));
+                     qPrintable(QStringLiteral("%1 (%2) : %3 enregistrements")
+                                    .arg(cle.valeur)
+                                    .arg(cle.ou)
+                                    .arg(enregistrements.size())));
         }
     }
 
@@ -115,7 +112,8 @@ private slots:
         const QStringList lignes = QString::fromUtf8(lis(sources.filePath(QStringLiteral("textes.txt")))).split(u'\n');
         QVERIFY(lignes.size() > 50);
         for (const QString& ligne : lignes)
-            QVERIFY2(ligne.startsWith(u'#') || QByteArray(QStringEncoder("windows-1252").encode(ligne)).size() <= tailleTexte,
+            QVERIFY2(ligne.startsWith(u'#') ||
+                         QByteArray(QStringEncoder("windows-1252").encode(ligne)).size() <= tailleTexte,
                      qPrintable(ligne));
     }
 
@@ -128,13 +126,15 @@ private slots:
             tout += texteDe(enregistrements) + u'\n';
         QProcess hunspell;
         hunspell.start(QStringLiteral("hunspell"), {"-d", "fr", "-l", "-i", "utf-8"});
-        QVERIFY2(hunspell.waitForStarted(), "hunspell manque : tools/prepare l'installe (paquets hunspell, hunspell-fr)");
+        QVERIFY2(hunspell.waitForStarted(),
+                 "hunspell manque : tools/prepare l'installe (paquets hunspell, hunspell-fr)");
         hunspell.write(tout.toUtf8());
         hunspell.closeWriteChannel();
         QVERIFY(hunspell.waitForFinished(120000));
         QCOMPARE(hunspell.exitCode(), 0);
         QStringList admis;
-        for (const QString& ligne : QString::fromUtf8(lis(sources.filePath(QStringLiteral("mots-admis.txt")))).split(u'\n'))
+        for (const QString& ligne :
+             QString::fromUtf8(lis(sources.filePath(QStringLiteral("mots-admis.txt")))).split(u'\n'))
             if (!ligne.isEmpty() && !ligne.startsWith(u'#'))
                 admis << ligne.trimmed();
         QStringList inconnus;
@@ -161,7 +161,8 @@ private slots:
             QImage image(chemin, "gif");
             QVERIFY2(!image.isNull(), qPrintable(chemin));
             QCOMPARE(image.size(), QSize(201, 349));
-            vignettes << image.copy(medaillon).scaled(vignette, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+            vignettes << image.copy(medaillon)
+                             .scaled(vignette, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                              .convertToFormat(QImage::Format_RGB32);
         }
         double plusProche = 255;

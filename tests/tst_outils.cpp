@@ -193,18 +193,18 @@ private slots:
 
         const auto r = outil({"verifie", "."});
         QCOMPARE(r.code, 1);
-        QCOMPARE(QString::fromUtf8(r.sortie).split(u'\n'),
-                 (QStringList{
-                     "figures.txt : la lame 01 n'a pas de nom",
-                     "velmira1.dir : le fichier finit par un enregistrement incomplet de 20 octets",
-                     "velmira1.dir, enregistrement 1 (clé 0) : l'octet 0x81 n'est pas un caractère du codage Windows-1252",
-                     "clé 1072 absente : lame 07, Croix, place 2 « ce qui s'oppose à vous »",
-                     "clé 2073 présente, mais le programme ne la lit jamais",
-                     "image « velmira05.gif », lame 05 (Le Soleil) : absente",
-                     "image « velmira06.gif », lame 06 : illisible, l'image est endommagée ou tronquée",
-                     "image « velmira07.gif », lame 07 : ce n'est pas une image GIF",
-                     ". : 8 défauts (872 clés lues sur 873, 54 images sur 57, 1 figure nommée).",
-                     ""}));
+        QCOMPARE(
+            QString::fromUtf8(r.sortie).split(u'\n'),
+            (QStringList{
+                "figures.txt : la lame 01 n'a pas de nom",
+                "velmira1.dir : le fichier finit par un enregistrement incomplet de 20 octets",
+                "velmira1.dir, enregistrement 1 (clé 0) : l'octet 0x81 n'est pas un caractère du codage Windows-1252",
+                "clé 1072 absente : lame 07, Croix, place 2 « ce qui s'oppose à vous »",
+                "clé 2073 présente, mais le programme ne la lit jamais",
+                "image « velmira05.gif », lame 05 (Le Soleil) : absente",
+                "image « velmira06.gif », lame 06 : illisible, l'image est endommagée ou tronquée",
+                "image « velmira07.gif », lame 07 : ce n'est pas une image GIF",
+                ". : 8 défauts (872 clés lues sur 873, 54 images sur 57, 1 figure nommée).", ""}));
     }
 };
 

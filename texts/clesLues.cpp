@@ -54,7 +54,7 @@ QList<CleLue> clesLues()
     };
     for (int carte = 1; carte <= nombreDeLames; ++carte)
         for (const CleDeCarte& c : clesDeCarte)
-            cles.append({qint32(valeurCle(cleCarte(c.prefixe, codeDeLame(carte), c.suffixe))), carte,
-                         QString::fromUtf8(c.ou)});
+            cles.append(
+                {qint32(valeurCle(cleCarte(c.prefixe, codeDeLame(carte), c.suffixe))), carte, QString::fromUtf8(c.ou)});
     return cles;
 }

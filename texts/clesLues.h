@@ -7,8 +7,8 @@
 
 struct CleLue {
     qint32 valeur;
-    int carte;     // 1..57 for a card key, 0 for a fixed key
-    QString ou;    // where the text is read, in a person's words
+    int carte;   // 1..57 for a card key, 0 for a fixed key
+    QString ou;  // where the text is read, in a person's words
 };
 
 // The 18 fixed keys, then the 15 keys of each of the 57 cards.

@@ -65,13 +65,14 @@ int verifie(const QString& dossier)
     const BilanDuJeu bilan = verifieJeu(dossier);
     for (const QString& defaut : bilan.defauts)
         std::printf("%s\n", qPrintable(defaut));
-    const QString compte = QStringLiteral("%1 clés lues sur %2, %3 images sur 57%4")
-                               .arg(bilan.clesLuesPresentes)
-                               .arg(clesLues().size())
-                               .arg(bilan.imagesBonnes)
-                               .arg(bilan.figuresNommees == 0   ? QString()
-                                    : bilan.figuresNommees == 1 ? QStringLiteral(", 1 figure nommée")
-                                                                : QStringLiteral(", %1 figures nommées").arg(bilan.figuresNommees));
+    const QString compte =
+        QStringLiteral("%1 clés lues sur %2, %3 images sur 57%4")
+            .arg(bilan.clesLuesPresentes)
+            .arg(clesLues().size())
+            .arg(bilan.imagesBonnes)
+            .arg(bilan.figuresNommees == 0   ? QString()
+                 : bilan.figuresNommees == 1 ? QStringLiteral(", 1 figure nommée")
+                                             : QStringLiteral(", %1 figures nommées").arg(bilan.figuresNommees));
     const qsizetype n = bilan.defauts.size();
     const QString verdict = n == 0   ? QStringLiteral("le jeu est complet")
                             : n == 1 ? QStringLiteral("1 défaut")

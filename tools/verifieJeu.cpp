@@ -54,14 +54,16 @@ void verifieBase(const QDir& dossier, const QMap<int, QString>& noms, BilanDuJeu
     int rang = 0;
     for (qint64 r = 1; r * tailleLigne <= base.size(); ++r) {
         const ligneTexte ligne = lisLigneTexte(base.constData() + (r - 1) * tailleLigne);
-        const QString ici = QStringLiteral("%1, enregistrement %2 (clé %3)").arg(fichierBaseVelmira).arg(r).arg(ligne.cle);
+        const QString ici =
+            QStringLiteral("%1, enregistrement %2 (clé %3)").arg(fichierBaseVelmira).arg(r).arg(ligne.cle);
         rang = (r > 1 && ligne.cle == precedente) ? rang + 1 : 1;
         if (r > 1 && ligne.cle < precedente)
             bilan.defauts << QStringLiteral("%1 : la clé vient après la clé %2 ; les clés doivent croître")
                                  .arg(ici)
                                  .arg(precedente);
         if (ligne.numLigne != float(rang))
-            bilan.defauts << QStringLiteral("%1 : numéro de ligne %2 au lieu de %3").arg(ici).arg(ligne.numLigne).arg(rang);
+            bilan.defauts
+                << QStringLiteral("%1 : numéro de ligne %2 au lieu de %3").arg(ici).arg(ligne.numLigne).arg(rang);
         for (char octet : ligne.texte)
             if (horsDuCodage(static_cast<unsigned char>(octet))) {
                 bilan.defauts << QStringLiteral("%1 : l'octet 0x%2 n'est pas un caractère du codage Windows-1252")
@@ -79,7 +81,8 @@ void verifieBase(const QDir& dossier, const QMap<int, QString>& noms, BilanDuJeu
         if (presentes.contains(cle.valeur))
             ++bilan.clesLuesPresentes;
         else if (cle.carte)
-            bilan.defauts << QStringLiteral("clé %1 absente : %2, %3").arg(cle.valeur).arg(nomDeCarte(cle.carte, noms), cle.ou);
+            bilan.defauts
+                << QStringLiteral("clé %1 absente : %2, %3").arg(cle.valeur).arg(nomDeCarte(cle.carte, noms), cle.ou);
         else
             bilan.defauts << QStringLiteral("clé %1 absente : %2").arg(chiffresDeCle(cle.valeur), cle.ou);
     }
@@ -146,7 +149,8 @@ BilanDuJeu verifieJeu(const QString& chemin)
             noms[figure.numero] = figure.nom;
         for (int carte = 1; carte <= nombreDeLames && bilan.defauts.isEmpty(); ++carte)
             if (!noms.contains(carte))
-                bilan.defauts << QStringLiteral("%1 : la lame %2 n'a pas de nom").arg(fichierDesFigures, codeDeLame(carte));
+                bilan.defauts
+                    << QStringLiteral("%1 : la lame %2 n'a pas de nom").arg(fichierDesFigures, codeDeLame(carte));
         bilan.figuresNommees = int(noms.size());
     }
     verifieBase(dossier, noms, bilan);
