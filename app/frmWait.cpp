@@ -157,7 +157,9 @@ void frmWait::tirageManuel()
 }
 
 // "OK": the entries are kept as typed; the reading opens only if every
-// required box names a card and every other shown box is empty or names one.
+// required box names a card, every other shown box is empty or names one,
+// and no card is named twice: a physical deck holds each card once, so a
+// card typed twice is a slip that would give a wrong reading.
 void frmWait::valide()
 {
     for (int i = 1; i <= 14; ++i)
@@ -165,22 +167,36 @@ void frmWait::valide()
     const int requises = casesRequises(typeTirage);
     for (int i = 1; i <= 14; ++i) {
         const bool vide = saisie[i].isEmpty();
-        const bool fautive = (i <= requises && vide) || (!vide && positionDeSaisie(saisie[i]) == 0);
-        if (fautive) {
-            Label3->show();
-            // The box says what it expects, where the user looks.
-            const QString attendu =
-                QStringLiteral("%1 : un nombre de 1 à 57%2")
-                    .arg(nomDeLaPlace(typeTirage, i), i <= requises ? QString() : QStringLiteral(", ou rien"));
-            txtLame[i]->setToolTip(attendu);
-            txtLame[i]->setAccessibleDescription(attendu);
-            txtLame[i]->setFocus();
-            txtLame[i]->selectAll();
-            QToolTip::showText(txtLame[i]->mapToGlobal(QPoint(0, txtLame[i]->height())), attendu, txtLame[i]);
+        const int position = positionDeSaisie(saisie[i]);
+        QString attendu;
+        if ((i <= requises && vide) || (!vide && position == 0)) {
+            attendu = QStringLiteral("%1 : un nombre de 1 à 57%2")
+                          .arg(nomDeLaPlace(typeTirage, i), i <= requises ? QString() : QStringLiteral(", ou rien"));
+        } else {
+            for (int j = 1; j < i && attendu.isEmpty(); ++j)
+                if (position != 0 && positionDeSaisie(saisie[j]) == position)
+                    attendu = QStringLiteral("La lame %1 est déjà à la place « %2 »")
+                                  .arg(position)
+                                  .arg(nomDeLaPlace(typeTirage, j));
+        }
+        if (!attendu.isEmpty()) {
+            refuse(i, attendu);
             return;
         }
     }
     lanceTirage();
+}
+
+// The entry refused: the error label, and the box, with the focus, says
+// what it wants, where the user looks.
+void frmWait::refuse(int i, const QString& attendu)
+{
+    Label3->show();
+    txtLame[i]->setToolTip(attendu);
+    txtLame[i]->setAccessibleDescription(attendu);
+    txtLame[i]->setFocus();
+    txtLame[i]->selectAll();
+    QToolTip::showText(txtLame[i]->mapToGlobal(QPoint(0, txtLame[i]->height())), attendu, txtLame[i]);
 }
 
 void frmWait::lanceTirage()

@@ -45,6 +45,7 @@ private:
     void tirageAutomatique();
     void tirageManuel();
     void valide();
+    void refuse(int i, const QString& attendu);
     void lanceTirage();
 
     bool tirageLance = false;

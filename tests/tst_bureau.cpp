@@ -79,7 +79,7 @@ private slots:
 
     void nomsDesLames()
     {
-        FAIT(ouvreLecture(1, {"7", "12", "7", "57"}));
+        FAIT(ouvreLecture(1, {"7", "12", "33", "57"}));
         auto* triangle = qobject_cast<frmTriangle*>(fenetre(QStringLiteral("frmTriangle")));
         QCOMPARE(nomAccessible(triangle->Image[1]), QStringLiteral("1ère Lame : lame 07"));
         QCOMPARE(nomAccessible(triangle->Image[4]), QStringLiteral("4ème Lame : lame 57"));
@@ -190,7 +190,7 @@ private slots:
     // what the user types after it is.
     void annulerGardeLaLecture()
     {
-        FAIT(ouvreLecture(1, {"5", "7", "5", "7"}));
+        FAIT(ouvreLecture(1, {"5", "7", "12", "30"}));
         auto* triangle = qobject_cast<frmTriangle*>(fenetre(QStringLiteral("frmTriangle")));
         QVERIFY(triangle);
         const QString lecture = triangle->Text1->toPlainText();
@@ -229,7 +229,7 @@ private slots:
     // at each place, then the report as shown.
     void enregistrementDUneLecture()
     {
-        FAIT(ouvreLecture(1, {"5", "7", "5", "7"}));
+        FAIT(ouvreLecture(1, {"5", "7", "12", "30"}));
         auto* triangle = qobject_cast<frmTriangle*>(fenetre(QStringLiteral("frmTriangle")));
         const QString chemin = dossier->chemin() + "/ma lecture.txt";
         enregistreSous(chemin);
@@ -245,7 +245,7 @@ private slots:
                  qPrintable(date));
         QCOMPARE(enregistre.section(u'\n', 1),
                  QStringLiteral("Tirage en Triangle, tirage manuel\n1ère Lame : 5\n2ème Lame : 7\n"
-                                "3ème Lame : 5\n4ème Lame : 7\n\n") +
+                                "3ème Lame : 12\n4ème Lame : 30\n\n") +
                      rapport);
 
         // Saving again over it asks first; "Annuler" leaves the file alone.

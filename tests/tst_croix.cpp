@@ -57,7 +57,7 @@ bool placesCouvertes(bool couvertes)
 const QString base = QStringLiteral("Gauche : \r\nTrois. \r\nTrois à gauche. \r\n"
                                     "Droite : \r\nNeuf. \r\nNeuf à droite. \r\n"
                                     "Haut : \r\nVingt. \r\nVingt en haut. \r\n"
-                                    "Bas : \r\nTrois. \r\nTrois en bas. \r\n"
+                                    "Bas : \r\nQuatre. \r\nQuatre en bas. \r\n"
                                     "Centre : \r\nQuarante et un. \r\nQuarante et un au centre. \r\n");
 const QString premier = QStringLiteral("Premier complément : \r\nDouze. \r\nDouze en complément. \r\n");
 const QString second = QStringLiteral("Second complément : \r\nTrente-trois. \r\nTrente-trois en complément. ");
@@ -84,7 +84,8 @@ private slots:
             {808, "Fin de la croix."},
             {1030, "Trois."},
             {1031, "Trois à gauche."},
-            {1034, "Trois en bas."},
+            {1040, "Quatre."},
+            {1044, "Quatre en bas."},
             {1090, "Neuf."},
             {1092, "Neuf à droite."},
             {1120, "Douze."},
@@ -130,7 +131,7 @@ private slots:
         QFETCH(QString, compl2);
         QFETCH(QString, rapport);
         QFETCH(QStringList, complements);
-        FAIT(ouvreLecture(2, {"3", "9", "20", "3", "41", compl1, compl2}));
+        FAIT(ouvreLecture(2, {"3", "9", "20", "4", "41", compl1, compl2}));
         frmCroix* f = croix();
         QVERIFY(f->isMaximized());
         QCOMPARE(f->Text1->text(), rapport);
@@ -139,7 +140,7 @@ private slots:
         // FIN stands in front of the disabled OK, in the same place.
         QCOMPARE(f->childAt(f->Command1->geometry().center()), f->Command1);
         QCOMPARE(cartesVisibles(),
-                 QStringList({"velmira03.gif", "velmira09.gif", "velmira20.gif", "velmira03.gif", "velmira41.gif"}) +
+                 QStringList({"velmira03.gif", "velmira09.gif", "velmira20.gif", "velmira04.gif", "velmira41.gif"}) +
                      complements);
         QVERIFY(placesCouvertes(false));
         QVERIFY(!f->ImgVelmira8->isVisible() && !f->shapes[6]->isVisible() && !f->Text2->isVisible());

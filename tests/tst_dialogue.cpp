@@ -180,6 +180,53 @@ private slots:
         QCOMPARE(saisie[2], QStringLiteral("57"));
     }
 
+    // A physical deck holds each card once: a card typed twice is refused
+    // at its second place, whichever boxes and spellings, complements and
+    // the cut card included, and the box names the place that has it.
+    void memeLameDeuxFois_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QStringList>("entrees");
+        QTest::addColumn<int>("fautive");
+        QTest::addColumn<QString>("attendu");
+        const QStringList velmira = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13"};
+        QTest::newRow("triangle") << 1 << QStringList{"5", "12", "5", "40"} << 3
+                                  << "La lame 5 est déjà à la place « 1ère Lame »";
+        QTest::newRow("two spellings of one card") << 1 << QStringList{" 7 ", "12", "33", "07"} << 4
+                                                   << "La lame 7 est déjà à la place « 1ère Lame »";
+        QTest::newRow("cross, a complement") << 2 << QStringList{"1", "2", "3", "4", "5", "3"} << 6
+                                             << "La lame 3 est déjà à la place « Lame du haut »";
+        QTest::newRow("cross, both complements") << 2 << QStringList{"1", "2", "3", "4", "5", "9", "09"} << 7
+                                                 << "La lame 9 est déjà à la place « Premier complément »";
+        QTest::newRow("Velmira, a band") << 3 << QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "4", "13"}
+                                         << 12 << "La lame 4 est déjà à la place « Bande 2, lame 1 »";
+        QTest::newRow("Velmira, the cut card") << 3 << velmira + QStringList{"13"} << 14
+                                               << "La lame 13 est déjà à la place « Ultime précision »";
+    }
+    void memeLameDeuxFois()
+    {
+        QFETCH(int, type);
+        QFETCH(QStringList, entrees);
+        QFETCH(int, fautive);
+        QFETCH(QString, attendu);
+        FAIT(ouvre(type));
+        FAIT(clique(dialogue(), "Option1"));
+        FAIT(remplis(entrees));
+        FAIT(clique(dialogue(), "Command1"));
+        frmWait* d = dialogue();
+        QVERIFY(d && d->isVisible() && d->Label3->isVisible());
+        QCOMPARE(QApplication::focusWidget(), d->txtLame[fautive]);
+        QCOMPARE(d->txtLame[fautive]->toolTip(), attendu);
+        QCOMPARE(d->txtLame[fautive]->accessibleDescription(), attendu);
+        QVERIFY(!fenetre(QStringLiteral("frmTriangle")) && !fenetre(QStringLiteral("frmCroix")) &&
+                !fenetre(QStringLiteral("frmVelmira")));
+        // Mended, the reading opens.
+        QTest::keyClicks(d->txtLame[fautive], "50");
+        QTest::keyClick(d->txtLame[fautive], Qt::Key_Return);
+        QTRY_VERIFY(!dialogue());
+        QCOMPARE(saisie[fautive], QStringLiteral("50"));
+    }
+
     void entreesRefusees_data()
     {
         QTest::addColumn<QString>("entree");
@@ -271,11 +318,10 @@ private slots:
         QFETCH(int, carte);
         FAIT(ouvre(1));
         FAIT(clique(dialogue(), "Option1"));
-        FAIT(remplis({entree, "2", entree, "4"}));
+        FAIT(remplis({"3", "2", entree, "4"}));
         FAIT(clique(dialogue(), "Command1"));
         QTRY_VERIFY(!dialogue());
-        QCOMPARE(saisie[1], entree);
-        QCOMPARE(lame[1], carte);
+        QCOMPARE(saisie[3], entree);
         QCOMPARE(lame[3], carte);
     }
 

@@ -60,11 +60,14 @@ private slots:
                                         {1050, "Cinq,"},
                                         {1050, " sens général."},
                                         {1056, "Suite de cinq."},
+                                        {1080, "Huit,"},
+                                        {1080, " sens général."},
+                                        {1086, "Suite de huit."},
                                         {1120, "Douze."},
                                         {1570, "Cinquante-sept."},
                                         {1576, "Fin de 57."},
                                         {3051, "Cinq en un."},
-                                        {3053, "Cinq en trois."},
+                                        {3083, "Huit en trois."},
                                         {3122, "Douze en deux."},
                                         {3574, "57 en quatre."}})));
         FAIT(dossier->ecrisImages({1, 2, 3, 4, 5, 6, 7, 8, 12, 57}));
@@ -78,12 +81,12 @@ private slots:
 
     void lectureManuelle()
     {
-        FAIT(ouvreLecture(1, {"5", "12", "5", " 57 "}));
+        FAIT(ouvreLecture(1, {"5", "12", "08", " 57 "}));
         QVERIFY(!fenetre(QStringLiteral("frmWait")));
         QVERIFY(triangle()->isMaximized());
         QCOMPARE(boutonsVisibles(), QStringList{"OK"});
         QVERIFY(!plateauCouvert());
-        QCOMPARE(images(), (QStringList{"velmira05.gif", "velmira12.gif", "velmira05.gif", "velmira57.gif"}));
+        QCOMPARE(images(), (QStringList{"velmira05.gif", "velmira12.gif", "velmira08.gif", "velmira57.gif"}));
         QCOMPARE(triangle()->Text1->text(),
                  QStringLiteral("VOICI LA REPONSE DE L'ORACLE DE LA VELMIRA.\r\n"
                                 "\r\n"
@@ -95,7 +98,7 @@ private slots:
                                 "Douze. Douze en deux. \r\n"
                                 "\r\n"
                                 "Troisième lame, l'issue possible en ce qui concerne la question :\r\n"
-                                "Cinq, \r\nsens général. Cinq en trois. Suite de cinq. \r\n"
+                                "Huit, \r\nsens général. Huit en trois. Suite de huit. \r\n"
                                 "\r\n"
                                 "Quatrième lame, synthèse des lames précédentes, éclairage sur la solution de la "
                                 "question :\r\n"

@@ -33,7 +33,7 @@ QByteArray baseDeLecture()
 {
     QList<Enregistrement> e = {{808, "Fin."},          {809, "Analyse."},    {810, "La coupe :"},  {811, "Bande un :"},
                                {813, "Bande trois :"}, {814, "Résultats :"}, {815, "Précision :"}, {816, "Résultat :"}};
-    for (int c : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 20}) {
+    for (int c : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 20}) {
         const QString n = QString::number(c);
         e.append({{1000 + 10 * c, (c == 8 ? "µG" : "G") + n},
                   {1000 + 10 * c + 6, "H" + n},
@@ -63,7 +63,7 @@ const QString suite = QStringLiteral("\r\n"
                                      "Résultat : G11 H11 \r\n"
                                      "\r\n"
                                      "Bande trois : \r\n"
-                                     "G7 T7 H7 \r\n"
+                                     "G13 T13 H13 \r\n"
                                      "G1 T1 H1 \r\n"
                                      "G2 T2 H2 \r\n"
                                      "Résultat : G12 H12 \r\n"
@@ -160,14 +160,14 @@ private slots:
     {
         QFETCH(QString, coupeSaisie);
         QFETCH(QString, rapport);
-        FAIT(ouvreLecture(3, {"7", "9", "3", "4", "8", "6", "7", "1", "2", "10", "11", "12", "5", coupeSaisie}));
+        FAIT(ouvreLecture(3, {"7", "9", "3", "4", "8", "6", "13", "1", "2", "10", "11", "12", "5", coupeSaisie}));
         frmVelmira* f = velmira();
         QVERIFY(f->isMaximized());
         QCOMPARE(f->Text1->text(), rapport);
         VERIFIE_ETAT((Etat{{}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}, false, true, {}, {"OK"}, true}));
         QVERIFY(f->Analyse->isChecked());
         QCOMPARE(f->Image[1]->fileName(), QStringLiteral("velmira07.gif"));
-        QCOMPARE(f->Image[7]->fileName(), QStringLiteral("velmira07.gif"));
+        QCOMPARE(f->Image[7]->fileName(), QStringLiteral("velmira13.gif"));
         QCOMPARE(f->Image[13]->fileName(), QStringLiteral("velmira05.gif"));
         QCOMPARE(dossier->fichiers().filter(".txt"), QStringList());
 

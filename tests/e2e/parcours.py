@@ -271,6 +271,32 @@ def saisie_refusee_puis_corrigee(l):
 
 
 @journey
+def meme_lame_deux_fois(l):
+    """A card typed twice is a slip: refused at its second place, with the
+    place that has it; mended, the reading opens with the cards typed."""
+    p = l.p
+    position = p.place(l.menu())[:2]
+    d = l.saisit("Tirage en Triangle", ["5", "12", "5", "40"])
+    p.clique(p.controle(d, "OK", R.PUSH_BUTTON))
+    p.controle(d, "Saisie erronée, vérifiez svp...")
+    attends(lambda: p.fenetres() == sorted([DIALOGUE, "La lame 5 est déjà à la place « 1ère Lame »"]),
+            "le dialogue et la bulle de la lame en double (à l'écran : %s)" % p.fenetres())
+    attends(lambda: p.a_le_focus(p.controle(d, "Case 3")), "le focus sur la lame en double")
+    l.photo("lame-en-double")
+    tape("8")  # replaces the selected "5"
+    p.touche(d, "Return")
+    p.attends_fenetres([TRIANGLE])
+    t = p.fenetre(TRIANGLE)
+    texte = l.attends_rapport(t, "VOICI LA REPONSE")
+    egal(lames_montrees(p.noms_visibles(t, IMAGE)),
+         {"1ère Lame": 5, "2ème Lame": 12, "3ème Lame": 8, "4ème Lame": 40}, "lames saisies")
+    contient(texte, 8, 3, 3)
+    p.clique(p.controle(t, "OK", R.PUSH_BUTTON))
+    p.clique(p.controle(t, "Fin", R.PUSH_BUTTON))
+    l.retour_au_menu(position)
+
+
+@journey
 def croix_automatique(l):
     p = l.p
     position = p.place(l.menu())[:2]
@@ -693,6 +719,7 @@ def main():
     if a.captures:
         os.makedirs(a.captures, exist_ok=True)
         choisis = [j for j in choisis if j.__name__ in ("triangle_automatique", "saisie_refusee_puis_corrigee",
+                                                           "meme_lame_deux_fois",
                                                            "croix_automatique", "velmira_automatique", "lames",
                                                            "introduction_et_aide", "planche_sur_tout_l_ecran",
                                                            "jeu_vide_puis_jeu_de_l_oracle",
