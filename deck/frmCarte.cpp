@@ -2,14 +2,28 @@
 
 #include "deck/jeu.h"
 #include "ui/Picture.h"
+#include "ui/Planche.h"
 #include "ui/Shape.h"
 #include "ui/controles.h"
 #include "ui/couleurs.h"
 #include "ui/fenetres.h"
 #include "ui/geometrie.h"
 
+#include <QApplication>
+#include <QFontMetrics>
 #include <QHideEvent>
 #include <QPointer>
+#include <QScreen>
+
+namespace {
+
+// The window's design, frame aside, and its card's place in it, in twips.
+constexpr QSize dessin(3390, 5505);
+constexpr int hauteurDeLaCarte = 5295;
+// How much larger than on the board that opened it a card is shown.
+constexpr double agrandissement = 1.5;
+
+}  // namespace
 
 frmCarte::frmCarte()
     // A title bar but no close, minimise or maximise button, and no task-bar
@@ -29,6 +43,8 @@ frmCarte::frmCarte()
     Image1->setLieu(QStringLiteral("Lame agrandie"));
     tailleFenetreTwips(this, 3450, 5535, Cadre::AvecTitre);
     empile({Image1, Shape1});
+    // The whole design grows with the window, the card with it.
+    planche = new Planche(this, dessin);
 
     connect(Image1, &Picture::clicked, this, &QWidget::close);
 }
@@ -42,7 +58,35 @@ void frmCarte::hideEvent(QHideEvent* evenement)
     QWidget::hideEvent(evenement);
 }
 
-void montreCarte(int position)
+void frmCarte::placePour(const QWidget* depuis)
+{
+    const QScreen* ecran = depuis ? depuis->screen() : screen();
+    const QRect disponible = ecran->availableGeometry();
+    // The window manager's frame is known once the window has been shown;
+    // before, a usual title bar is allowed for.
+    const QSize cadre = isVisible() || frameGeometry().size() != size() ? frameGeometry().size() - size() : QSize(8, 32);
+    const QSizeF design(twips(dessin.width()), twips(dessin.height()));
+    double echelle = depuis ? qMax(1.0, agrandissement * depuis->height() / twips(hauteurDeLaCarte)) : 1.0;
+    echelle = qMin(echelle, (disponible.height() - cadre.height()) / design.height());
+    QSize taille = (design * echelle).toSize();
+    // Wide enough for the title, which the window manager would cut.
+    QFont titre = QApplication::font();
+    titre.setBold(true);
+    taille.setWidth(qMax(taille.width(), QFontMetrics(titre).horizontalAdvance(windowTitle()) + 120));
+    taille = taille.boundedTo(disponible.size() - cadre);
+    resize(taille);
+    planche->ajuste();
+
+    const QWidget* origine = depuis ? depuis->window() : nullptr;
+    QPoint centre = origine ? origine->frameGeometry().center() : disponible.center();
+    QRect place(QPoint(), taille + cadre);
+    place.moveCenter(centre);
+    place.moveLeft(qBound(disponible.left(), place.left(), disponible.right() + 1 - place.width()));
+    place.moveTop(qBound(disponible.top(), place.top(), disponible.bottom() + 1 - place.height()));
+    move(place.topLeft());
+}
+
+void montreCarte(int position, const QWidget* depuis)
 {
     if (!estPosition(position))
         return;
@@ -51,6 +95,9 @@ void montreCarte(int position)
     static QPointer<frmCarte> fenetre;
     if (!fenetre)
         fenetre = new frmCarte;
+    // Laid out before the card comes in, so that it is decoded at the size
+    // it is shown at.
+    fenetre->placePour(depuis);
     montreLameDans(fenetre->Image1, position);
     fenetre->Image1->show();
     fenetre->show();

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 class Picture;
+class Planche;
 
 class frmCarte : public QWidget {
     Q_OBJECT
@@ -13,10 +14,20 @@ public:
     frmCarte();
     Picture* Image1;
 
+    // Sizes the window for a card clicked in `depuis` (null: none): the
+    // card half as large again as it was there, and never smaller than its
+    // own picture, as far as the screen's height allows; the whole title
+    // readable; centred over the window the card came from.
+    void placePour(const QWidget* depuis);
+
 protected:
     void hideEvent(QHideEvent* evenement) override;
+
+private:
+    Planche* planche;
 };
 
 // Shows the card at a deck position in the card window, opening it if need
-// be, without blocking the window that asked.
-void montreCarte(int position);
+// be, without blocking the window that asked; `depuis` is the picture that
+// was clicked, if any.
+void montreCarte(int position, const QWidget* depuis = nullptr);

@@ -65,7 +65,7 @@ Picture* FenetreTirage::imageDeLame(const char* nom, Twips dessin, int place)
     carte->setEtiree(true);
     carte->setBordure(true);
     carte->setCursor(Qt::PointingHandCursor);
-    connect(carte, &Picture::clicked, this, [this, place] { montreCarte(positionALaPlace(place)); });
+    connect(carte, &Picture::clicked, this, [this, place, carte] { montreCarte(positionALaPlace(place), carte); });
     return carte;
 }
 

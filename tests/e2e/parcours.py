@@ -202,6 +202,15 @@ def triangle_automatique(l):
     premiere = p.controle(t, "1ère Lame : " + nom_de(cartes["1ère Lame"]))
     p.clique(premiere)
     c = p.fenetre(CARTE)
+    # Enlarged indeed: half as large again as on the board, or as tall as
+    # the screen allows, and over the reading's middle.
+    sur_le_plateau = p.place(premiere)[3]
+    agrandie = p.place(p.controle(c, "Lame agrandie : " + nom_de(cartes["1ère Lame"])))[3]
+    vrai(agrandie >= min(1.5 * sur_le_plateau, ecran.hauteur * 0.8),
+         "lame agrandie de %d pixels de haut, sur le plateau %d" % (agrandie, sur_le_plateau))
+    x, _, largeur, _ = p.place(c)
+    tx, _, tlargeur, _ = p.place(t)
+    vrai(abs(x + largeur / 2 - (tx + tlargeur / 2)) <= 30, "la lame agrandie centrée sur le tirage")
     attends(lambda: p.fenetres() == sorted([TRIANGLE, CARTE]), "la lame agrandie à côté du tirage")
     attends(lambda: p.a_le_focus(c) or p.est_active(c), "la lame agrandie active")
     l.photo("lame-agrandie")
