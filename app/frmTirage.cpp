@@ -108,7 +108,11 @@ frmTirage::frmTirage()
 
 void frmTirage::montreLeDossier()
 {
-    const QString dossier = QStringLiteral("Dossier du jeu : %1").arg(QDir::toNativeSeparators(QDir::currentPath()));
+    // The menu's layout is the design's; its tooltip says where the rest is.
+    const QString dossier =
+        QStringLiteral("Dossier du jeu : %1\n"
+                       "Clic droit : « Journal des lectures… » (Ctrl+J) et « Choisir le dossier du jeu… »")
+            .arg(QDir::toNativeSeparators(QDir::currentPath()));
     setToolTip(dossier);
     setAccessibleDescription(dossier);
 }

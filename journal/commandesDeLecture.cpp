@@ -3,7 +3,9 @@
 #include "journal/garderLecture.h"
 #include "journal/impression.h"
 #include "ui/TextBox.h"
+#include "ui/annonce.h"
 #include "ui/enregistrement.h"
+#include "ui/question.h"
 
 #include <QAction>
 #include <QPrintDialog>
@@ -34,14 +36,34 @@ void imprime(QWidget* parent, const std::function<void(QPrinter&)>& impression)
 
 void offreLaLecture(TextBox* boite, std::function<Lecture()> lecture)
 {
+    // Kept, the reading says so at once, where the user looks, and the
+    // command says it for as long as the reading stays in the box; keeping
+    // it a second time is asked first.
+    const QString garderLaLecture = QStringLiteral("Garder dans le journal…");
+    auto* garder = new QAction(garderLaLecture, boite);
+    garder->setObjectName(QStringLiteral("garderLecture"));
+    QObject::connect(boite, &QPlainTextEdit::textChanged, garder, [garder, garderLaLecture] {
+        garder->setText(garderLaLecture);
+    });
+    QObject::connect(garder, &QAction::triggered, boite, [boite, lecture, garder] {
+        const bool dejaGardee = garder->text() != QStringLiteral("Garder dans le journal…");
+        if (dejaGardee && !confirme(boite->window(), "dejaGardee", QStringLiteral("Garder dans le journal"),
+                                    QStringLiteral("Cette lecture est déjà gardée dans le journal. "
+                                                   "La garder une seconde fois ?"),
+                                    QStringLiteral("Garder encore")))
+            return;
+        if (!gardeDansLeJournal(boite->window(), lecture()))
+            return;
+        garder->setText(QStringLiteral("Gardée dans le journal ✓"));
+        annonce(boite, QStringLiteral("Lecture gardée dans le journal ✓"));
+    });
     boite->offreCommandes({
         commande(boite, "enregistrerLecture", QStringLiteral("Enregistrer la lecture…"),
                  [boite, lecture] {
                      enregistreSous(boite->window(), QStringLiteral("Enregistrer la lecture"),
                                     QStringLiteral("lecture.txt"), lectureEnTexte(lecture()));
                  }),
-        commande(boite, "garderLecture", QStringLiteral("Garder dans le journal…"),
-                 [boite, lecture] { gardeDansLeJournal(boite->window(), lecture()); }),
+        garder,
         commande(boite, "imprimerLecture", QStringLiteral("Imprimer…"),
                  [boite, lecture] {
                      imprime(boite->window(), [&](QPrinter& imprimante) { imprimeLecture(imprimante, lecture()); });

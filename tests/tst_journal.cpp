@@ -12,12 +12,14 @@
 #include "ui/Picture.h"
 #include "ui/TextBox.h"
 
+#include <QContextMenuEvent>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QProcess>
@@ -34,8 +36,14 @@ namespace {
 
 // "Garder dans le journal…" from the report box's context menu, the dialog
 // answered with this question and these notes.
+// Keeps the reading in the box; a reading kept already is kept again, as the
+// user confirms.
 void garde(TextBox* boite, const QString& question, const QString& notes = QString())
 {
+    const QString commande = boite->findChild<QAction*>(QStringLiteral("garderLecture"))->text();
+    if (commande != QStringLiteral("Garder dans le journal…"))
+        quand([] { return fenetreDeType<QMessageBox>("dejaGardee"); },
+              [] { fenetreDeType<QMessageBox>("dejaGardee")->button(QMessageBox::Yes)->click(); });
     quand([] { return fenetreDeType<QDialog>("garderLecture"); },
           [=] {
               auto* dialogue = fenetreDeType<QDialog>("garderLecture");
@@ -43,7 +51,7 @@ void garde(TextBox* boite, const QString& question, const QString& notes = QStri
               dialogue->findChild<QPlainTextEdit*>(QStringLiteral("notes"))->setPlainText(notes);
               dialogue->findChild<QPushButton*>(QStringLiteral("garder"))->click();
           });
-    choisitDansLeMenu(boite, QStringLiteral("Garder dans le journal…"));
+    choisitDansLeMenu(boite, commande);
 }
 
 // Ctrl+J in the menu.
@@ -296,6 +304,53 @@ private slots:
         journal->close();
         fermeJournalDesLectures();
         QCOMPARE(ouvreLeJournalDesLectures()->nombre->text(), QStringLiteral("1 lecture"));
+    }
+
+    // The reading's commands come first in its box's menu, the edit commands
+    // below; kept, a reading says so without a click, and it is not kept a
+    // second time without asking.
+    void garderSeVoitEtNeDoublePas()
+    {
+        FAIT(ouvreLecture(1, {"5", "7", "12", "30"}));
+        auto* triangle = qobject_cast<frmTriangle*>(fenetre(QStringLiteral("frmTriangle")));
+        QStringList entrees;
+        quand([] { return QApplication::activePopupWidget() != nullptr; },
+              [&entrees] {
+                  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                  for (const QAction* action : menu->actions())
+                      entrees << (action->isSeparator() ? QStringLiteral("—") : action->text());
+                  menu->close();
+              });
+        QContextMenuEvent clic(QContextMenuEvent::Mouse, QPoint(20, 20), triangle->Text1->mapToGlobal(QPoint(20, 20)));
+        QApplication::sendEvent(triangle->Text1->viewport(), &clic);
+        QTRY_VERIFY(!entrees.isEmpty());
+        QCOMPARE(entrees.mid(0, 4),
+                 (QStringList{"Enregistrer la lecture…", "Garder dans le journal…", "Imprimer…", "—"}));
+        QVERIFY2(entrees.size() > 6, qPrintable(entrees.join(u'|')));
+
+        auto* garder = triangle->Text1->findChild<QAction*>(QStringLiteral("garderLecture"));
+        garde(triangle->Text1, QStringLiteral("Une fois"));
+        QCOMPARE(garder->text(), QStringLiteral("Gardée dans le journal ✓"));
+        auto* mot = triangle->findChild<QLabel*>(QStringLiteral("annonce"));
+        QVERIFY(mot && mot->isVisible());
+        QCOMPARE(mot->text(), QStringLiteral("Lecture gardée dans le journal ✓"));
+        // Chosen again: asked first; "Annuler" keeps nothing more.
+        bool demande = false;
+        quand([] { return fenetreDeType<QMessageBox>("dejaGardee"); },
+              [&demande] {
+                  demande = true;
+                  fenetreDeType<QMessageBox>("dejaGardee")->button(QMessageBox::No)->click();
+              });
+        choisitDansLeMenu(triangle->Text1, QStringLiteral("Gardée dans le journal ✓"));
+        QTRY_VERIFY(demande);
+        QVERIFY(!fenetreDeType<QDialog>("garderLecture"));
+        // Another reading in the box: the command is back to its first word.
+        FAIT(clique(triangle, "Command3"));
+        QCOMPARE(garder->text(), QStringLiteral("Garder dans le journal…"));
+        triangle->close();
+        frmJournal* journal = ouvreLeJournalDesLectures();
+        QVERIFY(journal);
+        QCOMPARE(lignes(journal), 1);
     }
 
     // A reading kept while the journal is open shows there when the user

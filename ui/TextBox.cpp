@@ -67,12 +67,15 @@ void TextBox::offreCommandes(const QList<QAction*>& offertes)
 void TextBox::contextMenuEvent(QContextMenuEvent* evenement)
 {
     std::unique_ptr<QMenu> menu(createStandardContextMenu(evenement->pos()));
+    // The box's own commands come first, where the eye lands; the edit
+    // commands follow below a separator.
     if (!commandes.isEmpty()) {
-        menu->addSeparator();
+        QAction* premiereEdition = menu->actions().value(0);
         for (QAction* commande : std::as_const(commandes)) {
             commande->setEnabled(!texte.isEmpty());
-            menu->addAction(commande);
+            menu->insertAction(premiereEdition, commande);
         }
+        menu->insertSeparator(premiereEdition);
     }
     menu->exec(evenement->globalPos());
 }

@@ -634,16 +634,18 @@ def lecture_gardee_puis_retrouvee(l):
     p.attends_fenetres([TRIANGLE])
     t = p.fenetre(TRIANGLE)
     texte = l.attends_rapport(t, "VOICI LA REPONSE")
-    # The reading's commands end the menu: "Garder dans le journal…" is
-    # the one before the last.
-    menu_contextuel(l, p.controle(t, "Réponse de l'Oracle"), "Up", "Up", "Return")
+    # The reading's commands open the menu: "Garder dans le journal…" is
+    # the second.
+    menu_contextuel(l, p.controle(t, "Réponse de l'Oracle"), "Down", "Down", "Return")
     g = p.fenetre(GARDER)
     attends(lambda: p.a_le_focus(p.controle(g, "Question")), "le focus sur la question")
     p.attends_active(g)
     tape("Mon voyage")
     l.photo("garder-dans-le-journal")
     p.touche(g, "Return")  # "Garder", the dialog's default button
-    p.attends_fenetres([TRIANGLE])
+    # Kept: the reading says so, with no click.
+    p.controle(t, "Lecture gardée dans le journal ✓")
+    l.photo("lecture-gardee")
     p.touche(t, "alt+F4")
     p.attends_fenetres([MENU])
     p.clique(p.controle(l.menu(), "Fin", R.PUSH_BUTTON))
