@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalBlocker>
+#include <QScrollArea>
 #include <QSplitter>
 #include <QTreeView>
 #include <QVBoxLayout>
@@ -88,6 +89,7 @@ frmJournal::frmJournal() : modele(new ModeleDuJournal(this))
     notes->setTabChangesFocus(true);
     notes->setAccessibleName(QStringLiteral("Notes"));
     notes->setMaximumHeight(90);
+    notes->setMinimumHeight(40);
     enregistrerNotes = bouton(this, "enregistrerNotes", QStringLiteral("Enregistrer les notes"));
     supprimer = bouton(this, "supprimer", QStringLiteral("Supprimer…"));
     exporter = bouton(this, "exporter", QStringLiteral("Exporter…"));
@@ -103,9 +105,23 @@ frmJournal::frmJournal() : modele(new ModeleDuJournal(this))
     auto* droite = new QWidget(this);
     auto* colonneDroite = new QVBoxLayout(droite);
     colonneDroite->setContentsMargins(0, 0, 0, 0);
-    colonneDroite->addWidget(enTete);
-    colonneDroite->addWidget(lames);
-    colonneDroite->addWidget(rapport, 1);
+    // The reading's heading and cards scroll rather than push the buttons
+    // off a small screen: a Velmira reading's fourteen cards at a large scale
+    // are taller than a laptop's screen.
+    auto* apercu = new QWidget(this);
+    auto* colonneApercu = new QVBoxLayout(apercu);
+    colonneApercu->setContentsMargins(0, 0, 0, 0);
+    colonneApercu->addWidget(enTete);
+    colonneApercu->addWidget(lames);
+    defilement = new QScrollArea(this);
+    defilement->setObjectName(QStringLiteral("apercu"));
+    defilement->setWidget(apercu);
+    defilement->setWidgetResizable(true);
+    defilement->setFrameShape(QFrame::NoFrame);
+    defilement->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Where the screen is short, the reading and its cards share it.
+    colonneDroite->addWidget(defilement, 1);
+    colonneDroite->addWidget(rapport, 2);
     auto* titreNotes = new QLabel(QStringLiteral("&Notes :"), this);
     titreNotes->setBuddy(notes);
     colonneDroite->addWidget(titreNotes);
@@ -130,8 +146,13 @@ frmJournal::frmJournal() : modele(new ModeleDuJournal(this))
     colonne->addWidget(partage, 1);
     colonne->addLayout(bas);
     // Its size where there is room, within the screen where there is not
-    // (a large scale on a small screen).
-    resize(QSize(1000, 640).boundedTo(screen()->availableGeometry().size() * 9 / 10));
+    // (a large scale on a small screen), and in the middle of the screen: a
+    // window manager's own placement may put its foot below the screen's.
+    const QRect disponible = screen()->availableGeometry();
+    const QSize cadre(16, 48);  // a window manager's frame and title, about
+    resize(QSize(1000, 640).boundedTo(disponible.size() * 9 / 10).boundedTo(disponible.size() - cadre));
+    move(disponible.left() + (disponible.width() - width() - cadre.width()) / 2,
+         disponible.top() + (disponible.height() - height() - cadre.height()) / 2);
     // Each column as wide as its longest usual text; the question takes the rest.
     const QFontMetrics mesure(entrees->font());
     const QString largeurs[] = {QStringLiteral("00/00/0000 00:00"), QStringLiteral("Tirage de la Velmira"),
@@ -201,7 +222,11 @@ void frmJournal::montre(qint64 id)
     const std::optional<Lecture> trouvee = id != 0 ? journalDesLectures().lecture(id) : std::nullopt;
     lecture = trouvee.value_or(Lecture{});
     const bool uneLecture = lecture.id != 0;
-    enTete->setText(uneLecture ? enTeteDeLecture(lecture).trimmed() : QString());
+    // The heading says what was asked, too: the list's column cuts it short.
+    QString entete = uneLecture ? enTeteDeLecture(lecture) : QString();
+    if (uneLecture && !lecture.question.isEmpty())
+        entete += QStringLiteral("Question : %1").arg(lecture.question);
+    enTete->setText(entete.trimmed());
     rapport->setText(lecture.rapport);
     notes->setPlainText(lecture.notes);
     notes->document()->setModified(false);
@@ -232,6 +257,8 @@ void frmJournal::montreLames()
         image->chargeImage(imageDeLame(code), code);
         grille->addWidget(image, int(n / lamesParRangee), int(n % lamesParRangee));
     }
+    // No taller than what it shows, where the screen has room for it all.
+    defilement->setMaximumHeight(defilement->widget()->sizeHint().height());
 }
 
 bool frmJournal::gardeLesNotes()

@@ -15,6 +15,7 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class QScrollArea;
 class QTreeView;
 class TextBox;
 
@@ -28,6 +29,7 @@ public:
     QLabel* nombre;
     QLabel* enTete;
     QWidget* lames;
+    QScrollArea* defilement;  // the heading and the cards, which scroll on a small screen
     TextBox* rapport;
     QPlainTextEdit* notes;
     QPushButton* enregistrerNotes;

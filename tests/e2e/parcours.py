@@ -664,6 +664,15 @@ def lecture_gardee_puis_retrouvee(l):
     egal(lames_montrees(p.noms_visibles(j, IMAGE)),
          {"1ère Lame": 7, "2ème Lame": 12, "3ème Lame": 33, "4ème Lame": 57}, "lames de la lecture gardée")
     vrai(p.visible(j, "Mon voyage"), "la question dans la liste")
+    vrai(any("Question : Mon voyage" in n for n in p.noms_visibles(j, R.LABEL)), "la question dans la lecture")
+    # The whole window on the screen, its buttons within reach.
+    x, y, largeur, hauteur = p.place(j)
+    vrai(x >= 0 and y >= 0 and x + largeur <= ecran.largeur and y + hauteur <= ecran.hauteur,
+         "le journal tout entier à l'écran (%d, %d, %d x %d)" % (x, y, largeur, hauteur))
+    for bouton in ("Enregistrer les notes", "Exporter…", "Supprimer…", "Tout exporter…", "Fermer"):
+        bx, by, bl, bh = p.place(p.controle(j, bouton, R.PUSH_BUTTON))
+        vrai(0 <= bx and bx + bl <= ecran.largeur and 0 <= by and by + bh <= ecran.hauteur,
+             "« %s » à l'écran (%d, %d)" % (bouton, bx, by))
     l.photo("journal-des-lectures")
     p.touche(j, "Escape")
     p.attends_fenetres([MENU])
