@@ -5,6 +5,7 @@
 #include "texts/cles.h"
 #include "texts/fichierOrdinaire.h"
 #include "texts/ligneTexte.h"
+#include "ui/avertissement.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -148,5 +149,13 @@ void verifieLeJeu(QWidget* parent)
             verifieLeJeu(parent);
     } else if (jeuFourni && message.clickedButton() == jeuFourni) {
         changeDeJeu(fourni);
+    } else {
+        // Going on with this deck, the user knows what it lacks: the first
+        // reading does not say it again, box upon box.
+        const bool sansBase = !defautDeLaBase(QDir::currentPath()).isEmpty();
+        if (sansBase)
+            dejaAverti(QStringLiteral("base"));
+        if (defauts.size() > (sansBase ? 1 : 0))
+            dejaAverti(QStringLiteral("image"));
     }
 }

@@ -6,6 +6,7 @@
 #include "app/frmTirage.h"
 #include "deck/jeu.h"
 #include "tests/fixture.h"
+#include "ui/Picture.h"
 #include "ui/TextBox.h"
 
 #include <QAction>
@@ -155,6 +156,14 @@ private slots:
         FAIT(clique(menu(), "Option6"));
         QVERIFY(texteDe("frmAide").contains(QStringLiteral("« velmira1.dir » est absente")));
         QVERIFY(texteDe("frmAide").contains(ceQueDoitContenirLeJeu()));
+        fenetre(QStringLiteral("frmAide"))->close();
+
+        // Told at start and gone on with, the faults are not told again,
+        // box upon box, at the first reading.
+        FAIT(ouvreLecture(1, {"5", "20", "33", "41"}));
+        Picture::attendsLesDecodages();
+        QCoreApplication::processEvents();
+        QVERIFY(!fenetreDeType<QMessageBox>("avertissement"));
     }
 
     void controleDesFauxEtDesIllisibles()

@@ -24,6 +24,11 @@ void avertirUneFois(const QString& sujet, const QString& message)
     boite->show();
 }
 
+void dejaAverti(const QString& sujet)
+{
+    sujetsDejaSignales().insert(sujet);
+}
+
 void oublieAvertissements()
 {
     sujetsDejaSignales().clear();

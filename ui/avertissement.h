@@ -7,5 +7,9 @@
 
 void avertirUneFois(const QString& sujet, const QString& message);
 
+// Counts a subject as told already: the user heard of it in another way
+// (the deck's check at start lists a missing database and missing pictures).
+void dejaAverti(const QString& sujet);
+
 // For tests only: lets a test see the message of a subject again.
 void oublieAvertissements();
