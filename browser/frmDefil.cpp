@@ -48,12 +48,12 @@ frmDefil::frmDefil()
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Text1->setAccessibleName(QStringLiteral("Sens général de la lame"));
-    offreLeTexte(Text1);
     Command3 = bouton(this, "Command3", QStringLiteral("Précédente"), {360, 6030, 1095, 240});
     Command1 = bouton(this, "Command1", QStringLiteral("Suivante"), {1560, 6030, 1095, 240});
     Command2 = bouton(this, "Command2", QStringLiteral("Fin"), {2760, 6030, 1095, 240});
     tailleFenetreTwips(this, 7410, 6420, Cadre::AvecTitre);
     empile({Command3, Command1, Command2, Text1, Image1, Image2, Shape1});
+    offreLeTexte(Text1, Image1);
     setTabOrder(Command1, Command2);
     setTabOrder(Command2, Text1);
     setTabOrder(Text1, Command3);

@@ -71,7 +71,7 @@ void offreLaLecture(TextBox* boite, std::function<Lecture()> lecture)
     });
 }
 
-void offreLeTexte(TextBox* boite)
+void offreLeTexte(TextBox* boite, QWidget* carte)
 {
     boite->offreCommandes({
         commande(boite, "enregistrerTexte", QStringLiteral("Enregistrer le texte…"),
@@ -80,8 +80,11 @@ void offreLeTexte(TextBox* boite)
                                     QStringLiteral("texte.txt"), boite->toPlainText());
                  }),
         commande(boite, "imprimerTexte", QStringLiteral("Imprimer…"),
-                 [boite] {
-                     imprime(boite->window(), [boite](QPrinter& imprimante) { boite->document()->print(&imprimante); });
+                 [boite, carte] {
+                     imprime(boite->window(), [boite, carte](QPrinter& imprimante) {
+                         const QImage image = carte ? carte->grab().toImage() : QImage();
+                         documentDeLaLame(image, boite->toPlainText())->print(&imprimante);
+                     });
                  }),
     });
 }

@@ -13,5 +13,6 @@ class TextBox;
 void offreLaLecture(TextBox* boite, std::function<Lecture()> lecture);
 
 // For a box that holds some other text (a card's meaning): "Enregistrer le
-// texte…" and "Imprimer…", the text as it stands.
-void offreLeTexte(TextBox* boite);
+// texte…" and "Imprimer…", the text as it stands; printed under the picture
+// `carte` shows, if one is given.
+void offreLeTexte(TextBox* boite, QWidget* carte = nullptr);

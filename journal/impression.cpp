@@ -90,3 +90,22 @@ void imprimeLecture(QPrinter& imprimante, const Lecture& lecture)
 {
     documentDeLecture(lecture)->print(&imprimante);
 }
+
+std::unique_ptr<QTextDocument> documentDeLaLame(const QImage& carte, const QString& texte)
+{
+    auto document = std::make_unique<QTextDocument>();
+    QTextCursor curseur(document.get());
+    if (!carte.isNull()) {
+        const QUrl nom(QStringLiteral("velmira:lame"));
+        document->addResource(QTextDocument::ImageResource, nom, carte);
+        QTextImageFormat image;
+        image.setName(nom.toString());
+        // At the card's size in the window's design, whatever the screen's scale.
+        image.setWidth(carte.width() / carte.devicePixelRatio());
+        image.setHeight(carte.height() / carte.devicePixelRatio());
+        curseur.insertImage(image);
+        curseur.insertBlock();
+    }
+    curseur.insertText(texte);
+    return document;
+}

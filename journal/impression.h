@@ -18,3 +18,6 @@ QImage dispositionDeLecture(const Lecture& lecture, double pixelsParTwip);
 // What is printed, as a document: the heading, the arrangement, the report.
 std::unique_ptr<QTextDocument> documentDeLecture(const Lecture& lecture);
 void imprimeLecture(QPrinter& imprimante, const Lecture& lecture);
+
+// A card's page on paper: its picture as the window shows it, then its text.
+std::unique_ptr<QTextDocument> documentDeLaLame(const QImage& carte, const QString& texte);

@@ -261,6 +261,17 @@ private slots:
         choisitDansLeMenu(triangle->Text1, QStringLiteral("Enregistrer la lecture…"));
         QVERIFY2(question.contains(QStringLiteral("existe déjà")), qPrintable(question));
         QCOMPARE(dossier->lisFichier("ma lecture.txt"), QByteArray("ancienne lecture"));
+
+        // The next save starts in the folder saved into last.
+        QString propose;
+        quand([] { return fenetreDeType<QFileDialog>("enregistrement"); },
+              [&propose] {
+                  auto* dialogue = fenetreDeType<QFileDialog>("enregistrement");
+                  propose = dialogue->directory().absolutePath();
+                  dialogue->reject();
+              });
+        choisitDansLeMenu(triangle->Text1, QStringLiteral("Enregistrer la lecture…"));
+        QCOMPARE(propose, QDir(dossier->chemin()).absolutePath());
     }
 
     // On paper: the heading, the cards where the spread lays them, the

@@ -7,8 +7,12 @@
 #include "ui/Picture.h"
 #include "ui/TextBox.h"
 
+#include <QComboBox>
 #include <QDateTime>
 #include <QFile>
+#include <QLineEdit>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -134,6 +138,31 @@ private slots:
         FAIT(choisis("Option6"));
         FAIT(choisis("Option4"));
         QCOMPARE(navigateur()->Text1->text(), entete + "Le Soleil brille. Et réchauffe. \r\n");
+    }
+
+    // "Imprimer…" in the meaning's box puts the card's picture on paper
+    // above its meaning.
+    void impressionDeLaLame()
+    {
+        FAIT(choisis("Option4"));
+        frmDefil* f = navigateur();
+        QVERIFY(QTest::qWaitForWindowExposed(f));
+        const QString pdf = dossier->chemin() + QStringLiteral("/lame.pdf");
+        quand([] { return fenetreDeType<QPrintDialog>(""); },
+              [pdf] {
+                  // Qt's dialog prints to a PDF file, named in its own box.
+                  auto* dialogue = fenetreDeType<QPrintDialog>("");
+                  auto* imprimantes = dialogue->findChild<QComboBox*>(QStringLiteral("printers"));
+                  imprimantes->setCurrentIndex(imprimantes->count() - 1);
+                  dialogue->findChild<QLineEdit*>(QStringLiteral("filename"))->setText(pdf);
+                  dialogue->accept();
+              });
+        choisitDansLeMenu(f->Text1, QStringLiteral("Imprimer…"));
+        QFile fichier(pdf);
+        QVERIFY(fichier.open(QIODevice::ReadOnly));
+        const QByteArray contenu = fichier.readAll();
+        QVERIFY(contenu.startsWith("%PDF"));
+        QVERIFY2(contenu.contains("/Subtype /Image"), "the card's picture is not on the page");
     }
 
     void imageAbsente()

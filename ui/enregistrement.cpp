@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QSaveFile>
+#include <QSettings>
 
 bool ecritTexte(const QString& chemin, const QString& contenu, QString* erreur)
 {
@@ -18,9 +19,23 @@ bool ecritTexte(const QString& chemin, const QString& contenu, QString* erreur)
     return false;
 }
 
+namespace {
+
+// The folder the user last saved into, remembered from run to run: the
+// next save starts there rather than in the home folder again.
+const QString cleDernierDossier = QStringLiteral("enregistrement/dossier");
+
+QDir dernierDossier()
+{
+    const QString dossier = QSettings(QStringLiteral("velmira"), QStringLiteral("velmira")).value(cleDernierDossier).toString();
+    return !dossier.isEmpty() && QFileInfo(dossier).isDir() ? QDir(dossier) : QDir::home();
+}
+
+}  // namespace
+
 bool enregistreSous(QWidget* parent, const QString& titre, const QString& nomPropose, const QString& contenu)
 {
-    QFileDialog dialogue(parent, titre, QDir::home().filePath(nomPropose),
+    QFileDialog dialogue(parent, titre, dernierDossier().filePath(nomPropose),
                          QStringLiteral("Texte (*.txt);;Tous les fichiers (*)"));
     dialogue.setObjectName(QStringLiteral("enregistrement"));
     dialogue.setAcceptMode(QFileDialog::AcceptSave);
@@ -37,8 +52,11 @@ bool enregistreSous(QWidget* parent, const QString& titre, const QString& nomPro
                   QStringLiteral("Remplacer")))
         return false;
     QString erreur;
-    if (ecritTexte(chemin, contenu, &erreur))
+    if (ecritTexte(chemin, contenu, &erreur)) {
+        QSettings(QStringLiteral("velmira"), QStringLiteral("velmira"))
+            .setValue(cleDernierDossier, QFileInfo(chemin).absolutePath());
         return true;
+    }
     QMessageBox::warning(
         parent, titre,
         QStringLiteral("« %1 » n'a pas pu être enregistré : %2").arg(QDir::toNativeSeparators(chemin), erreur));
