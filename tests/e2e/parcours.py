@@ -179,6 +179,14 @@ def triangle_automatique(l):
     t = p.fenetre(TRIANGLE)
     egal(sorted(p.noms_visibles(t, R.PUSH_BUTTON)), ["Fin", "Tirage"], "boutons du plateau couvert")
     l.photo("triangle-couvert")
+    # The keyboard reaches "Fin" too, and its focus shows.
+    bouton_fin = p.controle(t, "Fin", R.PUSH_BUTTON)
+    for _ in range(4):
+        if p.a_le_focus(bouton_fin):
+            break
+        p.touche(t, "Tab")
+    attends(lambda: p.a_le_focus(bouton_fin), "le focus sur « Fin »")
+    l.photo("focus-sur-fin")
     p.clique(p.controle(t, "Tirage", R.PUSH_BUTTON))
     texte = l.attends_rapport(t, "VOICI LA REPONSE DE L'ORACLE DE LA VELMIRA.")
     for entete in ("Première lame, les forces en présence", "Deuxième Lame, le futur immédiat",
@@ -239,6 +247,7 @@ def triangle_manuel_au_clavier(l):
     d = l.saisit("Tirage en Triangle", ["7", "12", " 33 ", "57"])
     p.touche(d, "Tab")
     attends(lambda: p.a_le_focus(p.controle(d, "OK", R.PUSH_BUTTON)), "le focus sur OK")
+    l.photo("focus-sur-ok")
     p.touche(d, "Return")  # Enter on the focused button
     p.attends_fenetres([TRIANGLE])
     t = p.fenetre(TRIANGLE)
@@ -739,7 +748,7 @@ def main():
     if a.captures:
         os.makedirs(a.captures, exist_ok=True)
         choisis = [j for j in choisis if j.__name__ in ("triangle_automatique", "saisie_refusee_puis_corrigee",
-                                                           "meme_lame_deux_fois",
+                                                           "meme_lame_deux_fois", "triangle_manuel_au_clavier",
                                                            "croix_automatique", "velmira_automatique", "lames",
                                                            "introduction_et_aide", "planche_sur_tout_l_ecran",
                                                            "jeu_vide_puis_jeu_de_l_oracle",
