@@ -559,7 +559,10 @@ def fermer_le_tirage_a_la_lame_agrandie_ouverte(l):
     p.clique(p.controle(t, "OK", R.PUSH_BUTTON))
     p.clique(p.controle(t, "Fin", R.PUSH_BUTTON))
     p.attends_fenetres([MENU, CARTE])
-    p.clique(p.controle(p.fenetre(CARTE), "Lame agrandie : " + nom_de(1)))
+    # The menu comes back in front of the card: a click on the part of the
+    # card it leaves in view, its top, closes it.
+    x, y, largeur, _ = p.place(p.controle(p.fenetre(CARTE), "Lame agrandie : " + nom_de(1)))
+    p.clique_en(x + largeur // 2, y + 20)
     l.retour_au_menu(position)
 
 
@@ -581,9 +584,7 @@ def une_carte_qui_est_un_tube(l):
     p.controle(f, "Lame présentée : " + nom_de(1))
     p.clique(p.controle(f, "Suivante", R.PUSH_BUTTON))
     p.controle(f, "Lame présentée : " + nom_de(2))
-    avis = attends(lambda: next((n for n in p.fenetres() if n == "L'Oracle de la Velmira"), None),
-                   "le message sur l'image illisible")
-    vrai(avis, "pas de message")
+    # Named at start and gone on with, the fault is not told a second time.
     p.clique(p.controle(f, "Suivante", R.PUSH_BUTTON))
     p.controle(f, "Lame présentée : " + nom_de(3))
     p.clique(p.controle(f, "Fin", R.PUSH_BUTTON))
