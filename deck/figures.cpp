@@ -3,6 +3,7 @@
 #include "deck/jeu.h"
 
 #include <QFile>
+#include <algorithm>
 #include <array>
 
 namespace {

@@ -162,6 +162,18 @@ private slots:
                  QStringLiteral("le jeu est complet (873 clés lues sur 873, 57 images sur 57, 57 figures nommées).\n"));
     }
 
+    // An empty folder: no database, no picture, and the tool says so.
+    void dossierVide()
+    {
+        DossierDeTest dossier;
+        const auto r = outil({"verifie", "."});
+        QCOMPARE(r.code, 1);
+        const QStringList lignes = QString::fromUtf8(r.sortie).split(u'\n', Qt::SkipEmptyParts);
+        QCOMPARE(lignes.value(0), QStringLiteral("velmira1.dir : absente"));
+        QCOMPARE(lignes.value(1), QStringLiteral("image « velmira01.gif », lame 01 : absente"));
+        QCOMPARE(lignes.last(), QStringLiteral(". : 58 défauts (0 clés lues sur 873, 0 images sur 57)."));
+    }
+
     // A deck with one fault of each kind: each named on its own line, the card
     // and its place spelled out, and the tool fails.
     void chaqueDefautDuJeuNomme()

@@ -40,7 +40,8 @@ void verifieBase(const QDir& dossier, const QMap<int, QString>& noms, BilanDuJeu
 {
     QFile fichier(dossier.filePath(fichierBaseVelmira));
     if (!fichier.open(QIODevice::ReadOnly)) {
-        bilan.defauts << QStringLiteral("%1 : %2").arg(fichierBaseVelmira, fichier.errorString());
+        bilan.defauts << (fichier.exists() ? QStringLiteral("%1 : illisible").arg(fichierBaseVelmira)
+                                           : QStringLiteral("%1 : absente").arg(fichierBaseVelmira));
         return;
     }
     const QByteArray base = fichier.readAll();
@@ -142,7 +143,7 @@ BilanDuJeu verifieJeu(const QString& chemin)
         QList<Figure> figures;
         QString erreur;
         if (!liste.open(QIODevice::ReadOnly))
-            bilan.defauts << QStringLiteral("%1 : %2").arg(fichierDesFigures, liste.errorString());
+            bilan.defauts << QStringLiteral("%1 : illisible").arg(fichierDesFigures);
         else if (!lisFigures(liste.readAll(), figures, &erreur))
             bilan.defauts << QStringLiteral("%1, %2").arg(fichierDesFigures, erreur);
         for (const Figure& figure : figures)
