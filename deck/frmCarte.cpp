@@ -14,6 +14,7 @@
 #include <QHideEvent>
 #include <QPointer>
 #include <QScreen>
+#include <cmath>
 
 namespace {
 
@@ -66,7 +67,9 @@ void frmCarte::placePour(const QWidget* depuis)
     // before, a usual title bar is allowed for.
     const QSize cadre = isVisible() || frameGeometry().size() != size() ? frameGeometry().size() - size() : QSize(8, 32);
     const QSizeF design(twips(dessin.width()), twips(dessin.height()));
-    double echelle = depuis ? qMax(1.0, agrandissement * depuis->height() / twips(hauteurDeLaCarte)) : 1.0;
+    // A pixel to spare, which the board's rounding of edges may take.
+    double echelle =
+        depuis ? qMax(1.0, (std::ceil(agrandissement * depuis->height()) + 1) / twips(hauteurDeLaCarte)) : 1.0;
     echelle = qMin(echelle, (disponible.height() - cadre.height()) / design.height());
     QSize taille = (design * echelle).toSize();
     // Wide enough for the title, which the window manager would cut.

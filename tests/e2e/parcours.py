@@ -214,7 +214,7 @@ def triangle_automatique(l):
     # the screen allows, and over the reading's middle.
     sur_le_plateau = p.place(premiere)[3]
     agrandie = p.place(p.controle(c, "Lame agrandie : " + nom_de(cartes["1ère Lame"])))[3]
-    vrai(agrandie >= min(1.5 * sur_le_plateau, ecran.hauteur * 0.8),
+    vrai(agrandie >= min(1.5 * sur_le_plateau - 1, ecran.hauteur * 0.8),
          "lame agrandie de %d pixels de haut, sur le plateau %d" % (agrandie, sur_le_plateau))
     x, _, largeur, _ = p.place(c)
     tx, _, tlargeur, _ = p.place(t)
@@ -670,6 +670,9 @@ def lecture_gardee_puis_retrouvee(l):
     attends(lambda: p.a_le_focus(recherche), "le focus dans la recherche")
     p.attends_active(j)
     tape("33")
+    # Enter searches at once: no search still pending rebuilds the reading
+    # while it is being read.
+    p.touche(j, "Return")
     attends(lambda: p.texte(p.controle(j, "Lecture")) == texte, "la lecture gardée, telle qu'elle était")
     egal(lames_montrees(p.noms_visibles(j, IMAGE)),
          {"1ère Lame": 7, "2ème Lame": 12, "3ème Lame": 33, "4ème Lame": 57}, "lames de la lecture gardée")
