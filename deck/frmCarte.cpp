@@ -65,7 +65,7 @@ void frmCarte::placePour(const QWidget* depuis)
     const QRect disponible = ecran->availableGeometry();
     // The window manager's frame is known once the window has been shown;
     // before, a usual title bar is allowed for.
-    const QSize cadre = isVisible() || frameGeometry().size() != size() ? frameGeometry().size() - size() : QSize(8, 32);
+    const QSize cadre = frameGeometry().size() != size() ? frameGeometry().size() - size() : QSize(8, 32);
     const QSizeF design(twips(dessin.width()), twips(dessin.height()));
     // A pixel to spare, which the board's rounding of edges may take.
     double echelle =
@@ -81,7 +81,7 @@ void frmCarte::placePour(const QWidget* depuis)
     planche->ajuste();
 
     const QWidget* origine = depuis ? depuis->window() : nullptr;
-    QPoint centre = origine ? origine->frameGeometry().center() : disponible.center();
+    const QPoint centre = origine ? origine->frameGeometry().center() : disponible.center();
     QRect place(QPoint(), taille + cadre);
     place.moveCenter(centre);
     place.moveLeft(qBound(disponible.left(), place.left(), disponible.right() + 1 - place.width()));

@@ -42,11 +42,10 @@ void offreLaLecture(TextBox* boite, std::function<Lecture()> lecture)
     const QString garderLaLecture = QStringLiteral("Garder dans le journal…");
     auto* garder = new QAction(garderLaLecture, boite);
     garder->setObjectName(QStringLiteral("garderLecture"));
-    QObject::connect(boite, &QPlainTextEdit::textChanged, garder, [garder, garderLaLecture] {
-        garder->setText(garderLaLecture);
-    });
-    QObject::connect(garder, &QAction::triggered, boite, [boite, lecture, garder] {
-        const bool dejaGardee = garder->text() != QStringLiteral("Garder dans le journal…");
+    QObject::connect(boite, &QPlainTextEdit::textChanged, garder,
+                     [garder, garderLaLecture] { garder->setText(garderLaLecture); });
+    QObject::connect(garder, &QAction::triggered, boite, [boite, lecture, garder, garderLaLecture] {
+        const bool dejaGardee = garder->text() != garderLaLecture;
         if (dejaGardee && !confirme(boite->window(), "dejaGardee", QStringLiteral("Garder dans le journal"),
                                     QStringLiteral("Cette lecture est déjà gardée dans le journal. "
                                                    "La garder une seconde fois ?"),

@@ -192,16 +192,17 @@ private slots:
         const QStringList velmira = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13"};
         QTest::newRow("triangle") << 1 << QStringList{"5", "12", "5", "40"} << 3
                                   << "La lame 5 est déjà à la place « 1ère Lame »";
-        QTest::newRow("two spellings of one card") << 1 << QStringList{" 7 ", "12", "33", "07"} << 4
-                                                   << "La lame 7 est déjà à la place « 1ère Lame »";
-        QTest::newRow("cross, a complement") << 2 << QStringList{"1", "2", "3", "4", "5", "3"} << 6
-                                             << "La lame 3 est déjà à la place « Lame du haut »";
+        QTest::newRow("two spellings of one card")
+            << 1 << QStringList{" 7 ", "12", "33", "07"} << 4 << "La lame 7 est déjà à la place « 1ère Lame »";
+        QTest::newRow("cross, a complement")
+            << 2 << QStringList{"1", "2", "3", "4", "5", "3"} << 6 << "La lame 3 est déjà à la place « Lame du haut »";
         QTest::newRow("cross, both complements") << 2 << QStringList{"1", "2", "3", "4", "5", "9", "09"} << 7
                                                  << "La lame 9 est déjà à la place « Premier complément »";
-        QTest::newRow("Velmira, a band") << 3 << QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "4", "13"}
+        QTest::newRow("Velmira, a band") << 3 << QStringList{"1", "2", "3",  "4",  "5", "6", "7",
+                                                             "8", "9", "10", "11", "4", "13"}
                                          << 12 << "La lame 4 est déjà à la place « Bande 2, lame 1 »";
-        QTest::newRow("Velmira, the cut card") << 3 << velmira + QStringList{"13"} << 14
-                                               << "La lame 13 est déjà à la place « Ultime précision »";
+        QTest::newRow("Velmira, the cut card")
+            << 3 << velmira + QStringList{"13"} << 14 << "La lame 13 est déjà à la place « Ultime précision »";
     }
     void memeLameDeuxFois()
     {

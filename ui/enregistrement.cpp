@@ -27,7 +27,8 @@ const QString cleDernierDossier = QStringLiteral("enregistrement/dossier");
 
 QDir dernierDossier()
 {
-    const QString dossier = QSettings(QStringLiteral("velmira"), QStringLiteral("velmira")).value(cleDernierDossier).toString();
+    const QString dossier =
+        QSettings(QStringLiteral("velmira"), QStringLiteral("velmira")).value(cleDernierDossier).toString();
     return !dossier.isEmpty() && QFileInfo(dossier).isDir() ? QDir(dossier) : QDir::home();
 }
 

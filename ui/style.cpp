@@ -5,9 +5,9 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QPainter>
+#include <QProxyStyle>
 #include <QStyleOption>
 #include <QtMath>
-#include <QProxyStyle>
 
 namespace {
 

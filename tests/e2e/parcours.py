@@ -261,18 +261,24 @@ def triangle_manuel_au_clavier(l):
     l.retour_au_menu(position)
 
 
+def refus(l, d, bulle, case, photo):
+    """"OK" refused: the error label shows, the dialog stays, alone but for
+    the faulty box's word on what it wants, and the focus is in that box."""
+    p = l.p
+    p.clique(p.controle(d, "OK", R.PUSH_BUTTON))
+    p.controle(d, "Saisie erronée, vérifiez svp...")
+    attends(lambda: p.fenetres() == sorted([DIALOGUE, bulle]),
+            "le dialogue et la bulle « %s » (à l'écran : %s)" % (bulle, p.fenetres()))
+    attends(lambda: p.a_le_focus(p.controle(d, case)), "le focus sur « %s »" % case)
+    l.photo(photo)
+
+
 @journey
 def saisie_refusee_puis_corrigee(l):
     p = l.p
     position = p.place(l.menu())[:2]
     d = l.saisit("Tirage en Triangle", ["7", "58", "3"])
-    p.clique(p.controle(d, "OK", R.PUSH_BUTTON))
-    p.controle(d, "Saisie erronée, vérifiez svp...")
-    # The dialog stays, alone but for the faulty box's word on what it wants.
-    attends(lambda: p.fenetres() == sorted([DIALOGUE, "2ème Lame : un nombre de 1 à 57"]),
-            "le dialogue et la bulle de la case fautive (à l'écran : %s)" % p.fenetres())
-    attends(lambda: p.a_le_focus(p.controle(d, "Case 2")), "le focus sur la case fautive")
-    l.photo("saisie-refusee")
+    refus(l, d, "2ème Lame : un nombre de 1 à 57", "Case 2", "saisie-refusee")
     tape("8")  # replaces the selected "58"
     p.touche(d, "Tab", "Tab")
     tape("40")
@@ -295,12 +301,7 @@ def meme_lame_deux_fois(l):
     p = l.p
     position = p.place(l.menu())[:2]
     d = l.saisit("Tirage en Triangle", ["5", "12", "5", "40"])
-    p.clique(p.controle(d, "OK", R.PUSH_BUTTON))
-    p.controle(d, "Saisie erronée, vérifiez svp...")
-    attends(lambda: p.fenetres() == sorted([DIALOGUE, "La lame 5 est déjà à la place « 1ère Lame »"]),
-            "le dialogue et la bulle de la lame en double (à l'écran : %s)" % p.fenetres())
-    attends(lambda: p.a_le_focus(p.controle(d, "Case 3")), "le focus sur la lame en double")
-    l.photo("lame-en-double")
+    refus(l, d, "La lame 5 est déjà à la place « 1ère Lame »", "Case 3", "lame-en-double")
     tape("8")  # replaces the selected "5"
     p.touche(d, "Return")
     p.attends_fenetres([TRIANGLE])
