@@ -4,19 +4,14 @@
 #include "deck/jeu.h"
 #include "texts/cles.h"
 #include "ui/avertissement.h"
+#include "ui/reglages.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QSettings>
 
 namespace {
 const QString cleDossier = QStringLiteral("jeu/dossier");
-
-QSettings reglages()
-{
-    return QSettings(QStringLiteral("velmira"), QStringLiteral("velmira"));
-}
 }  // namespace
 
 bool contientUnJeu(const QString& dossier)

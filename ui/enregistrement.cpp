@@ -1,13 +1,13 @@
 #include "ui/enregistrement.h"
 
 #include "ui/question.h"
+#include "ui/reglages.h"
 
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QSaveFile>
-#include <QSettings>
 
 bool ecritTexte(const QString& chemin, const QString& contenu, QString* erreur)
 {
@@ -27,8 +27,7 @@ const QString cleDernierDossier = QStringLiteral("enregistrement/dossier");
 
 QDir dernierDossier()
 {
-    const QString dossier =
-        QSettings(QStringLiteral("velmira"), QStringLiteral("velmira")).value(cleDernierDossier).toString();
+    const QString dossier = reglages().value(cleDernierDossier).toString();
     return !dossier.isEmpty() && QFileInfo(dossier).isDir() ? QDir(dossier) : QDir::home();
 }
 
@@ -54,8 +53,7 @@ bool enregistreSous(QWidget* parent, const QString& titre, const QString& nomPro
         return false;
     QString erreur;
     if (ecritTexte(chemin, contenu, &erreur)) {
-        QSettings(QStringLiteral("velmira"), QStringLiteral("velmira"))
-            .setValue(cleDernierDossier, QFileInfo(chemin).absolutePath());
+        reglages().setValue(cleDernierDossier, QFileInfo(chemin).absolutePath());
         return true;
     }
     QMessageBox::warning(

@@ -1,0 +1,6 @@
+#include "ui/reglages.h"
+
+QSettings reglages()
+{
+    return QSettings(QStringLiteral("velmira"), QStringLiteral("velmira"));
+}
