@@ -8,17 +8,20 @@
 #include "tests/fixture.h"
 #include "ui/Picture.h"
 #include "ui/TextBox.h"
+#include "ui/reglages.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QSettings>
 #include <QTest>
 #include <QTimer>
+#include <sys/stat.h>
 
 namespace {
 
@@ -220,6 +223,28 @@ private slots:
         QVERIFY(texteDe("frmTriangle").startsWith(QStringLiteral("VOICI")));
         QCOMPARE(QDir::current().absoluteFilePath(QStringLiteral("velmira01.gif")),
                  QDir(autre.chemin()).filePath(QStringLiteral("velmira01.gif")));
+    }
+
+    // A settings file that is not a regular file (a FIFO nobody writes to)
+    // is left alone rather than read, which would never end: the folder
+    // chosen is kept for the run, in settings of its own.
+    void reglagesSurUnTube()
+    {
+        const QString chemin =
+            QDir(qEnvironmentVariable("XDG_CONFIG_HOME")).filePath(QStringLiteral("velmira/velmira.conf"));
+        QCOMPARE(reglages().fileName(), chemin);
+        QVERIFY(QDir().mkpath(QFileInfo(chemin).absolutePath()));
+        QFile::remove(chemin);
+        QCOMPARE(::mkfifo(QFile::encodeName(chemin).constData(), 0600), 0);
+        const struct Retire {
+            QString chemin;
+            ~Retire() { QFile::remove(chemin); }
+        } retire{chemin};
+        DossierDeTest jeu;
+        FAIT(jeu.ecrisBase(baseDe({{808, "Fin."}})));
+        QVERIFY(changeDeJeu(jeu.chemin()));
+        QCOMPARE(dossierMemorise(), jeu.chemin());
+        QVERIFY(QFileInfo(chemin).exists() && !QFileInfo(chemin).isFile());
     }
 
     // A folder that cannot be entered is refused, with a word, and the deck

@@ -596,6 +596,27 @@ def une_carte_qui_est_un_tube(l):
 une_carte_qui_est_un_tube.prepare = tube_sous_une_carte
 
 
+def tube_sous_les_reglages(reglages):
+    os.mkdir(os.path.join(reglages, "velmira"))
+    os.mkfifo(os.path.join(reglages, "velmira", "velmira.conf"))
+
+
+@journey
+def reglages_sur_un_tube(l):
+    """A FIFO where the settings file should be: the program starts all the
+    same rather than wait on it for ever, gives a reading, and ends at "Fin"."""
+    p = l.p
+    t = l.automatique("Tirage en Triangle", TRIANGLE)
+    p.clique(p.controle(t, "Tirage", R.PUSH_BUTTON))
+    l.attends_rapport(t, "VOICI LA REPONSE")
+    p.clique(p.controle(t, "OK", R.PUSH_BUTTON))
+    p.clique(p.controle(t, "Fin", R.PUSH_BUTTON))
+    p.attends_fenetres([MENU])
+
+
+reglages_sur_un_tube.prepare_reglages = tube_sous_les_reglages
+
+
 def vide(dossier):
     for f in os.listdir(dossier):
         os.remove(os.path.join(dossier, f))
@@ -775,6 +796,8 @@ def main():
             # Settings and a journal of its own: a folder a journey chooses,
             # a reading it keeps, are not the next one's.
             reglages = tempfile.mkdtemp(prefix="velmira-reglages-")
+            if hasattr(j, "prepare_reglages"):
+                j.prepare_reglages(reglages)
             try:
                 arguments = j.arguments(dossier) if hasattr(j, "arguments") else []
                 env = dict(environnement, XDG_CONFIG_HOME=reglages, XDG_DATA_HOME=os.path.join(reglages, "donnees"))
