@@ -2,18 +2,29 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStandardPaths>
-#include <QStorageInfo>
 #include <QVariant>
 #include <fcntl.h>
 #include <memory>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace {
+
+// The free space asked of the folder's own file system: a mount table
+// (which QStorageInfo reads) may have no entry for it in a chroot or a
+// container, and would then say the disk is full.
+bool disquePlein(const QString& dossier)
+{
+    struct statvfs etat { };
+    return ::statvfs(QFile::encodeName(dossier).constData(), &etat) == 0 &&
+           quint64(etat.f_bavail) * etat.f_frsize < 1024 * 1024;
+}
 
 // SQLite's result codes that matter for what the user is told.
 constexpr int sqliteOccupe = 5;
@@ -345,9 +356,8 @@ QString Journal::echec(const QString& quoi, const QSqlError& erreur) const
         else if (codeDe(erreur) == sqliteLectureSeule)
             cause = QStringLiteral("le fichier est en lecture seule");
         else if (codeDe(erreur) == sqliteES)
-            cause = QStorageInfo(dossier).bytesAvailable() < 1024 * 1024
-                        ? QStringLiteral("le disque est plein")
-                        : QStringLiteral("l'écriture sur le disque a échoué");
+            cause = disquePlein(dossier) ? QStringLiteral("le disque est plein")
+                                         : QStringLiteral("l'écriture sur le disque a échoué");
         break;
     case sqlitePasUneBase: cause = QStringLiteral("ce n'est pas un journal des lectures"); break;
     }
