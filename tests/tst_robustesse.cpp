@@ -208,9 +208,9 @@ private slots:
         QTest::newRow("empty") << QByteArray() << "fichier" << incomplete << "ne contient aucun texte";
         QTest::newRow("shorter than a record")
             << QByteArray(86, 'x') << "fichier" << incomplete << "ne contient aucun texte";
-        QTest::newRow("not a multiple of 87 bytes")
+        QTest::newRow("a last record cut short, told")
             << aide + QByteArray(40, '\xFF') << "fichier" << titreAide + "Aide.\r\n"
-            << "";
+            << QStringLiteral("paraît endommagé");
         // Damage that the structure shows is told; what can still be read is.
         const QString endommage = QStringLiteral("paraît endommagé");
         QTest::newRow("NaN line number") << enregistrementBrut(2, std::numeric_limits<float>::quiet_NaN(), "Aide.")

@@ -82,5 +82,9 @@ QString defautDeBase(int fichier, const struct stat& etat)
     if (identite == dejaVue)
         return {};
     dejaVue = identite;
+    // A last record cut short loses its key's last words without a trace:
+    // damage like any other the structure shows.
+    if (const qint64 reste = etat.st_size % tailleLigne; reste != 0 && etat.st_size >= tailleLigne)
+        return QStringLiteral("le dernier enregistrement est tronqué (%1 octets sur %2)").arg(reste).arg(tailleLigne);
     return examine(fichier, etat.st_size / tailleLigne);
 }
