@@ -261,17 +261,23 @@ void frmJournal::montreLames()
     defilement->setMaximumHeight(defilement->widget()->sizeHint().height());
 }
 
-bool frmJournal::gardeLesNotes()
+bool frmJournal::enregistreLesNotes()
 {
     if (lecture.id == 0 || !notes->document()->isModified())
         return true;
-    if (!journalDesLectures().changeNotes(lecture.id, notes->toPlainText())) {
-        signaleEchecDuJournal(this, QStringLiteral("Enregistrer les notes"));
+    if (!journalDesLectures().changeNotes(lecture.id, notes->toPlainText()))
         return false;
-    }
     lecture.notes = notes->toPlainText();
     notes->document()->setModified(false);
     return true;
+}
+
+bool frmJournal::gardeLesNotes()
+{
+    if (enregistreLesNotes())
+        return true;
+    signaleEchecDuJournal(this, QStringLiteral("Enregistrer les notes"));
+    return false;
 }
 
 void frmJournal::supprimeLaLecture()
@@ -294,8 +300,16 @@ void frmJournal::supprimeLaLecture()
 
 void frmJournal::closeEvent(QCloseEvent* evenement)
 {
-    // Notes typed and not yet saved are saved on the way out.
-    gardeLesNotes();
+    // Notes typed and not yet saved are saved on the way out; notes that
+    // cannot be are not lost with the window unless the user says so.
+    if (!enregistreLesNotes() &&
+        !confirme(this, "notesNonEnregistrees", windowTitle(),
+                  QStringLiteral("%1\n\nVos notes n'ont pas pu être enregistrées. Fermer le journal sans elles ?")
+                      .arg(journalDesLectures().erreur()),
+                  QStringLiteral("Fermer sans les notes"))) {
+        evenement->ignore();
+        return;
+    }
     evenement->accept();
 }
 

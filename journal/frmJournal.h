@@ -48,6 +48,9 @@ protected:
 private:
     void montre(qint64 id);
     void montreLames();
+    // Saves the notes typed, if any; false, the notes still on screen, when
+    // they cannot be saved. The second says why to the user.
+    bool enregistreLesNotes();
     bool gardeLesNotes();
     void supprimeLaLecture();
     qint64 choisie() const;

@@ -22,6 +22,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QSqlDatabase>
@@ -574,6 +575,41 @@ private slots:
         QCOMPARE(f.readAll(), octets);
         QCOMPARE(QDir(QFileInfo(cheminDuJournal()).absolutePath()).entryList(QDir::Files),
                  QStringList{"journal.sqlite"});
+    }
+
+    // Notes that cannot be saved (the journal's folder turned read-only) are
+    // not lost with the window: it stays open with them, and closes without
+    // them only when the user says so.
+    void notesNonEnregistreesGardees()
+    {
+        FAIT(ouvreLecture(1, {"5", "7", "12", "30"}));
+        auto* triangle = qobject_cast<frmTriangle*>(fenetre(QStringLiteral("frmTriangle")));
+        garde(triangle->Text1, QStringLiteral("Une"));
+        triangle->close();
+        QPointer<frmJournal> journal = ouvreLeJournalDesLectures();
+        QVERIFY(journal);
+        tapeTexte(journal->notes, QStringLiteral("à ne pas perdre"));
+        const QString dossierDuJournal = QFileInfo(cheminDuJournal()).absolutePath();
+        const struct RendLesDroits {
+            QString dossier;
+            ~RendLesDroits() { QFile::setPermissions(dossier, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner); }
+        } rend{dossierDuJournal};
+        QVERIFY(QFile::setPermissions(dossierDuJournal, QFile::ReadOwner | QFile::ExeOwner));
+        QString question;
+        {
+            SansPasseDroit droits;
+            repond("notesNonEnregistrees", QMessageBox::No, &question);
+            journal->close();
+            QVERIFY(journal && journal->isVisible());
+            QCOMPARE(journal->notes->toPlainText(), QStringLiteral("à ne pas perdre"));
+            QVERIFY2(question.contains(QStringLiteral("Vos notes n'ont pas pu être enregistrées")),
+                     qPrintable(question));
+            QVERIFY2(question.contains(QStringLiteral("est en lecture seule")), qPrintable(question));
+            // Said so, it closes without them.
+            repond("notesNonEnregistrees", QMessageBox::Yes);
+            journal->close();
+        }
+        QTRY_VERIFY(journal.isNull());
     }
 
     // A write that cannot be made fails alone, with its reason; every
