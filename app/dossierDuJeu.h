@@ -8,8 +8,9 @@
 // Whether a folder holds a deck: its database or any of its card pictures.
 bool contientUnJeu(const QString& dossier);
 
-// The deck that comes with the program ("Les Figures de l'Oracle"): beside the executable in a
-// build, in the data folder of an installed copy; empty if neither is there.
+// The deck that comes with the program ("Les Figures de l'Oracle"): beside
+// the executable in a build, in the data folder of an installed copy; empty
+// if neither is there.
 QString dossierDuJeuFourni();
 
 // The folder to start on: the one asked for on the command line; else the

@@ -61,11 +61,10 @@ void frmCarte::hideEvent(QHideEvent* evenement)
 
 void frmCarte::placePour(const QWidget* depuis)
 {
-    const QScreen* ecran = depuis ? depuis->screen() : screen();
-    const QRect disponible = ecran->availableGeometry();
-    // The window manager's frame is known once the window has been shown;
-    // before, a usual title bar is allowed for.
-    const QSize cadre = frameGeometry().size() != size() ? frameGeometry().size() - size() : QSize(8, 32);
+    if (depuis)
+        setScreen(depuis->screen());
+    const QRect disponible = screen()->availableGeometry();
+    const QSize cadre = cadreDe(this);
     const QSizeF design(twips(dessin.width()), twips(dessin.height()));
     // A pixel to spare, which the board's rounding of edges may take.
     double echelle =
@@ -80,13 +79,7 @@ void frmCarte::placePour(const QWidget* depuis)
     resize(taille);
     planche->ajuste();
 
-    const QWidget* origine = depuis ? depuis->window() : nullptr;
-    const QPoint centre = origine ? origine->frameGeometry().center() : disponible.center();
-    QRect place(QPoint(), taille + cadre);
-    place.moveCenter(centre);
-    place.moveLeft(qBound(disponible.left(), place.left(), disponible.right() + 1 - place.width()));
-    place.moveTop(qBound(disponible.top(), place.top(), disponible.bottom() + 1 - place.height()));
-    move(place.topLeft());
+    placeAutourDe(this, depuis ? depuis->window()->frameGeometry().center() : disponible.center());
 }
 
 void montreCarte(int position, const QWidget* depuis)

@@ -149,10 +149,8 @@ frmJournal::frmJournal() : modele(new ModeleDuJournal(this))
     // (a large scale on a small screen), and in the middle of the screen: a
     // window manager's own placement may put its foot below the screen's.
     const QRect disponible = screen()->availableGeometry();
-    const QSize cadre(16, 48);  // a window manager's frame and title, about
-    resize(QSize(1000, 640).boundedTo(disponible.size() * 9 / 10).boundedTo(disponible.size() - cadre));
-    move(disponible.left() + (disponible.width() - width() - cadre.width()) / 2,
-         disponible.top() + (disponible.height() - height() - cadre.height()) / 2);
+    resize(QSize(1000, 640).boundedTo(disponible.size() * 9 / 10).boundedTo(disponible.size() - cadreDe(this)));
+    placeAutourDe(this, disponible.center());
     // Each column as wide as its longest usual text; the question takes the rest.
     const QFontMetrics mesure(entrees->font());
     const QString largeurs[] = {QStringLiteral("00/00/0000 00:00"), QStringLiteral("Tirage de la Velmira"),
