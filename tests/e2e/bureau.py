@@ -8,7 +8,6 @@ which windows are showing, where each control stands, what a text box holds.
 """
 
 import os
-import shutil
 import signal
 import subprocess
 import tempfile
@@ -19,7 +18,10 @@ import gi
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi  # noqa: E402
 
-DELAI = 10.0  # seconds a person would wait before calling the program stuck
+# Seconds before a wait calls the program stuck: far longer than a person
+# would wait, so that a machine busy with other work still passes, yet a
+# hang ends the journey with the condition it waited for.
+DELAI = 30.0
 
 
 class Echec(AssertionError):
@@ -42,11 +44,14 @@ def attends(condition, quoi, delai=DELAI):
 
 
 class Ecran:
-    """Xvfb and openbox, for the whole run."""
+    """Xvfb and openbox, for the whole run; or, given a display, that one."""
 
-    def __init__(self, largeur=1920, hauteur=1080):
+    def __init__(self, largeur=1920, hauteur=1080, display=None):
         self.largeur, self.hauteur = largeur, hauteur
-        self.dossier = tempfile.mkdtemp(prefix="velmira-e2e-")
+        self.xvfb = self.wm = None
+        if display:
+            self.display = os.environ["DISPLAY"] = display
+            return
         lecture, ecriture = os.pipe()
         self.xvfb = subprocess.Popen(
             ["Xvfb", "-displayfd", str(ecriture), "-screen", "0", "%dx%dx24" % (largeur, hauteur),
@@ -77,12 +82,13 @@ class Ecran:
 
     def ferme(self):
         for p in (self.wm, self.xvfb):
+            if p is None:
+                continue
             p.terminate()
             try:
                 p.wait(5)
             except subprocess.TimeoutExpired:
                 p.kill()
-        shutil.rmtree(self.dossier, ignore_errors=True)
 
 
 def xdotool(*arguments):

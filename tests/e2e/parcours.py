@@ -1,9 +1,10 @@
 """Every journey of the program, through the real executable on a real display.
 
     parcours.py VELMIRA DECK_FOLDER [--captures DIR] [--echelle N] [--ecran WxH]
-                [--echecs DIR] [JOURNEY...]
+                [--echecs DIR] [--charge] [JOURNEY...]
 
-Each journey starts the program in a copy of the deck folder, goes from the
+Each journey runs in a process and on a session bus of its own, and starts
+the program in a copy of the deck folder, goes from the
 menu back to the menu with real clicks and keys, and ends it; after each, no
 report file may be left in the folder and no process may be left running.
 With --captures, the windows are photographed on the way into DIR.
@@ -15,6 +16,7 @@ import os
 import re
 import shutil
 import signal
+import subprocess
 import sys
 import tempfile
 import time
@@ -596,6 +598,62 @@ def une_carte_qui_est_un_tube(l):
 une_carte_qui_est_un_tube.prepare = tube_sous_une_carte
 
 
+def gif_bombe(repetitions):
+    """A card of 201 x 349 whose LZW codes, each the longest the table allows,
+    unpack to eight million pixels and 4091 more per repetition."""
+    entete = b"GIF89a" + bytes.fromhex("c9005d01810000000000ffffff808080404040" "2c00000000c9005d010002")
+    donnees, reserve, bits, taille = bytearray(), 0, 0, 3
+
+    def ecris(code):
+        nonlocal reserve, bits
+        reserve |= code << bits
+        bits += taille
+        while bits >= 8:
+            donnees.append(reserve & 0xFF)
+            reserve >>= 8
+            bits -= 8
+    ecris(4)
+    ecris(0)
+    for suivant in range(6, 4096):
+        ecris(suivant)
+        if suivant + 1 == 1 << taille and taille < 12:
+            taille += 1
+    for _ in range(repetitions):
+        ecris(4095)
+    ecris(5)
+    if bits:
+        donnees.append(reserve & 0xFF)
+    blocs = b"".join(bytes([len(donnees[i:i + 255])]) + donnees[i:i + 255] for i in range(0, len(donnees), 255))
+    return entete + blocs + b"\0;"
+
+
+def bombes_sous_deux_cartes(dossier):
+    for carte, repetitions in ((1, 4000000), (2, 80000)):  # 6 MB and 121 kB
+        with open(os.path.join(dossier, "velmira%02d.gif" % carte), "wb") as f:
+            f.write(gif_bombe(repetitions))
+
+
+@journey
+def cartes_lourdes_a_decoder(l):
+    """Two cards whose few bytes would unpack to billions of pixels: named at
+    start, shown as damaged at once in the browser, and "Fin" ends at once."""
+    p = l.p
+    l.message_du_jeu(["les images « velmira01.gif » à « velmira02.gif » sont anormalement lourdes à décoder"],
+                     "Continuer")
+    p.clique(p.controle(l.menu(), "Les Lames", OPTION))
+    f = p.fenetre(LAMES)
+    p.controle(f, "Lame présentée : " + nom_de(1))
+    p.clique(p.controle(f, "Suivante", R.PUSH_BUTTON))
+    p.controle(f, "Lame présentée : " + nom_de(2))
+    p.clique(p.controle(f, "Suivante", R.PUSH_BUTTON))
+    p.controle(f, "Lame présentée : " + nom_de(3))
+    p.clique(p.controle(f, "Fin", R.PUSH_BUTTON))
+    p.attends_fenetres([MENU])
+
+
+cartes_lourdes_a_decoder.prepare = bombes_sous_deux_cartes
+
+
 def tube_sous_les_reglages(reglages):
     os.mkdir(os.path.join(reglages, "velmira"))
     os.mkfifo(os.path.join(reglages, "velmira", "velmira.conf"))
@@ -755,6 +813,72 @@ for _comment in ("Fin", "Entrée", "case", "alt+F4"):
 
 # --- the runner -----------------------------------------------------------------
 
+def un_parcours(j, a):
+    """One journey, in this process, on the display the runner made; True if it passed."""
+    debut = time.monotonic()
+    dossier = tempfile.mkdtemp(prefix="velmira-jeu-")
+    for f in glob.glob(os.path.join(a.jeu, "velmira*.gif")) + [os.path.join(a.jeu, n)
+                                                                for n in ("velmira1.dir", "figures.txt")]:
+        shutil.copy(f, dossier)
+    if hasattr(j, "prepare"):
+        j.prepare(dossier)
+    l = None
+    # Settings and a journal of its own: a folder a journey chooses, a
+    # reading it keeps, are not the next one's.
+    reglages = tempfile.mkdtemp(prefix="velmira-reglages-")
+    if hasattr(j, "prepare_reglages"):
+        j.prepare_reglages(reglages)
+    try:
+        arguments = j.arguments(dossier) if hasattr(j, "arguments") else []
+        env = dict(XDG_CONFIG_HOME=reglages, XDG_DATA_HOME=os.path.join(reglages, "donnees"))
+        if a.echelle != "1":
+            env["QT_SCALE_FACTOR"] = a.echelle
+        l = Lecture(lambda: Programme(a.velmira, dossier, arguments, env=env), a.captures, "x" + a.echelle)
+        j(l)
+        p = l.p
+        if not getattr(j, "termine", False):
+            p.clique(p.controle(l.menu(), "Fin", R.PUSH_BUTTON))
+            egal(p.attends_fin(), 0, "code de sortie après « Fin »")
+        restes = [r for r in RAPPORTS if os.path.exists(os.path.join(dossier, r))]
+        egal(restes, [], "fichiers de rapport restés dans le dossier")
+        print("ok      %-48s %5.1f s" % (j.__name__, time.monotonic() - debut), flush=True)
+        return True
+    except Exception as e:
+        print("ÉCHEC   %-48s %5.1f s\n        %s" % (j.__name__, time.monotonic() - debut, e), flush=True)
+        if not isinstance(e, Echec):
+            traceback.print_exc()
+        if a.echecs:
+            os.makedirs(a.echecs, exist_ok=True)
+            ecran.capture(os.path.join(a.echecs, j.__name__ + ".png"))
+        if l is not None:
+            print(l.p.journal(), flush=True)
+        return False
+    finally:
+        if l is not None:
+            l.p.tue()
+        shutil.rmtree(dossier, ignore_errors=True)
+        shutil.rmtree(reglages, ignore_errors=True)
+
+
+def charge():
+    """Work beside the journeys, as on a machine that is not idle: a busy
+    loop on every core, and another desktop with an accessibility bus of its
+    own in the user's usual runtime folder."""
+    boucles = [subprocess.Popen(["sh", "-c", "while :; do :; done"]) for _ in range(os.cpu_count() or 2)]
+    autre = Ecran(640, 480)
+    bus = subprocess.Popen(
+        ["dbus-run-session", "--", "sh", "-c", "dbus-send --session --print-reply --dest=org.a11y.Bus "
+         "/org/a11y/bus org.a11y.Bus.GetAddress >/dev/null; exec sleep infinity"],
+        env=dict(os.environ, DISPLAY=autre.display), start_new_session=True, stderr=subprocess.DEVNULL)
+
+    def arrete():
+        for b in boucles:
+            b.kill()
+        os.killpg(bus.pid, signal.SIGKILL)
+        autre.ferme()
+    return arrete
+
+
 def main():
     global ecran
     # Stopped from outside (a time limit), the display still goes away.
@@ -766,10 +890,22 @@ def main():
     arguments.add_argument("--echelle", default="1", help="QT_SCALE_FACTOR for the program")
     arguments.add_argument("--ecran", default="1920x1080", help="size of the virtual screen")
     arguments.add_argument("--echecs", help="folder for screenshots of failed journeys")
+    arguments.add_argument("--charge", action="store_true", help="with every core kept busy and another X server")
+    arguments.add_argument("--seul", help=argparse.SUPPRESS)     # one journey, in a session of its own
+    arguments.add_argument("--display", help=argparse.SUPPRESS)  # ...on the runner's display
     arguments.add_argument("noms", nargs="*")
     a = arguments.parse_intermixed_args()
     a.velmira = os.path.abspath(a.velmira)
+    taille = [int(n) for n in a.ecran.split("x")]
 
+    if a.seul:
+        ecran = Ecran(*taille, display=a.display)
+        return 0 if un_parcours(next(j for j in parcours if j.__name__ == a.seul), a) else 1
+
+    inconnus = [n for n in a.noms if n not in [j.__name__ for j in parcours]]
+    if inconnus:
+        print("parcours inconnus : " + " ".join(inconnus))
+        return 2
     choisis = [j for j in parcours if not a.noms or j.__name__ in a.noms]
     if a.captures:
         os.makedirs(a.captures, exist_ok=True)
@@ -779,60 +915,33 @@ def main():
                                                            "introduction_et_aide", "planche_sur_tout_l_ecran",
                                                            "jeu_vide_puis_jeu_de_l_oracle",
                                                            "lecture_gardee_puis_retrouvee")]
-    environnement = {"QT_SCALE_FACTOR": a.echelle} if a.echelle != "1" else {}
-    ecran = Ecran(*(int(n) for n in a.ecran.split("x")))
-    reussis, rates = 0, []
+    arrete_la_charge = charge() if a.charge else None
+    ecran = Ecran(*taille)
+    rates = []
     debut_total = time.monotonic()
     try:
+        # Each journey on a session bus, and so an accessibility bus and
+        # registry, of its own: a journey never depends on what the last one
+        # left. The accessibility bus is a socket in the user's runtime
+        # folder, by default one path for every session of the user: a
+        # private folder keeps another desktop's bus from taking its place.
+        options = ["--echelle", a.echelle, "--ecran", a.ecran, "--display", ecran.display]
+        options += ["--captures", a.captures] if a.captures else []
+        options += ["--echecs", a.echecs] if a.echecs else []
         for j in choisis:
-            dossier = tempfile.mkdtemp(prefix="velmira-jeu-")
-            for f in glob.glob(os.path.join(a.jeu, "velmira*.gif")) + [os.path.join(a.jeu, n)
-                                                                        for n in ("velmira1.dir", "figures.txt")]:
-                shutil.copy(f, dossier)
-            if hasattr(j, "prepare"):
-                j.prepare(dossier)
-            debut = time.monotonic()
-            l = None
-            # Settings and a journal of its own: a folder a journey chooses,
-            # a reading it keeps, are not the next one's.
-            reglages = tempfile.mkdtemp(prefix="velmira-reglages-")
-            if hasattr(j, "prepare_reglages"):
-                j.prepare_reglages(reglages)
-            try:
-                arguments = j.arguments(dossier) if hasattr(j, "arguments") else []
-                env = dict(environnement, XDG_CONFIG_HOME=reglages, XDG_DATA_HOME=os.path.join(reglages, "donnees"))
-                l = Lecture(lambda: Programme(a.velmira, dossier, arguments, env=env), a.captures, "x" + a.echelle)
-                p = l.p
-                j(l)
-                p = l.p
-                if not getattr(j, "termine", False):
-                    p.clique(p.controle(l.menu(), "Fin", R.PUSH_BUTTON))
-                    egal(p.attends_fin(), 0, "code de sortie après « Fin »")
-                restes = [r for r in RAPPORTS if os.path.exists(os.path.join(dossier, r))]
-                egal(restes, [], "fichiers de rapport restés dans le dossier")
-                reussis += 1
-                print("ok      %-48s %5.1f s" % (j.__name__, time.monotonic() - debut), flush=True)
-            except Exception as e:
-                rates.append(j.__name__)
-                print("ÉCHEC   %-48s %5.1f s\n        %s" % (j.__name__, time.monotonic() - debut, e), flush=True)
-                if not isinstance(e, Echec):
-                    traceback.print_exc()
-                if a.echecs:
-                    os.makedirs(a.echecs, exist_ok=True)
-                    ecran.capture(os.path.join(a.echecs, j.__name__ + ".png"))
-                if l is not None:
-                    print(l.p.journal())
-            finally:
-                if l is not None:
-                    l.p.tue()
-                shutil.rmtree(dossier, ignore_errors=True)
-                shutil.rmtree(reglages, ignore_errors=True)
+            commande = ["dbus-run-session", "--", sys.executable, os.path.abspath(__file__), a.velmira, a.jeu,
+                        "--seul", j.__name__, *options]
+            with tempfile.TemporaryDirectory(prefix="velmira-session-") as session:
+                if subprocess.run(commande, env=dict(os.environ, XDG_RUNTIME_DIR=session)).returncode != 0:
+                    rates.append(j.__name__)
     finally:
+        if arrete_la_charge:
+            arrete_la_charge()
         ecran.ferme()
-    print("durée totale %.0f s" % (time.monotonic() - debut_total))
+    print("durée totale %.0f s%s" % (time.monotonic() - debut_total, ", sous charge" if a.charge else ""))
     if rates:
         print("échoués : " + " ".join(rates))
-    print("e2e: %d passed, %d failed" % (reussis, len(rates)))
+    print("e2e: %d passed, %d failed" % (len(choisis) - len(rates), len(rates)))
     return 1 if rates else 0
 
 
