@@ -6,6 +6,7 @@
 #include "texts/fichierOrdinaire.h"
 #include "texts/ligneTexte.h"
 #include "ui/avertissement.h"
+#include "ui/decodeCarte.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -16,7 +17,7 @@
 
 namespace {
 
-enum class Defaut { Aucun, Absente, Illisible, PasGif, Tronquee };
+enum class Defaut { Aucun, Absente, Illisible, PasGif, Tronquee, Abimee, Demesuree };
 
 // How a fault reads, for one picture and for several.
 QString enFrancais(Defaut defaut, bool plusieurs)
@@ -27,6 +28,10 @@ QString enFrancais(Defaut defaut, bool plusieurs)
     case Defaut::PasGif:
         return plusieurs ? QStringLiteral("ne sont pas des images GIF") : QStringLiteral("n'est pas une image GIF");
     case Defaut::Tronquee: return plusieurs ? QStringLiteral("sont tronquées") : QStringLiteral("est tronquée");
+    case Defaut::Abimee: return plusieurs ? QStringLiteral("sont endommagées") : QStringLiteral("est endommagée");
+    case Defaut::Demesuree:
+        return plusieurs ? QStringLiteral("sont anormalement lourdes à décoder")
+                         : QStringLiteral("est anormalement lourde à décoder");
     case Defaut::Aucun: break;
     }
     return {};
@@ -38,16 +43,25 @@ Defaut defautDImage(const QString& chemin)
     const int fichier = ouvreFichierOrdinaire(QFile::encodeName(chemin), etat);
     if (fichier < 0)
         return errno == ENOENT ? Defaut::Absente : Defaut::Illisible;
-    char entete[6] = {};
-    char fin = 0;
-    const bool lue = lisA(fichier, 0, entete, sizeof entete) == qint64(sizeof entete) &&
-                     lisA(fichier, etat.st_size - 1, &fin, 1) == 1;
+    // The whole file is read, as a card is: what its codes would cost to
+    // decode is told here, not found out as a window hangs.
+    const bool tropGros = etat.st_size > plusGrosseCarte;
+    QByteArray octets(tropGros ? 6 : etat.st_size, Qt::Uninitialized);
+    const bool lue = lisA(fichier, 0, octets.data(), octets.size()) == octets.size();
     ::close(fichier);
-    const QByteArray debut(entete, sizeof entete);
-    if (!lue || (debut != "GIF87a" && debut != "GIF89a"))
+    if (!lue || (!octets.startsWith("GIF87a") && !octets.startsWith("GIF89a")))
         return Defaut::PasGif;
+    if (tropGros)
+        return Defaut::Demesuree;
     // Every GIF ends with its trailer byte; a file cut short does not.
-    return fin == 0x3B ? Defaut::Aucun : Defaut::Tronquee;
+    if (!octets.endsWith(0x3B))
+        return Defaut::Tronquee;
+    switch (examineCarte(octets)) {
+    case EtatCarte::Abimee: return Defaut::Abimee;
+    case EtatCarte::Demesuree: return Defaut::Demesuree;
+    case EtatCarte::Saine: break;
+    }
+    return Defaut::Aucun;
 }
 
 }  // namespace

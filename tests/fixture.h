@@ -134,3 +134,9 @@ void choisitDansLeMenu(QAbstractScrollArea* boite, const QString& entree);
 
 // The colour of card pictures written by ecrisImages, to tell them apart.
 unsigned couleurDeCarte(int carte);
+
+// A GIF that declares a card of 201 x 349 and whose LZW codes, each the
+// longest the table allows, unpack to some eight million pixels and then
+// 4091 more for each of `repetitions`: a few kilobytes that a decoder would
+// spend seconds on.
+QByteArray gifBombe(int repetitions = 0);

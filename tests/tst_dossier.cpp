@@ -176,17 +176,25 @@ private slots:
         dossier.ecrisBase(QByteArray(86, 'x'));
         for (const char* nom : {"velmira10.gif", "velmira11.gif", "velmira12.gif"})
             dossier.ecrisFichier(QLatin1String(nom), "PNG, pas GIF;");
+        // Sound at both ends, broken within.
+        const QByteArray entiere = dossier.lisFichier(QStringLiteral("velmira30.gif"));
+        dossier.ecrisFichier(QStringLiteral("velmira30.gif"), entiere.left(entiere.size() / 2) + ';');
+        for (const char* nom : {"velmira20.gif", "velmira21.gif"})
+            dossier.ecrisFichier(QLatin1String(nom), gifBombe());
         QFile::remove(QStringLiteral("velmira57.gif"));
         QVERIFY(QDir().mkdir(QStringLiteral("velmira57.gif")));
         QCOMPARE(
             defautsDuJeu(dossier.chemin()),
             (QStringList{QStringLiteral("la base de textes « velmira1.dir » ne contient aucun enregistrement complet"),
                          QStringLiteral("les images « velmira10.gif » à « velmira12.gif » ne sont pas des images GIF"),
+                         QStringLiteral("les images « velmira20.gif » à « velmira21.gif » sont anormalement lourdes "
+                                        "à décoder"),
+                         QStringLiteral("l'image « velmira30.gif » est endommagée"),
                          QStringLiteral("l'image « velmira57.gif » est illisible")}));
         dossier.ecrisBase(baseDe({{808, "Fin."}}));
         QFile::remove(QStringLiteral("velmira57.gif"));
         QDir().rmdir(QStringLiteral("velmira57.gif"));
-        FAIT(dossier.ecrisImages({10, 11, 12, 57}));
+        FAIT(dossier.ecrisImages({10, 11, 12, 20, 21, 30, 57}));
         QCOMPARE(defautsDuJeu(dossier.chemin()), QStringList());
     }
 

@@ -6,11 +6,13 @@
 #include "app/mainVelmira.h"
 #include "browser/frmDefil.h"
 #include "deck/frmCarte.h"
+#include "deck/jeu.h"
 #include "deck/tirage.h"
 #include "tests/fixture.h"
 #include "tools/gifWriter.h"
 #include "ui/Picture.h"
 #include "ui/TextBox.h"
+#include "ui/decodeCarte.h"
 
 #include <QDir>
 #include <QFile>
@@ -117,6 +119,41 @@ private slots:
         dossier.reset();
     }
 
+    // What a card file promises is told from its codes, before the decoder
+    // would spend its time on them.
+    void carteExaminee_data()
+    {
+        QTest::addColumn<QByteArray>("octets");
+        QTest::addColumn<EtatCarte>("etat");
+        const QByteArray saine = gifValide();
+        QTest::newRow("a sound card") << saine << EtatCarte::Saine;
+        QTest::newRow("a sound card with bytes after its end") << saine + "junk" << EtatCarte::Saine;
+        QTest::newRow("cut inside its picture's codes") << saine.left(saine.size() / 2) << EtatCarte::Abimee;
+        QTest::newRow("cut inside its header") << saine.left(8) << EtatCarte::Abimee;
+        QTest::newRow("no picture before its end") << QByteArray("GIF89a\1\0\1\0\0\0\0;", 14)
+                                                   << EtatCarte::Abimee;
+        QTest::newRow("GIF8 and anything") << gifTrompeur() << EtatCarte::Abimee;
+        QTest::newRow("a frame of 65535 x 65535") << gifEnorme() << EtatCarte::Demesuree;
+        QTest::newRow("8 million pixels in 6 kB") << gifBombe() << EtatCarte::Demesuree;
+        QTest::newRow("330 million pixels in 121 kB") << gifBombe(80000) << EtatCarte::Demesuree;
+    }
+    void carteExaminee()
+    {
+        QFETCH(QByteArray, octets);
+        QFETCH(EtatCarte, etat);
+        QCOMPARE(examineCarte(octets), etat);
+        FAIT(dossier->ecrisFichier(QStringLiteral("velmira01.gif"), octets));
+        QCOMPARE(decodeCarte(QStringLiteral("velmira01.gif"), {}).isNull(), etat != EtatCarte::Saine);
+    }
+    void cartesDuJeuFourni()
+    {
+        for (int carte = 1; carte <= nombreDeLames; ++carte) {
+            QFile f(QStringLiteral(VELMIRA_DEMO_DIR "/velmira%1.gif").arg(carte, 2, 10, QLatin1Char('0')));
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QCOMPARE(examineCarte(f.readAll()), EtatCarte::Saine);
+        }
+    }
+
     // Pictures: the browser opens on card 1, whose file is damaged in turn.
     void images_data()
     {
@@ -132,6 +169,7 @@ private slots:
         QTest::newRow("a PNG under a card's name") << "png" << true;
         QTest::newRow("a true GIF of 4096 x 4096") << "geante" << true;
         QTest::newRow("a GIF that decodes far wider than it declares") << "trompeuse" << true;
+        QTest::newRow("a card whose codes unpack to 330 million pixels") << "bombe" << true;
         QTest::newRow("a sound picture, for contrast") << "saine" << false;
     }
     void images()
@@ -157,6 +195,8 @@ private slots:
             FAIT(dossier->ecrisFichier(nom, gifTrompeur()));
         else if (genre == "geante")
             FAIT(dossier->ecrisFichier(nom, gifDe(QImage(4096, 4096, QImage::Format_RGB32))));
+        else if (genre == "bombe")
+            FAIT(dossier->ecrisFichier(nom, gifBombe(80000)));
         else if (genre == "saine")
             FAIT(dossier->ecrisFichier(nom, gifValide()));
         FAIT(dossier->ecrisImages({2}));
