@@ -4,11 +4,39 @@ namespace {
 enum Colonne { Date, Tirage, Lames, Question, NombreDeColonnes };
 }
 
-void ModeleDuJournal::remplace(QList<EntreeDuJournal> entrees)
+bool ModeleDuJournal::remplace(int nombre, Page lecture)
 {
     beginResetModel();
-    lignes = std::move(entrees);
+    page = std::move(lecture);
+    total = nombre;
+    std::optional<QList<EntreeDuJournal>> premieres = total > 0 ? page(0, lignesParPage) : std::nullopt;
+    lignes = premieres.value_or(QList<EntreeDuJournal>());
+    if (!premieres)
+        total = 0;
     endResetModel();
+    return premieres || nombre == 0;
+}
+
+bool ModeleDuJournal::canFetchMore(const QModelIndex& parent) const
+{
+    return !parent.isValid() && lignes.size() < total;
+}
+
+void ModeleDuJournal::fetchMore(const QModelIndex& parent)
+{
+    if (!canFetchMore(parent))
+        return;
+    const std::optional<QList<EntreeDuJournal>> suivantes = page(int(lignes.size()), lignesParPage);
+    // A page that cannot be read, or a journal that shrank meanwhile, ends
+    // the list where it stands.
+    if (!suivantes || suivantes->isEmpty()) {
+        total = int(lignes.size());
+        return;
+    }
+    const int debut = int(lignes.size());
+    beginInsertRows({}, debut, debut + int(suivantes->size()) - 1);
+    lignes += *suivantes;
+    endInsertRows();
 }
 
 int ModeleDuJournal::ligneDe(qint64 id) const

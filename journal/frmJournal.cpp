@@ -4,6 +4,7 @@
 #include "deck/jeu.h"
 #include "deck/places.h"
 #include "journal/ModeleDuJournal.h"
+#include "journal/exportJournal.h"
 #include "journal/garderLecture.h"
 #include "journal/journal.h"
 #include "ui/Picture.h"
@@ -175,13 +176,7 @@ frmJournal::frmJournal() : modele(new ModeleDuJournal(this))
             QStringLiteral("lecture-%1.txt").arg(lecture.quand.toLocalTime().toString(QStringLiteral("yyyyMMdd-HHmm"))),
             lectureEnTexte(lecture));
     });
-    connect(toutExporter, &QPushButton::clicked, this, [this] {
-        QStringList textes;
-        for (const Lecture& l : journalDesLectures().toutes())
-            textes << lectureEnTexte(l);
-        enregistreSous(this, QStringLiteral("Exporter le journal"), QStringLiteral("journal-des-lectures.txt"),
-                       textes.join(QStringLiteral("\n* * *\n\n")));
-    });
+    connect(toutExporter, &QPushButton::clicked, this, [this] { exporteLeJournal(this); });
     connect(fermer, &QPushButton::clicked, this, &QWidget::close);
 
     cherche();
@@ -193,13 +188,18 @@ void frmJournal::cherche()
     attente.stop();
     changementsVus = changementsDuJournal();
     const qint64 avant = lecture.id;
-    const std::optional<QList<EntreeDuJournal>> trouvees = journalDesLectures().entrees(recherche->text());
-    modele->remplace(trouvees.value_or(QList<EntreeDuJournal>()));
-    const int n = modele->rowCount();
-    nombre->setText(!trouvees ? journalDesLectures().erreur()
-                    : n == 0  ? QStringLiteral("Aucune lecture")
-                    : n == 1  ? QStringLiteral("1 lecture")
-                              : QStringLiteral("%1 lectures").arg(n));
+    const QString texte = recherche->text();
+    const std::optional<int> total = journalDesLectures().nombreDEntrees(texte);
+    const bool lues = total && modele->remplace(*total, [texte](int debut, int nombre) {
+        return journalDesLectures().entrees(texte, debut, nombre);
+    });
+    if (!lues)
+        modele->remplace(0, {});
+    const int n = lues ? *total : 0;
+    nombre->setText(!lues    ? journalDesLectures().erreur()
+                    : n == 0 ? QStringLiteral("Aucune lecture")
+                    : n == 1 ? QStringLiteral("1 lecture")
+                             : QStringLiteral("%1 lectures").arg(n));
     // The reading shown stays chosen if the search still finds it.
     const int ligne = std::max(modele->ligneDe(avant), n > 0 ? 0 : -1);
     entrees->setCurrentIndex(modele->index(ligne, 0));

@@ -177,6 +177,17 @@ QString Journal::echecDOuverture() const
 
 bool Journal::connecte()
 {
+    // SQLite would open a folder and fail with a word of English, and open
+    // a pipe and wait on it for ever: only a regular file, or none, is used.
+    const QFileInfo info(fichier);
+    if (info.exists() && !info.isFile()) {
+        derniereErreur = QStringLiteral("%1 (« %2 ») : %3.")
+                             .arg(echecDOuverture(), QDir::toNativeSeparators(fichier),
+                                  info.isDir() ? QStringLiteral("à sa place se trouve un dossier")
+                                               : QStringLiteral("à sa place se trouve un fichier spécial (un tube, "
+                                                                "un périphérique), pas un fichier ordinaire"));
+        return false;
+    }
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connexion);
     if (!db.isValid()) {
         derniereErreur = QStringLiteral("Le journal des lectures ne peut pas être ouvert : le pilote SQLite de Qt "
@@ -184,8 +195,10 @@ bool Journal::connecte()
         return false;
     }
     db.setDatabaseName(fichier);
-    // Another running copy of the program may be writing: wait for it.
-    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+    // Another running copy of the program may be writing, for a few
+    // milliseconds: wait that long, but no longer than a moment, since the
+    // window waits too. A program that holds it longer is told.
+    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=1000"));
     if (!db.open()) {
         derniereErreur = echec(echecDOuverture(), db.lastError());
         return false;
@@ -347,7 +360,10 @@ QString Journal::echec(const QString& quoi, const QSqlError& erreur) const
     switch (codeDe(erreur)) {
     case sqlitePlein: cause = QStringLiteral("le disque est plein"); break;
     case sqliteOccupe:
-    case sqliteVerrouille: cause = QStringLiteral("une autre copie du programme l'occupe depuis trop longtemps"); break;
+    case sqliteVerrouille:
+        cause = QStringLiteral("un autre programme l'occupe, peut-être une autre copie de l'Oracle ou une "
+                               "sauvegarde en cours ; réessayez dans un moment");
+        break;
     case sqliteLectureSeule:
     case sqliteImpossibleDOuvrir:
     case sqliteES:
@@ -362,7 +378,8 @@ QString Journal::echec(const QString& quoi, const QSqlError& erreur) const
     case sqlitePasUneBase: cause = QStringLiteral("ce n'est pas un journal des lectures"); break;
     }
     if (cause.isEmpty())
-        cause = erreur.databaseText().isEmpty() ? erreur.text() : erreur.databaseText();
+        cause = QStringLiteral("erreur inattendue de SQLite (%1)")
+                    .arg(erreur.databaseText().isEmpty() ? erreur.text() : erreur.databaseText());
     return QStringLiteral("%1 (« %2 ») : %3.").arg(quoi, QDir::toNativeSeparators(fichier), cause);
 }
 
@@ -456,26 +473,53 @@ QString requeteDeLaListe(const QString& filtre)
         .arg(filtre);
 }
 
-std::optional<QList<EntreeDuJournal>> Journal::entrees(const QString& recherche)
+namespace {
+
+// The WHERE clause and its value for a search: a whole number 1..57 finds
+// the readings with that card, any other text is looked for in the
+// questions, notes and reports.
+std::pair<QString, QVariant> filtreDe(const QString& recherche)
 {
-    if (!ouvre())
-        return std::nullopt;
     const QString terme = recherche.trimmed();
     bool estNombre = false;
     const int carte = terme.toInt(&estNombre);
-    const bool parCarte = estNombre && carte >= 1 && carte <= 57;
-    QString filtre;
-    if (parCarte)
-        filtre = QStringLiteral("WHERE l.id IN (SELECT lecture FROM lame WHERE carte = :carte)");
-    else if (!terme.isEmpty())
-        filtre = QStringLiteral("WHERE instr(l.cherche, :texte) > 0");
+    if (estNombre && carte >= 1 && carte <= 57)
+        return {QStringLiteral("WHERE l.id IN (SELECT lecture FROM lame WHERE carte = ?)"), carte};
+    if (!terme.isEmpty())
+        return {QStringLiteral("WHERE instr(l.cherche, ?) > 0"), pourLaRecherche(terme)};
+    return {};
+}
+
+}  // namespace
+
+std::optional<int> Journal::nombreDEntrees(const QString& recherche)
+{
+    if (!ouvre())
+        return std::nullopt;
+    const auto [filtre, valeur] = filtreDe(recherche);
+    QSqlQuery q(QSqlDatabase::database(connexion));
+    q.prepare(QStringLiteral("SELECT count(*) FROM lecture l %1").arg(filtre));
+    if (valeur.isValid())
+        q.addBindValue(valeur);
+    if (!q.exec() || !q.next()) {
+        derniereErreur = echec(QStringLiteral("Le journal des lectures n'a pas pu être lu"), q.lastError());
+        return std::nullopt;
+    }
+    return q.value(0).toInt();
+}
+
+std::optional<QList<EntreeDuJournal>> Journal::entrees(const QString& recherche, int debut, int nombre)
+{
+    if (!ouvre())
+        return std::nullopt;
+    const auto [filtre, valeur] = filtreDe(recherche);
     QSqlQuery q(QSqlDatabase::database(connexion));
     q.setForwardOnly(true);
-    q.prepare(requeteDeLaListe(filtre));
-    if (parCarte)
-        q.bindValue(QStringLiteral(":carte"), carte);
-    else if (!terme.isEmpty())
-        q.bindValue(QStringLiteral(":texte"), pourLaRecherche(terme));
+    q.prepare(requeteDeLaListe(filtre) + QStringLiteral(" LIMIT ? OFFSET ?"));
+    if (valeur.isValid())
+        q.addBindValue(valeur);
+    q.addBindValue(nombre);  // -1: no limit
+    q.addBindValue(debut);
     if (!q.exec()) {
         derniereErreur = echec(QStringLiteral("Le journal des lectures n'a pas pu être lu"), q.lastError());
         return std::nullopt;
@@ -485,6 +529,12 @@ std::optional<QList<EntreeDuJournal>> Journal::entrees(const QString& recherche)
         liste.append({q.value(0).toLongLong(), dateDe(q.value(1)), short(q.value(2).toInt()), q.value(4).toString(),
                       q.value(3).toString()});
     return liste;
+}
+
+Lecture Journal::lectureDe(const QSqlQuery& q)
+{
+    return {q.value(0).toLongLong(), dateDe(q.value(1)),    short(q.value(2).toInt()), short(q.value(3).toInt()), {},
+            q.value(4).toString(),   q.value(5).toString(), q.value(6).toString(),     q.value(7).toString()};
 }
 
 QList<LameDeLecture> Journal::lamesDe(qint64 id)
@@ -508,20 +558,34 @@ std::optional<Lecture> Journal::lecture(qint64 id)
     q.addBindValue(id);
     if (!q.exec() || !q.next())
         return std::nullopt;
-    Lecture l{q.value(0).toLongLong(), dateDe(q.value(1)),    short(q.value(2).toInt()), short(q.value(3).toInt()), {},
-              q.value(4).toString(),   q.value(5).toString(), q.value(6).toString(),     q.value(7).toString()};
+    Lecture l = lectureDe(q);
     q.finish();
     l.lames = lamesDe(id);
     return l;
 }
 
-QList<Lecture> Journal::toutes()
+bool Journal::parcourt(const std::function<bool(const Lecture&)>& chaque)
 {
-    QList<Lecture> lectures;
-    for (const EntreeDuJournal& entree : entrees().value_or(QList<EntreeDuJournal>()))
-        if (auto l = lecture(entree.id))
-            lectures.append(*l);
-    return lectures;
+    if (!ouvre())
+        return false;
+    // One reading at a time, however many the journal holds.
+    QSqlQuery q(QSqlDatabase::database(connexion));
+    q.setForwardOnly(true);
+    if (!q.exec(QStringLiteral("SELECT %1 FROM lecture ORDER BY quand DESC, id DESC").arg(colonnesLecture))) {
+        derniereErreur = echec(QStringLiteral("Le journal des lectures n'a pas pu être lu"), q.lastError());
+        return false;
+    }
+    while (q.next()) {
+        Lecture l = lectureDe(q);
+        l.lames = lamesDe(l.id);
+        if (!chaque(l))
+            return false;
+    }
+    if (q.lastError().isValid()) {
+        derniereErreur = echec(QStringLiteral("Le journal des lectures n'a pas pu être lu"), q.lastError());
+        return false;
+    }
+    return true;
 }
 
 Journal& journalDesLectures()

@@ -50,14 +50,19 @@ public:
     bool changeNotes(qint64 id, const QString& notes);
     bool supprime(qint64 id);
 
-    // Newest first. A search for a whole number 1..57 finds the readings
-    // with that card; any other text is looked for in the questions, notes
-    // and reports, letter case aside. Nothing when the journal could not be
-    // read (the reason in erreur()).
-    std::optional<QList<EntreeDuJournal>> entrees(const QString& recherche = QString());
+    // Newest first, `nombre` of them (-1: all) from the `debut`th. A search
+    // for a whole number 1..57 finds the readings with that card; any other
+    // text is looked for in the questions, notes and reports, letter case
+    // and accents aside. Nothing when the journal could not be read (the
+    // reason in erreur()).
+    std::optional<QList<EntreeDuJournal>> entrees(const QString& recherche = QString(), int debut = 0, int nombre = -1);
+    // How many readings that search finds.
+    std::optional<int> nombreDEntrees(const QString& recherche = QString());
     std::optional<Lecture> lecture(qint64 id);
-    // Every reading, newest first, whole.
-    QList<Lecture> toutes();
+    // Every reading, newest first, whole, one at a time, for as long as
+    // `chaque` returns true. False when it stopped or the journal could not
+    // be read (the reason in erreur()).
+    bool parcourt(const std::function<bool(const Lecture&)>& chaque);
 
 private:
     enum class Etat { Sain, Endommage, PlusRecent, Inaccessible };
@@ -69,6 +74,7 @@ private:
     // Runs `travail` in one transaction on the query it is given; a step
     // that fails returns false and leaves its error in the query.
     bool ecrit(const std::function<bool(QSqlQuery&)>& travail, const QString& quoi);
+    static Lecture lectureDe(const QSqlQuery& q);
     QList<LameDeLecture> lamesDe(qint64 id);
     QString echec(const QString& quoi, const QSqlError& erreur) const;
     QString echecDOuverture() const;

@@ -323,8 +323,8 @@ QString nomAccessible(QWidget* w)
 QByteArray gifBombe(int repetitions)
 {
     QByteArray octets("GIF89a");
-    octets += QByteArray::fromHex("c9005d01"   // screen 201 x 349
-                                  "810000"     // a colour table of four entries
+    octets += QByteArray::fromHex("c9005d01"  // screen 201 x 349
+                                  "810000"    // a colour table of four entries
                                   "000000ffffff808080404040");
     octets += QByteArray::fromHex("2c00000000c9005d0100"  // the frame: the whole card
                                   "02");                  // codes start at 3 bits

@@ -24,6 +24,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QProcess>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -32,6 +33,7 @@
 #include <QTreeView>
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -614,6 +616,101 @@ private slots:
 
     // A write that cannot be made fails alone, with its reason; every
     // reading kept before is still there.
+    // Something else than a file where the journal should be: the window
+    // says what, in French, and the program neither waits on a pipe nor
+    // touches what stands there.
+    void journalALaPlaceDUnFichier_data()
+    {
+        QTest::addColumn<QString>("genre");
+        QTest::addColumn<QString>("cause");
+        QTest::newRow("un dossier") << "dossier"
+                                    << "à sa place se trouve un dossier.";
+        QTest::newRow("un tube") << "tube"
+                                 << "à sa place se trouve un fichier spécial (un tube, un périphérique), pas un "
+                                    "fichier ordinaire.";
+    }
+    void journalALaPlaceDUnFichier()
+    {
+        QFETCH(QString, genre);
+        QFETCH(QString, cause);
+        QVERIFY(QDir().mkpath(QFileInfo(cheminDuJournal()).absolutePath()));
+        if (genre == "dossier")
+            QVERIFY(QDir().mkdir(cheminDuJournal()));
+        else
+            QCOMPARE(::mkfifo(QFile::encodeName(cheminDuJournal()).constData(), 0600), 0);
+        QString texte;
+        repond("erreurJournal", QMessageBox::Ok, &texte);
+        QVERIFY(!ouvreLeJournalDesLectures());
+        QCOMPARE(texte, QStringLiteral("Le journal des lectures n'a pas pu être ouvert (« %1 ») : %2")
+                            .arg(QDir::toNativeSeparators(cheminDuJournal()), cause));
+        const QFileInfo restee(cheminDuJournal());
+        QVERIFY(genre == "dossier" ? restee.isDir() : !restee.isFile() && restee.exists());
+        QCOMPARE(QDir(QFileInfo(cheminDuJournal()).absolutePath())
+                     .entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
+                 QStringList{QStringLiteral("journal.sqlite")});
+    }
+
+    // A long journal: the window lists its first page at once and the rest
+    // as it scrolls; exporting it asks where first, then writes reading after
+    // reading under a progress dialog whose "Annuler" leaves the file that
+    // was there untouched.
+    void longJournal()
+    {
+        constexpr int nombre = 600;
+        {
+            Journal journal(cheminDuJournal());
+            for (int n = 1; n <= nombre; ++n) {
+                Lecture l = lectureDe(QStringLiteral("Question %1").arg(n), {1 + n % 57, 2, 3, 4});
+                l.quand = QDateTime(QDate(2026, 1, 1), QTime(0, 0)).addSecs(60 * n);
+                QVERIFY2(journal.garde(l), qPrintable(journal.erreur()));
+            }
+        }
+        FAIT(demarreLeProgramme());
+        frmJournal* journal = ouvreLeJournalDesLectures();
+        QVERIFY(journal);
+        QCOMPARE(journal->nombre->text(), QStringLiteral("600 lectures"));
+        QVERIFY2(lignes(journal) < nombre, qPrintable(QString::number(lignes(journal))));
+        QCOMPARE(ligne(journal, 0)[2], QStringLiteral("Question 600"));
+        QVERIFY(QTest::qWaitFor([&] {
+            journal->entrees->scrollToBottom();
+            return lignes(journal) == nombre;
+        }));
+        QCOMPARE(ligne(journal, nombre - 1)[2], QStringLiteral("Question 1"));
+        // A search counts what it finds, not what is shown.
+        cherche(journal, QStringLiteral("5"));
+        const int avecLaLame5 = journalDesLectures().nombreDEntrees(QStringLiteral("5")).value_or(-1);
+        QVERIFY(avecLaLame5 > 0);
+        QCOMPARE(journal->nombre->text(), QStringLiteral("%1 lectures").arg(avecLaLame5));
+        cherche(journal, QString());
+
+        const QString chemin = dossier->chemin() + "/toutes.txt";
+        FAIT(dossier->ecrisFichier(QStringLiteral("toutes.txt"), "déjà là"));
+        bool vue = false;
+        quand([] { return fenetreDeType<QMessageBox>("remplacer"); },
+              [] { fenetreDeType<QMessageBox>("remplacer")->button(QMessageBox::Yes)->click(); });
+        quand([] { return fenetreDeType<QProgressDialog>("exportation"); },
+              [&] {
+                  auto* progression = fenetreDeType<QProgressDialog>("exportation");
+                  vue = progression->labelText() == QStringLiteral("Exportation de 600 lectures…");
+                  progression->findChild<QPushButton*>()->click();
+              });
+        enregistreSous(chemin);
+        QTest::mouseClick(journal->toutExporter, Qt::LeftButton);
+        QVERIFY(vue);
+        QCOMPARE(dossier->lisFichier(QStringLiteral("toutes.txt")), QByteArray("déjà là"));
+
+        quand([] { return fenetreDeType<QMessageBox>("remplacer"); },
+              [] { fenetreDeType<QMessageBox>("remplacer")->button(QMessageBox::Yes)->click(); });
+        enregistreSous(chemin);
+        QTest::mouseClick(journal->toutExporter, Qt::LeftButton);
+        const QStringList toutes =
+            QString::fromUtf8(dossier->lisFichier(QStringLiteral("toutes.txt"))).split(QStringLiteral("\n* * *\n\n"));
+        QCOMPARE(toutes.size(), nombre);
+        QVERIFY(toutes.first().contains(QStringLiteral("Question : Question 600\n")));
+        QVERIFY(toutes.last().contains(QStringLiteral("Question : Question 1\n")));
+        QVERIFY(!fenetreDeType<QProgressDialog>("exportation"));
+    }
+
     void ecritureImpossible_data()
     {
         QTest::addColumn<QString>("obstacle");
@@ -624,6 +721,12 @@ private slots:
         // left on the disk, it is told as a failed write.
         QTest::newRow("écriture refusée") << "disque"
                                           << "l'écriture sur le disque a échoué";
+        // Whoever holds the journal, the user is told in general words, and
+        // after a moment rather than seconds.
+        QTest::newRow("journal occupé ailleurs")
+            << "occupe"
+            << "un autre programme l'occupe, peut-être une autre copie de l'Oracle ou une sauvegarde en cours ; "
+               "réessayez dans un moment.";
     }
     void ecritureImpossible()
     {
@@ -639,6 +742,17 @@ private slots:
             QVERIFY(QFile::setPermissions(dossierDuJournal, QFile::ReadOwner | QFile::ExeOwner));
             SansPasseDroit droits;
             garde(triangle->Text1, QStringLiteral("Pendant"));
+        } else if (obstacle == "occupe") {
+            {
+                QSqlDatabase autre = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("autre"));
+                autre.setDatabaseName(cheminDuJournal());
+                QVERIFY(autre.open());
+                QVERIFY(QSqlQuery(autre).exec(QStringLiteral("BEGIN EXCLUSIVE")));
+                garde(triangle->Text1, QStringLiteral("Pendant"));
+                QVERIFY(QSqlQuery(autre).exec(QStringLiteral("ROLLBACK")));
+                autre.close();
+            }
+            QSqlDatabase::removeDatabase(QStringLiteral("autre"));
         } else {
             struct rlimit avant { };
             QCOMPARE(::getrlimit(RLIMIT_FSIZE, &avant), 0);

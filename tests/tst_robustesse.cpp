@@ -130,8 +130,7 @@ private slots:
         QTest::newRow("a sound card with bytes after its end") << saine + "junk" << EtatCarte::Saine;
         QTest::newRow("cut inside its picture's codes") << saine.left(saine.size() / 2) << EtatCarte::Abimee;
         QTest::newRow("cut inside its header") << saine.left(8) << EtatCarte::Abimee;
-        QTest::newRow("no picture before its end") << QByteArray("GIF89a\1\0\1\0\0\0\0;", 14)
-                                                   << EtatCarte::Abimee;
+        QTest::newRow("no picture before its end") << QByteArray("GIF89a\1\0\1\0\0\0\0;", 14) << EtatCarte::Abimee;
         QTest::newRow("GIF8 and anything") << gifTrompeur() << EtatCarte::Abimee;
         QTest::newRow("a frame of 65535 x 65535") << gifEnorme() << EtatCarte::Demesuree;
         QTest::newRow("8 million pixels in 6 kB") << gifBombe() << EtatCarte::Demesuree;

@@ -33,7 +33,7 @@ QDir dernierDossier()
 
 }  // namespace
 
-bool enregistreSous(QWidget* parent, const QString& titre, const QString& nomPropose, const QString& contenu)
+std::optional<QString> demandeOuEnregistrer(QWidget* parent, const QString& titre, const QString& nomPropose)
 {
     QFileDialog dialogue(parent, titre, dernierDossier().filePath(nomPropose),
                          QStringLiteral("Texte (*.txt);;Tous les fichiers (*)"));
@@ -43,21 +43,39 @@ bool enregistreSous(QWidget* parent, const QString& titre, const QString& nomPro
     // The confirmation is ours, in French like the rest of the program.
     dialogue.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
     if (dialogue.exec() != QDialog::Accepted || dialogue.selectedFiles().isEmpty())
-        return false;
+        return std::nullopt;
     const QString chemin = dialogue.selectedFiles().constFirst();
     if (QFileInfo::exists(chemin) &&
         !confirme(parent, "remplacer", titre,
                   QStringLiteral("Le fichier « %1 » existe déjà.\nVoulez-vous le remplacer ?")
                       .arg(QDir::toNativeSeparators(chemin)),
                   QStringLiteral("Remplacer")))
-        return false;
-    QString erreur;
-    if (ecritTexte(chemin, contenu, &erreur)) {
-        reglages().setValue(cleDernierDossier, QFileInfo(chemin).absolutePath());
-        return true;
-    }
+        return std::nullopt;
+    return chemin;
+}
+
+void retiensLeDossier(const QString& chemin)
+{
+    reglages().setValue(cleDernierDossier, QFileInfo(chemin).absolutePath());
+}
+
+void signaleEchec(QWidget* parent, const QString& titre, const QString& chemin, const QString& erreur)
+{
     QMessageBox::warning(
         parent, titre,
         QStringLiteral("« %1 » n'a pas pu être enregistré : %2").arg(QDir::toNativeSeparators(chemin), erreur));
-    return false;
+}
+
+bool enregistreSous(QWidget* parent, const QString& titre, const QString& nomPropose, const QString& contenu)
+{
+    const std::optional<QString> chemin = demandeOuEnregistrer(parent, titre, nomPropose);
+    if (!chemin)
+        return false;
+    QString erreur;
+    if (!ecritTexte(*chemin, contenu, &erreur)) {
+        signaleEchec(parent, titre, *chemin, erreur);
+        return false;
+    }
+    retiensLeDossier(*chemin);
+    return true;
 }

@@ -4,6 +4,7 @@
 // replacing a file, and a message naming the file when the write fails.
 
 #include <QString>
+#include <optional>
 
 class QWidget;
 
@@ -11,6 +12,17 @@ class QWidget;
 // reason, on failure.
 bool ecritTexte(const QString& chemin, const QString& contenu, QString* erreur = nullptr);
 
-// Asks where to save, proposing `nomPropose` in the home folder, then saves.
-// False when the user gave up or the write failed (the user was told).
+// Asks where to save, proposing `nomPropose` in the folder last saved into,
+// and confirms replacing a file that exists; the path, or nothing when the
+// user gave up.
+std::optional<QString> demandeOuEnregistrer(QWidget* parent, const QString& titre, const QString& nomPropose);
+
+// The folder of a file just saved, proposed for the next save.
+void retiensLeDossier(const QString& chemin);
+
+// Says that `chemin` could not be saved, and why.
+void signaleEchec(QWidget* parent, const QString& titre, const QString& chemin, const QString& erreur);
+
+// Asks where, then saves. False when the user gave up or the write failed
+// (the user was told).
 bool enregistreSous(QWidget* parent, const QString& titre, const QString& nomPropose, const QString& contenu);

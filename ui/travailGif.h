@@ -9,9 +9,9 @@
 
 struct TravailGif {
     enum Verdict {
-        Mesure,      // the first picture was read through; the counts below hold
-        Illisible,   // not a GIF87a/GIF89a stream, or broken before its first picture ends
-        Demesure,    // its codes unpack to more than `plafond` pixels
+        Mesure,     // the first picture was read through; the counts below hold
+        Illisible,  // not a GIF87a/GIF89a stream, or broken before its first picture ends
+        Demesure,   // its codes unpack to more than `plafond` pixels
     };
     Verdict verdict = Illisible;
     qint64 pointsDeclares = 0;  // width x height of the first picture's frame
