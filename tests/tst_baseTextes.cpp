@@ -119,6 +119,47 @@ private slots:
         QCOMPARE(base.dernierOctet, 7 * tailleLigne - 1);
     }
 
+    // A damaged key where the search probes first costs its own records,
+    // not the half of the keys the search would be sent away from.
+    void cleAbimeeSousLaSonde_data()
+    {
+        QTest::addColumn<QByteArray>("degat");
+        QTest::addColumn<int>("etendue");  // damaged records from the first probe on
+        QTest::newRow("a huge key") << QByteArray::fromHex("ffffff7f") << 1;
+        QTest::newRow("a negative key") << QByteArray::fromHex("fbffffff") << 1;
+        QTest::newRow("ten records zeroed") << QByteArray(tailleLigne * 10, '\0') << 10;
+    }
+    void cleAbimeeSousLaSonde()
+    {
+        QFETCH(QByteArray, degat);
+        QFETCH(int, etendue);
+        // Keys 1..99, two records each: the first probe, record 99, is the
+        // first record of key 50, whose text is lost with it.
+        QList<Enregistrement> enregistrements;
+        for (int cle = 1; cle <= 99; ++cle)
+            enregistrements << Enregistrement{cle, QString("%1-a").arg(cle)}
+                            << Enregistrement{cle, QString("%1-b").arg(cle)};
+        QByteArray octets = baseDe(enregistrements);
+        octets.replace(98 * tailleLigne, degat.size(), degat);
+        const QSet<int> perdues = [&] {
+            QSet<int> cles;
+            for (int r = 99; r < 99 + etendue; ++r)
+                cles << (r + 1) / 2;
+            return cles;
+        }();
+        for (int cle = 1; cle <= 99; ++cle) {
+            BaseEspion base(octets);
+            TextBox boite(nullptr);
+            enregistreBoite(QStringLiteral("signif.txt"), &boite);
+            ouvreRapport(QStringLiteral("signif.txt"));
+            ecritCle(base, cle, false);
+            afficheRapport(QStringLiteral("signif.txt"));
+            if (!perdues.contains(cle))
+                QCOMPARE(boite.text(), QStringLiteral("%1-a %1-b \r\n").arg(cle));
+            QVERIFY2(base.lectures <= 16, qPrintable(QString::number(base.lectures)));
+        }
+    }
+
     void dispositions_data()
     {
         QTest::addColumn<QString>("nomRapport");

@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QList>
 #include <QScopeGuard>
 #include <QStringDecoder>
 #include <cerrno>
@@ -79,6 +80,48 @@ void signaleBaseIllisible(const QString& nomFichier, const QString& probleme)
                                                .arg(nomFichier, probleme, dossier));
 }
 
+// A record the search can trust to point the way: a possible line number,
+// and a key in order with its neighbours' (those given). A key damaged where
+// the search probes would otherwise send it the wrong way, and lose half the
+// texts.
+bool saine(const ligneTexte& ligne, const ligneTexte* avant, const ligneTexte* apres)
+{
+    return ligne.numLigne >= 1.0f && ligne.numLigne < 1e6f && ligne.numLigne == std::floor(ligne.numLigne) &&
+           (!avant || avant->cle <= ligne.cle) && (!apres || ligne.cle <= apres->cle);
+}
+
+// The record of lo..hi nearest to `mid` that holds `cle` or is sound, and
+// its rank; rank 0 when none was found. Each try reads the record with its neighbours in one read:
+// a sound file costs one read a probe, as a bare binary search does, and a
+// damaged record costs a few wider reads around it.
+template <class Lecture>
+qint64 sondeSaine(const Lecture& lis, qint64 n, qint64 cle, qint64 lo, qint64 hi, qint64 mid, ligneTexte& trouvee)
+{
+    for (qint64 rayon = 1;; rayon *= 2) {
+        const qint64 premier = qMax<qint64>(1, mid - rayon), dernier = qMin(n, mid + rayon);
+        QByteArray octets((dernier - premier + 1) * tailleLigne, Qt::Uninitialized);
+        if (lis((premier - 1) * tailleLigne, octets.data(), octets.size()) != octets.size())
+            return 0;
+        QList<ligneTexte> lignes;
+        for (qint64 r = premier; r <= dernier; ++r)
+            lignes.append(lisLigneTexte(octets.constData() + (r - premier) * tailleLigne));
+        // Nearest first, the later one first at equal distance.
+        for (qint64 ecart = 0; ecart <= rayon; ++ecart)
+            for (const qint64 r : {mid + ecart, mid - ecart}) {
+                if (r < qMax(lo, premier) || r > qMin(hi, dernier))
+                    continue;
+                const qsizetype i = r - premier;
+                if (lignes[i].cle == cle || saine(lignes[i], i > 0 ? &lignes[i - 1] : nullptr,
+                                                  i + 1 < lignes.size() ? &lignes[i + 1] : nullptr)) {
+                    trouvee = lignes[i];
+                    return r;
+                }
+            }
+        if (premier <= lo && dernier >= hi)
+            return 0;  // nothing sound left where the key could be
+    }
+}
+
 // The binary search and the run, on any source of bytes: `lis(position,
 // octets, taille)` returns how many bytes it read there.
 template <class Lecture>
@@ -88,11 +131,9 @@ void ecritCleDans(const Lecture& lis, qint64 tailleBase, qint64 cle, bool uneLig
     qint64 lo = 1, hi = n, debut = 0, arrivee = 0;
     ligneTexte ligne;
     while (lo <= hi) {
-        const qint64 mid = (lo + hi) / 2;
-        char enregistrement[tailleLigne];
-        if (lis((mid - 1) * tailleLigne, enregistrement, tailleLigne) != tailleLigne)
+        const qint64 mid = sondeSaine(lis, n, cle, lo, hi, (lo + hi) / 2, ligne);
+        if (mid == 0)
             return;
-        ligne = lisLigneTexte(enregistrement);
         if (ligne.cle < cle) {
             lo = mid + 1;
         } else if (ligne.cle > cle) {
