@@ -1,8 +1,8 @@
 #pragma once
 // The command line: velmira [--choisir-dossier] [DOSSIER], --help, --version.
 
+#include <QByteArrayList>
 #include <QString>
-#include <QStringList>
 
 struct LigneDeCommande {
     enum Demande { Lancer, Aide, Version, Erreur };
@@ -12,5 +12,7 @@ struct LigneDeCommande {
     QString message;              // what to print for Aide, Version, Erreur
 };
 
-// `arguments` without the program's name.
-LigneDeCommande litLigneDeCommande(const QStringList& arguments);
+// `arguments` as the system gave them, without the program's name: a
+// folder's name is bytes, and one that the system's encoding cannot spell
+// is told as such rather than looked for under another name.
+LigneDeCommande litLigneDeCommande(const QByteArrayList& arguments);

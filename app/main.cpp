@@ -8,17 +8,21 @@ int main(int argc, char* argv[])
 {
     // --help and --version answer on a terminal without a display, before
     // any window system is asked for.
-    QStringList arguments;
-    for (int i = 1; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
-    LigneDeCommande ligne = litLigneDeCommande(arguments);
+    const auto arguments = [&] {
+        QByteArrayList octets;
+        for (int i = 1; i < argc; ++i)
+            octets << QByteArray(argv[i]);
+        return octets;
+    };
+    LigneDeCommande ligne = litLigneDeCommande(arguments());
     if (ligne.demande == LigneDeCommande::Aide || ligne.demande == LigneDeCommande::Version) {
         std::fputs(ligne.message.toLocal8Bit().constData(), stdout);
         return 0;
     }
-    // The rest once Qt has taken its own options (-platform, -style...).
+    // The rest once Qt has taken its own options (-platform, -style...) out
+    // of argv.
     QApplication application(argc, argv);
-    ligne = litLigneDeCommande(QApplication::arguments().mid(1));
+    ligne = litLigneDeCommande(arguments());
     if (ligne.demande == LigneDeCommande::Erreur) {
         std::fputs(ligne.message.toLocal8Bit().constData(), stderr);
         return 2;

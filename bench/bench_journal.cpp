@@ -1,27 +1,37 @@
-// The journal window on a journal of 10,000 readings, against the bare SQL
+// The journal window on a journal of 100,000 readings, against the bare SQL
 // query that fetches the same rows: opening the window (the list, the
 // newest reading with its cards and report, painted) and searching it by a
-// word and by a card number. Run from anywhere: velmira-bench-journal DEMO_DIR
+// word and by a card number; then "Tout exporter…" against a bare query of
+// every reading written straight to a file, and the memory it takes.
+// Run from anywhere: velmira-bench-journal DEMO_DIR
 
 #include "bench/mesure.h"
 #include "deck/tirage.h"
+#include "journal/exportJournal.h"
 #include "journal/frmJournal.h"
 #include "journal/journal.h"
 #include "ui/Picture.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QTreeView>
+#include <sys/resource.h>
 
 namespace {
 
-constexpr int nombreDeLectures = 10000;
+constexpr int nombreDeLectures = 100000;
+constexpr int exportations = 5;
 constexpr int repetitions = 21;
 
 // Readings like real ones: a Velmira spread, a report of some 3 KB, one
@@ -71,6 +81,52 @@ int requeteNue(const QString& chemin, const QString& filtre, const QVariant& val
     return lignes;
 }
 
+// The export's floor: every reading's columns and cards in one bare query,
+// written to a file as they come.
+qint64 exportNu(const QString& fichier)
+{
+    QSqlDatabase db = QSqlDatabase::database(QStringLiteral("nue"));
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    q.exec(QStringLiteral("SELECT l.quand, l.tirage, l.mode, l.dossier, l.rapport, l.question, l.notes,"
+                          " (SELECT group_concat(carte, ', ') FROM lame WHERE lecture = l.id)"
+                          " FROM lecture l ORDER BY l.quand DESC, l.id DESC"));
+    QFile sortie(fichier);
+    sortie.open(QIODevice::WriteOnly);
+    qint64 octets = 0;
+    while (q.next())
+        for (int c = 0; c < 8; ++c)
+            octets += sortie.write(q.value(c).toString().toUtf8());
+    return octets;
+}
+
+// Answers the save dialog with `fichier`, and "Remplacer" after it.
+void repondsAuDialogue(const QString& fichier)
+{
+    auto* attente = new QTimer;
+    attente->setInterval(5);
+    QObject::connect(attente, &QTimer::timeout, attente, [attente, fichier] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (auto* dialogue = qobject_cast<QFileDialog*>(w); dialogue && dialogue->isVisible()) {
+                dialogue->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(fichier);
+                QMetaObject::invokeMethod(dialogue, "accept");
+            } else if (auto* message = qobject_cast<QMessageBox*>(w); message && message->isVisible()) {
+                if (QAbstractButton* oui = message->button(QMessageBox::Yes))
+                    oui->click();
+                attente->deleteLater();
+            }
+        }
+    });
+    attente->start();
+}
+
+long memoireMaximale()
+{
+    struct rusage usage { };
+    ::getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;  // kB
+}
+
 }  // namespace
 
 int main(int argc, char* argv[])
@@ -78,7 +134,7 @@ int main(int argc, char* argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     // The journal in memory-backed storage, so that filling it does not
-    // wait on the disk 10,000 times; it is read the same way.
+    // wait on the disk 100,000 times; it is read the same way.
     QTemporaryDir donnees(
         QFileInfo::exists(QStringLiteral("/dev/shm")) ? QStringLiteral("/dev/shm/velmira-bench-XXXXXX") : QString());
     qputenv("XDG_DATA_HOME", QFile::encodeName(donnees.path()));
@@ -103,7 +159,7 @@ int main(int argc, char* argv[])
     };
     const Paire ouverture =
         mesureEnAlternance(repetitions, ouvreLaFenetre, [&] { requeteNue(chemin, QString(), QVariant()); });
-    rapporte("journal window opened on 10,000 readings", ouverture.action);
+    rapporte("journal window opened on 100,000 readings", ouverture.action);
     rapporte("  floor: the bare query for its rows", ouverture.plancher);
     ratio("journal window opened / bare query", ouverture.action, ouverture.plancher, 1.2);
 
@@ -134,10 +190,29 @@ int main(int argc, char* argv[])
                 fenetre.recherche->setText(QString());
                 fenetre.cherche();
             });
-        std::printf("%s: %d readings found\n", r.nom, fenetre.entrees->model()->rowCount());
+        std::printf("%s: %s\n", r.nom, qPrintable(fenetre.nombre->text()));
         rapporte(r.nom, p.action);
         rapporte("  floor: the bare query", p.plancher);
         ratio((QByteArray(r.nom) + " / bare query").constData(), p.action, p.plancher, 1.2);
     }
+
+    // "Tout exporter…", the save dialog answered at once, against the bare
+    // query written straight to a file; the file already there is replaced.
+    const QString exporte = QDir(donnees.path()).filePath(QStringLiteral("journal.txt"));
+    const QString nu = QDir(donnees.path()).filePath(QStringLiteral("nu.txt"));
+    QFile(exporte).open(QIODevice::WriteOnly);
+    const long avant = memoireMaximale();
+    const Paire exportation = mesureEnAlternance(
+        exportations,
+        [&] {
+            repondsAuDialogue(exporte);
+            exporteLeJournal(&fenetre);
+        },
+        [&] { exportNu(nu); });
+    std::printf("export: %.1f MB written (bare: %.1f MB); peak memory grew by %.1f MB during the exports\n",
+                QFileInfo(exporte).size() / 1e6, QFileInfo(nu).size() / 1e6, (memoireMaximale() - avant) / 1e3);
+    rapporte("export of 100,000 readings", exportation.action);
+    rapporte("  floor: bare query written to a file", exportation.plancher);
+    ratio("export / bare query written to a file", exportation.action, exportation.plancher, 1.5);
     return 0;
 }

@@ -9,6 +9,7 @@
 #include <QSqlQuery>
 #include <QStandardPaths>
 #include <QVariant>
+#include <algorithm>
 #include <fcntl.h>
 #include <memory>
 #include <sys/statvfs.h>
@@ -475,19 +476,31 @@ QString requeteDeLaListe(const QString& filtre)
 
 namespace {
 
-// The WHERE clause and its value for a search: a whole number 1..57 finds
-// the readings with that card, any other text is looked for in the
-// questions, notes and reports.
-std::pair<QString, QVariant> filtreDe(const QString& recherche)
+// What a search asks of the database: the WHERE clause of the list, the
+// query that counts what it finds, and the value both are bound to. A whole
+// number 1..57 finds the readings with that card, any other text is looked
+// for in the questions, notes and reports.
+struct Filtre {
+    QString clause;
+    QString compte;
+    QVariant valeur;
+};
+
+Filtre filtreDe(const QString& recherche)
 {
     const QString terme = recherche.trimmed();
     bool estNombre = false;
     const int carte = terme.toInt(&estNombre);
     if (estNombre && carte >= 1 && carte <= 57)
-        return {QStringLiteral("WHERE l.id IN (SELECT lecture FROM lame WHERE carte = ?)"), carte};
+        // Counted in the cards' index alone.
+        // The list walks its index newest first and stops at a page: each
+        // reading is asked whether it holds the card.
+        return {QStringLiteral("WHERE EXISTS (SELECT 1 FROM lame m WHERE m.lecture = l.id AND m.carte = ?)"),
+                QStringLiteral("SELECT count(DISTINCT lecture) FROM lame WHERE carte = ?"), carte};
     if (!terme.isEmpty())
-        return {QStringLiteral("WHERE instr(l.cherche, ?) > 0"), pourLaRecherche(terme)};
-    return {};
+        return {QStringLiteral("WHERE instr(l.cherche, ?) > 0"),
+                QStringLiteral("SELECT count(*) FROM lecture l WHERE instr(l.cherche, ?) > 0"), pourLaRecherche(terme)};
+    return {QString(), QStringLiteral("SELECT count(*) FROM lecture"), {}};
 }
 
 }  // namespace
@@ -496,11 +509,11 @@ std::optional<int> Journal::nombreDEntrees(const QString& recherche)
 {
     if (!ouvre())
         return std::nullopt;
-    const auto [filtre, valeur] = filtreDe(recherche);
+    const Filtre filtre = filtreDe(recherche);
     QSqlQuery q(QSqlDatabase::database(connexion));
-    q.prepare(QStringLiteral("SELECT count(*) FROM lecture l %1").arg(filtre));
-    if (valeur.isValid())
-        q.addBindValue(valeur);
+    q.prepare(filtre.compte);
+    if (filtre.valeur.isValid())
+        q.addBindValue(filtre.valeur);
     if (!q.exec() || !q.next()) {
         derniereErreur = echec(QStringLiteral("Le journal des lectures n'a pas pu être lu"), q.lastError());
         return std::nullopt;
@@ -512,12 +525,12 @@ std::optional<QList<EntreeDuJournal>> Journal::entrees(const QString& recherche,
 {
     if (!ouvre())
         return std::nullopt;
-    const auto [filtre, valeur] = filtreDe(recherche);
+    const Filtre filtre = filtreDe(recherche);
     QSqlQuery q(QSqlDatabase::database(connexion));
     q.setForwardOnly(true);
-    q.prepare(requeteDeLaListe(filtre) + QStringLiteral(" LIMIT ? OFFSET ?"));
-    if (valeur.isValid())
-        q.addBindValue(valeur);
+    q.prepare(requeteDeLaListe(filtre.clause) + QStringLiteral(" LIMIT ? OFFSET ?"));
+    if (filtre.valeur.isValid())
+        q.addBindValue(filtre.valeur);
     q.addBindValue(nombre);  // -1: no limit
     q.addBindValue(debut);
     if (!q.exec()) {
@@ -571,13 +584,21 @@ bool Journal::parcourt(const std::function<bool(const Lecture&)>& chaque)
     // One reading at a time, however many the journal holds.
     QSqlQuery q(QSqlDatabase::database(connexion));
     q.setForwardOnly(true);
-    if (!q.exec(QStringLiteral("SELECT %1 FROM lecture ORDER BY quand DESC, id DESC").arg(colonnesLecture))) {
+    // The cards come with each reading, "place:carte,...", in the same query.
+    if (!q.exec(QStringLiteral("SELECT %1, (SELECT group_concat(m.place || ':' || m.carte) FROM lame m"
+                               " WHERE m.lecture = l.id) FROM lecture l ORDER BY l.quand DESC, l.id DESC")
+                    .arg(colonnesLecture))) {
         derniereErreur = echec(QStringLiteral("Le journal des lectures n'a pas pu être lu"), q.lastError());
         return false;
     }
     while (q.next()) {
         Lecture l = lectureDe(q);
-        l.lames = lamesDe(l.id);
+        for (const QString& lame : q.value(8).toString().split(u',', Qt::SkipEmptyParts)) {
+            const qsizetype deuxPoints = lame.indexOf(u':');
+            l.lames.append({lame.first(deuxPoints).toInt(), lame.sliced(deuxPoints + 1).toInt(), {}});
+        }
+        std::sort(l.lames.begin(), l.lames.end(),
+                  [](const LameDeLecture& a, const LameDeLecture& b) { return a.place < b.place; });
         if (!chaque(l))
             return false;
     }

@@ -4,6 +4,7 @@
 #include "app/controleJeu.h"
 #include "app/dossierDuJeu.h"
 #include "app/frmTirage.h"
+#include "app/ligneDeCommande.h"
 #include "deck/jeu.h"
 #include "tests/fixture.h"
 #include "ui/Picture.h"
@@ -312,10 +313,46 @@ private slots:
         QTest::newRow("an unknown option") << QStringList{"--bof"} << 2 << ""
                                            << "velmira : option inconnue « --bof »\nUsage : velmira";
         QTest::newRow("no such folder") << QStringList{"/pas/de/dossier"} << 2 << ""
-                                        << "velmira : « /pas/de/dossier » n'est pas un dossier";
+                                        << "velmira : « /pas/de/dossier » n'existe pas";
         QTest::newRow("two folders") << QStringList{"/", "/tmp"} << 2 << ""
                                      << "velmira : un seul dossier à la fois";
     }
+    // Each refusal says what is wrong with the name given.
+    void dossierRefuse_data()
+    {
+        QTest::addColumn<QByteArrayList>("arguments");
+        QTest::addColumn<QString>("message");
+        const QByteArray long5000 = "/" + QByteArray(5000, 'a');
+        QTest::newRow("after --, a name that looks like an option")
+            << QByteArrayList{"--", "--bof"} << "velmira : « --bof » n'existe pas\n";
+        QTest::newRow("a file") << QByteArrayList{VELMIRA_DEMO_DIR "/velmira1.dir"}
+                                << "velmira : « " VELMIRA_DEMO_DIR "/velmira1.dir » n'est pas un dossier\n";
+        QTest::newRow("a name the system's encoding cannot spell")
+            << QByteArrayList{"/tmp/jeu-\xe9t\xe9"}
+            << "velmira : le nom « /tmp/jeu-\uFFFDt\uFFFD » n'est pas écrit dans l'encodage du système (UTF-8) ; "
+               "renommez ce dossier, ou lancez le programme sans nom de dossier depuis un autre\n";
+        QTest::newRow("a path longer than the system takes")
+            << QByteArrayList{long5000}
+            << "velmira : le chemin « /" + QString(99, u'a') +
+                   "… » est trop long (5001 octets ; le système en admet "
+                   "4095)\n";
+        QTest::newRow("below a file") << QByteArrayList{VELMIRA_DEMO_DIR "/velmira1.dir/jeu"}
+                                      << "velmira : « " VELMIRA_DEMO_DIR
+                                         "/velmira1.dir/jeu » n'existe pas : une partie du chemin n'est pas un "
+                                         "dossier\n";
+    }
+    void dossierRefuse()
+    {
+        QFETCH(QByteArrayList, arguments);
+        QFETCH(QString, message);
+        const LigneDeCommande ligne = litLigneDeCommande(arguments);
+        QCOMPARE(ligne.demande, LigneDeCommande::Erreur);
+        QCOMPARE(ligne.message, message + QStringLiteral("Usage : velmira [--choisir-dossier] [DOSSIER]\n"));
+        // After "--", a folder is a folder whatever its name.
+        const QByteArrayList apresDeuxTirets{"--", VELMIRA_DEMO_DIR};
+        QCOMPARE(litLigneDeCommande(apresDeuxTirets).dossier, QStringLiteral(VELMIRA_DEMO_DIR));
+    }
+
     void ligneDeCommande()
     {
         QFETCH(QStringList, arguments);

@@ -158,6 +158,27 @@ QString resultatDe(const QString& chemin, const QString& requete)
     return resultat;
 }
 
+// Clicks "Annuler" in the export's progress as soon as it shows, whatever
+// the speed of the machine: the click waits for the export's next look at
+// its events.
+class AnnuleDesQueVue : public QObject {
+public:
+    AnnuleDesQueVue() { qApp->installEventFilter(this); }
+    ~AnnuleDesQueVue() override { qApp->removeEventFilter(this); }
+    QString texte;
+
+protected:
+    bool eventFilter(QObject* objet, QEvent* evenement) override
+    {
+        auto* progression = qobject_cast<QProgressDialog*>(objet);
+        if (evenement->type() == QEvent::Show && progression && objet->objectName() == QLatin1String("exportation")) {
+            texte = progression->labelText();
+            QMetaObject::invokeMethod(progression, &QProgressDialog::cancel, Qt::QueuedConnection);
+        }
+        return false;
+    }
+};
+
 }  // namespace
 
 class TestJournal : public QObject {
@@ -685,18 +706,14 @@ private slots:
 
         const QString chemin = dossier->chemin() + "/toutes.txt";
         FAIT(dossier->ecrisFichier(QStringLiteral("toutes.txt"), "déjà là"));
-        bool vue = false;
         quand([] { return fenetreDeType<QMessageBox>("remplacer"); },
               [] { fenetreDeType<QMessageBox>("remplacer")->button(QMessageBox::Yes)->click(); });
-        quand([] { return fenetreDeType<QProgressDialog>("exportation"); },
-              [&] {
-                  auto* progression = fenetreDeType<QProgressDialog>("exportation");
-                  vue = progression->labelText() == QStringLiteral("Exportation de 600 lectures…");
-                  progression->findChild<QPushButton*>()->click();
-              });
         enregistreSous(chemin);
-        QTest::mouseClick(journal->toutExporter, Qt::LeftButton);
-        QVERIFY(vue);
+        {
+            AnnuleDesQueVue annule;
+            QTest::mouseClick(journal->toutExporter, Qt::LeftButton);
+            QCOMPARE(annule.texte, QStringLiteral("Exportation de 600 lectures…"));
+        }
         QCOMPARE(dossier->lisFichier(QStringLiteral("toutes.txt")), QByteArray("déjà là"));
 
         quand([] { return fenetreDeType<QMessageBox>("remplacer"); },

@@ -117,6 +117,17 @@ private slots:
         QTest::newRow("a CR before trailing spaces")
             << QByteArray("[1]\r\nok\r \r\n") << "s.txt:2: caractère de contrôle U+000D";
         QTest::newRow("a NUL inside a text") << QByteArray("[1]\na\0b\n", 8) << "s.txt:2: caractère de contrôle U+0000";
+        // Every space is followed by "µ": the only cuts would start paragraphs.
+        QTest::newRow("a long line cut only before paragraph marks")
+            << "[1]\n" + QString("µab ").repeated(30).toUtf8() + "\n"
+            << "s.txt:2: cette ligne de plus de 79 octets ne peut être coupée qu'avant un « µ »";
+        // Megabytes of letters with one impossible at the end, and a header
+        // line of megabytes: named at once, and quoted short.
+        QTest::newRow("an 8 MB line, one impossible letter at its end")
+            << "[1]\n" + QString(4000000, u'é').toUtf8() + "Ω\n"
+            << "s.txt:2: caractère impossible en Windows-1252 : « Ω » (U+03a9)\n";
+        QTest::newRow("an 8 MB header line") << "[1]\n[" + QString(4000000, u'é').toUtf8() + "\n"
+                                             << "s.txt:2: en-tête de clé mal formé : [" + QString(59, u'é') + "…\n";
     }
     void erreursDeSource()
     {

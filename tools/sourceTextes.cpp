@@ -3,6 +3,7 @@
 #include "texts/ligneTexte.h"
 
 #include <QRegularExpression>
+#include <QSet>
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <optional>
@@ -12,11 +13,13 @@ namespace {
 // Splits an over-long record at spaces. A continuation never begins with a
 // space or "µ", which would read as a layout marker. The line is walked once,
 // never copied whole, so a line of megabytes splits in linear time.
-bool decoupe(QByteArrayView texte, QList<QByteArray>& enregistrements)
+enum class Coupe { Faite, MotTropLong, SeulementAvantUnParagraphe };
+Coupe decoupe(QByteArrayView texte, QList<QByteArray>& enregistrements)
 {
     while (texte.size() > tailleTexte) {
         qsizetype coupure = -1;
         qsizetype suite = 0;
+        bool avantUnParagraphe = false;
         for (qsizetype i = tailleTexte; i >= 1 && coupure < 0; --i) {
             if (texte[i] != ' ' || texte[i - 1] == ' ')
                 continue;
@@ -25,14 +28,44 @@ bool decoupe(QByteArrayView texte, QList<QByteArray>& enregistrements)
                 ++suite;
             if (suite < texte.size() && texte[suite] != marqueParagraphe)
                 coupure = i;
+            else if (suite < texte.size())
+                avantUnParagraphe = true;
         }
         if (coupure < 0)
-            return false;
+            return avantUnParagraphe ? Coupe::SeulementAvantUnParagraphe : Coupe::MotTropLong;
         enregistrements.append(texte.first(coupure).toByteArray());
         texte = texte.sliced(suite);
     }
     enregistrements.append(texte.toByteArray());
-    return true;
+    return Coupe::Faite;
+}
+
+// The first character of `ligne` that Windows-1252 cannot spell: a table
+// made once, so a line of megabytes is looked at in one pass.
+std::optional<QChar> horsDeCp1252(const QString& ligne)
+{
+    static const QSet<QChar> possibles = [] {
+        QSet<QChar> caracteres;
+        QStringDecoder depuisCp1252("windows-1252");
+        for (int octet = 0; octet < 256; ++octet) {
+            const char c = char(octet);
+            for (QChar q : QString(depuisCp1252.decode(QByteArrayView(&c, 1))))
+                if (q != QChar::ReplacementCharacter)
+                    caracteres.insert(q);
+        }
+        return caracteres;
+    }();
+    for (QChar c : ligne)
+        if (!possibles.contains(c))
+            return c;
+    return std::nullopt;
+}
+
+// A line as an error message quotes it: the start of a long one.
+QString cite(const QString& texte)
+{
+    constexpr qsizetype plusLong = 60;
+    return texte.size() <= plusLong ? texte : texte.first(plusLong) + QStringLiteral("…");
 }
 
 // A control character has no place in a record: the program shows it as a
@@ -74,14 +107,14 @@ bool lisSource(const QString& nomFichier, const QByteArray& contenu, TextesParCl
             bool ok = false;
             const qint64 valeur = cle.captured(1).toLongLong(&ok);
             if (!ok || valeur < std::numeric_limits<qint32>::min() || valeur > std::numeric_limits<qint32>::max())
-                return echec(i + 1, QStringLiteral("clé hors des limites : %1").arg(cle.captured(1)));
+                return echec(i + 1, QStringLiteral("clé hors des limites : %1").arg(cite(cle.captured(1))));
             if (textes.contains(qint32(valeur)))
                 return echec(i + 1, QStringLiteral("clé en double : %1").arg(cle.captured(1)));
             courant = &textes[qint32(valeur)];
             continue;
         }
         if (ligne.startsWith(u'['))
-            return echec(i + 1, QStringLiteral("en-tête de clé mal formé : %1").arg(ligne));
+            return echec(i + 1, QStringLiteral("en-tête de clé mal formé : %1").arg(cite(ligne)));
         if (!courant)
             return echec(i + 1, QStringLiteral("texte avant le premier en-tête de clé"));
         if (const auto c = controleDans(ligne))
@@ -92,18 +125,22 @@ bool lisSource(const QString& nomFichier, const QByteArray& contenu, TextesParCl
         versCp1252.resetState();
         const QByteArray texte = versCp1252.encode(ligne);
         if (versCp1252.hasError()) {
-            for (QChar c : ligne) {
-                QStringEncoder essai("windows-1252");
-                const QByteArray octets = essai.encode(QString(c));
-                if (octets.isEmpty() || essai.hasError())
-                    return echec(i + 1, QStringLiteral("caractère impossible en Windows-1252 : « %1 » (U+%2)")
-                                            .arg(c)
-                                            .arg(c.unicode(), 4, 16, QLatin1Char('0')));
-            }
+            if (const auto c = horsDeCp1252(ligne))
+                return echec(i + 1, QStringLiteral("caractère impossible en Windows-1252 : « %1 » (U+%2)")
+                                        .arg(*c)
+                                        .arg(c->unicode(), 4, 16, QLatin1Char('0')));
             return echec(i + 1, QStringLiteral("caractère impossible en Windows-1252"));
         }
-        if (!decoupe(texte, *courant))
+        switch (decoupe(texte, *courant)) {
+        case Coupe::Faite: break;
+        case Coupe::MotTropLong:
             return echec(i + 1, QStringLiteral("un mot de plus de 79 octets ne peut pas être coupé"));
+        case Coupe::SeulementAvantUnParagraphe:
+            return echec(i + 1,
+                         QStringLiteral("cette ligne de plus de 79 octets ne peut être coupée qu'avant un « µ », "
+                                        "qui commencerait un paragraphe ; mettez une espace ou un mot sans « µ » "
+                                        "avant le 80e octet"));
+        }
     }
     return true;
 }
