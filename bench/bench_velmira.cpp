@@ -108,8 +108,9 @@ void lookups(const QString& dossier)
         BaseComptee comptee(base);
         ouvreMemoire();
         ecritCle(comptee, cle, false);
-        std::printf("%-16s N=%-7lld records read %lld; bound ceil(log2(N+1)) + run = %d + %d = %d\n", nom, n,
-                    comptee.octetsLus / tailleLigne, sondes, suite, sondes + suite);
+        // Each probe reads its record with the two beside it, in one read.
+        std::printf("%-16s N=%-7lld records read %lld; bound 3 x ceil(log2(N+1)) + run = 3 x %d + %d = %d\n", nom,
+                    n, comptee.octetsLus / tailleLigne, sondes, suite, 3 * sondes + suite);
 
         QFile fichier(QStringLiteral("velmira1.dir"));
         fichier.open(QIODevice::WriteOnly | QIODevice::Truncate);

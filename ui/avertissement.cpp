@@ -21,7 +21,12 @@ void avertirUneFois(const QString& sujet, const QString& message)
     boite->setObjectName(QStringLiteral("avertissement"));
     boite->setAttribute(Qt::WA_DeleteOnClose);
     boite->setModal(false);
+    // Told while a window is being opened, the warning would be covered by
+    // that window as it shows: it stays in front until it is read.
+    boite->setWindowFlag(Qt::WindowStaysOnTopHint);
     boite->show();
+    boite->raise();
+    boite->activateWindow();
 }
 
 void dejaAverti(const QString& sujet)

@@ -277,6 +277,22 @@ class Programme:
                   valeurs["Height"])
         return client, bords
 
+    def place_du_dessus(self):
+        """Where the window the window manager stacks above all the others
+        stands: (x, y, width, height) of its client area."""
+        pile = subprocess.run(["xprop", "-root", "_NET_CLIENT_LIST_STACKING"], capture_output=True,
+                              text=True).stdout
+        if "#" not in pile:
+            return None
+        dessus = pile.split("#")[-1].split(",")[-1].strip()
+        info = subprocess.run(["xwininfo", "-id", dessus], capture_output=True, text=True).stdout
+        valeurs = {}
+        for ligne in info.splitlines():
+            cle, _, valeur = ligne.strip().partition(":")
+            if cle in ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height"):
+                valeurs[cle] = int(valeur)
+        return tuple(valeurs.get(c) for c in ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height"))
+
     def case_de_fermeture(self, fenetre):
         """Clicks the close box that the window manager drew on the window."""
         self.attends_active(fenetre)

@@ -598,6 +598,36 @@ def une_carte_qui_est_un_tube(l):
 une_carte_qui_est_un_tube.prepare = tube_sous_une_carte
 
 
+def base_coupee(dossier):
+    """The last record of the database cut short: damage the first lookup tells."""
+    with open(os.path.join(dossier, "velmira1.dir"), "ab") as f:
+        f.write(b"\x07\x04\x00\x00")
+
+
+@journey
+def base_endommagee_au_premier_plan(l):
+    """The warning about a damaged database comes with the first text looked
+    up, and stays in front of the window that text opens, where it is read."""
+    p = l.p
+    p.clique(p.controle(l.menu(), "Introduction", OPTION))
+    p.fenetre(VISIONNEUSE)
+    avertissement = attends(lambda: next((f for f in p.fenetres_acc() if any(
+        "paraît endommagé" in (acc.get_name() or "") for acc in descendants(f))), None), "l'avertissement")
+    # In front of every window of the program, as the window manager stacks them.
+    attends(lambda: p.place_du_dessus() == p.place(avertissement),
+            "l'avertissement au-dessus des autres fenêtres (%s, au-dessus : %s)"
+            % (p.place(avertissement), p.place_du_dessus()))
+    l.photo("base-endommagee")
+    p.clique(p.controle(avertissement, "OK", R.PUSH_BUTTON))
+    v = p.fenetre(VISIONNEUSE)
+    p.clique(p.controle(v, "Texte"))
+    p.touche(v, "Escape")
+    p.attends_fenetres([MENU])
+
+
+base_endommagee_au_premier_plan.prepare = base_coupee
+
+
 def gif_bombe(repetitions):
     """A card of 201 x 349 whose LZW codes, each the longest the table allows,
     unpack to eight million pixels and 4091 more per repetition."""
