@@ -109,8 +109,8 @@ void lookups(const QString& dossier)
         ouvreMemoire();
         ecritCle(comptee, cle, false);
         // Each probe reads its record with the two beside it, in one read.
-        std::printf("%-16s N=%-7lld records read %lld; bound 3 x ceil(log2(N+1)) + run = 3 x %d + %d = %d\n", nom,
-                    n, comptee.octetsLus / tailleLigne, sondes, suite, 3 * sondes + suite);
+        std::printf("%-16s N=%-7lld records read %lld; bound 3 x ceil(log2(N+1)) + run = 3 x %d + %d = %d\n", nom, n,
+                    comptee.octetsLus / tailleLigne, sondes, suite, 3 * sondes + suite);
 
         QFile fichier(QStringLiteral("velmira1.dir"));
         fichier.open(QIODevice::WriteOnly | QIODevice::Truncate);
