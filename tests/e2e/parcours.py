@@ -158,6 +158,18 @@ class Lecture:
     def rapport(self, fenetre, nom="Réponse de l'Oracle"):
         return self.p.texte(self.p.controle(fenetre, nom))
 
+    def feuillette_les_lames(self, jusqua):
+        """"Les Lames" from the menu, paged from card 1 to `jusqua`, then "Fin"."""
+        p = self.p
+        p.clique(p.controle(self.menu(), "Les Lames", OPTION))
+        f = p.fenetre(LAMES)
+        p.controle(f, "Lame présentée : " + nom_de(1))
+        for carte in range(2, jusqua + 1):
+            p.clique(p.controle(f, "Suivante", R.PUSH_BUTTON))
+            p.controle(f, "Lame présentée : " + nom_de(carte))
+        p.clique(p.controle(f, "Fin", R.PUSH_BUTTON))
+        attends(lambda: MENU in p.fenetres(), "le menu de retour")
+
     def attends_rapport(self, fenetre, debut, nom="Réponse de l'Oracle"):
         return attends(lambda: (lambda t: t if t.startswith(debut) else None)(self.rapport(fenetre, nom)),
                        "le rapport commençant par %r" % debut)
@@ -582,16 +594,9 @@ def une_carte_qui_est_un_tube(l):
     # At start, the pipe is named among the deck's faults.
     l.message_du_jeu(["l'image « velmira02.gif » est illisible"], "Continuer")
     position = p.place(l.menu())[:2]
-    p.clique(p.controle(l.menu(), "Les Lames", OPTION))
-    f = p.fenetre(LAMES)
-    p.controle(f, "Lame présentée : " + nom_de(1))
-    p.clique(p.controle(f, "Suivante", R.PUSH_BUTTON))
-    p.controle(f, "Lame présentée : " + nom_de(2))
-    # Named at start and gone on with, the fault is not told a second time.
-    p.clique(p.controle(f, "Suivante", R.PUSH_BUTTON))
-    p.controle(f, "Lame présentée : " + nom_de(3))
-    p.clique(p.controle(f, "Fin", R.PUSH_BUTTON))
-    attends(lambda: MENU in p.fenetres(), "le menu de retour")
+    # Named at start and gone on with, the fault is not told a second time
+    # as the browser shows card 2 and pages on.
+    l.feuillette_les_lames(3)
     egal(p.place(l.menu())[:2], position, "place du menu")
 
 
@@ -670,14 +675,7 @@ def cartes_lourdes_a_decoder(l):
     p = l.p
     l.message_du_jeu(["les images « velmira01.gif » à « velmira02.gif » sont anormalement lourdes à décoder"],
                      "Continuer")
-    p.clique(p.controle(l.menu(), "Les Lames", OPTION))
-    f = p.fenetre(LAMES)
-    p.controle(f, "Lame présentée : " + nom_de(1))
-    p.clique(p.controle(f, "Suivante", R.PUSH_BUTTON))
-    p.controle(f, "Lame présentée : " + nom_de(2))
-    p.clique(p.controle(f, "Suivante", R.PUSH_BUTTON))
-    p.controle(f, "Lame présentée : " + nom_de(3))
-    p.clique(p.controle(f, "Fin", R.PUSH_BUTTON))
+    l.feuillette_les_lames(3)
     p.attends_fenetres([MENU])
 
 
