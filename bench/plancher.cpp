@@ -71,7 +71,8 @@ private:
 
 class Page : public QWidget {
 public:
-    Page(QSize taille, const QStringList& pages) : QWidget(nullptr, Qt::Tool | Qt::WindowStaysOnTopHint), pages(pages)
+    Page(QSize taille, const QStringList& lesPages)
+        : QWidget(nullptr, Qt::Tool | Qt::WindowStaysOnTopHint), pages(lesPages)
     {
         resize(taille);
         texte = new QPlainTextEdit(this);

@@ -72,18 +72,18 @@ void installeSuiteHasard(const QList<double>& valeurs)
     suiteFixe() = {valeurs, 0};
 }
 
-int positionDeSaisie(const QString& saisie)
+int positionDeSaisie(const QString& entree)
 {
-    qsizetype debut = 0, fin = saisie.size();
-    while (debut < fin && saisie[debut] == u' ')
+    qsizetype debut = 0, fin = entree.size();
+    while (debut < fin && entree[debut] == u' ')
         ++debut;
-    while (fin > debut && saisie[fin - 1] == u' ')
+    while (fin > debut && entree[fin - 1] == u' ')
         --fin;
     if (debut == fin)
         return 0;
     int valeur = 0;
     for (qsizetype i = debut; i < fin; ++i) {
-        const QChar c = saisie[i];
+        const QChar c = entree[i];
         if (c < u'0' || c > u'9')
             return 0;
         valeur = valeur * 10 + (c.unicode() - u'0');

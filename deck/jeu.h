@@ -50,7 +50,7 @@ inline int tireLameSauf(std::initializer_list<int> dejaTirees)
 // The deck position a manual entry spells: a whole number 1..57, spaces
 // around it allowed (" 7 ", "07"). Anything else, the empty entry included,
 // gives 0, no card.
-int positionDeSaisie(const QString& saisie);
+int positionDeSaisie(const QString& entree);
 
 // The two-digit code of a card number: "07", "57".
 QString codeDeLame(int carte);

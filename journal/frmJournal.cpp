@@ -156,8 +156,8 @@ frmJournal::frmJournal() : modele(new ModeleDuJournal(this))
     const QFontMetrics mesure(entrees->font());
     const QString largeurs[] = {QStringLiteral("00/00/0000 00:00"), QStringLiteral("Tirage de la Velmira"),
                                 QStringLiteral("00, 00, 00, 00")};
-    for (int colonne = 0; colonne < 3; ++colonne)
-        entrees->setColumnWidth(colonne, mesure.horizontalAdvance(largeurs[colonne]) + 16);
+    for (int c = 0; c < 3; ++c)
+        entrees->setColumnWidth(c, mesure.horizontalAdvance(largeurs[c]) + 16);
 
     // Searching as the user types, once the typing pauses.
     attente.setSingleShot(true);
@@ -190,8 +190,8 @@ void frmJournal::cherche()
     const qint64 avant = lecture.id;
     const QString texte = recherche->text();
     const std::optional<int> total = journalDesLectures().nombreDEntrees(texte);
-    const bool lues = total && modele->remplace(*total, [texte](int debut, int nombre) {
-        return journalDesLectures().entrees(texte, debut, nombre);
+    const bool lues = total && modele->remplace(*total, [texte](int debut, int combien) {
+        return journalDesLectures().entrees(texte, debut, combien);
     });
     if (!lues)
         modele->remplace(0, {});

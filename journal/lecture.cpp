@@ -7,9 +7,9 @@
 #include <QLocale>
 #include <QStringList>
 
-QString nomDuTirage(short typeTirage)
+QString nomDuTirage(short tirage)
 {
-    switch (typeTirage) {
+    switch (tirage) {
     case tirageTriangle: return QStringLiteral("Tirage en Triangle");
     case tirageCroix: return QStringLiteral("Tirage en Croix");
     case tirageVelmira: return QStringLiteral("Tirage de la Velmira");
@@ -20,8 +20,8 @@ QString nomDuTirage(short typeTirage)
 QString cartesDeLecture(const Lecture& lecture)
 {
     QStringList cartes;
-    for (const LameDeLecture& lame : lecture.lames)
-        cartes << QString::number(lame.carte);
+    for (const LameDeLecture& posee : lecture.lames)
+        cartes << QString::number(posee.carte);
     return cartes.join(QStringLiteral(", "));
 }
 
@@ -38,8 +38,9 @@ QString enTeteDeLecture(const Lecture& lecture)
                  .arg(nomDuTirage(lecture.typeTirage), lecture.modeTirage == modeAutomatique
                                                            ? QStringLiteral("tirage automatique")
                                                            : QStringLiteral("tirage manuel"));
-    for (const LameDeLecture& lame : lecture.lames)
-        texte += QStringLiteral("%1 : %2\n").arg(nomDeLaPlace(lecture.typeTirage, lame.place), carteNommee(lame.carte));
+    for (const LameDeLecture& posee : lecture.lames)
+        texte +=
+            QStringLiteral("%1 : %2\n").arg(nomDeLaPlace(lecture.typeTirage, posee.place), carteNommee(posee.carte));
     return texte;
 }
 

@@ -29,7 +29,7 @@ struct Lecture {
 };
 
 // "Tirage en Triangle", as the menu names the spread.
-QString nomDuTirage(short typeTirage);
+QString nomDuTirage(short tirage);
 // The cards by place on one line: "5, 7, 5, 7".
 QString cartesDeLecture(const Lecture& lecture);
 // "14 décembre 2026 à 06:30", in local time.

@@ -18,9 +18,9 @@
 #include <QDir>
 #include <QScreen>
 
-FenetreTirage::FenetreTirage(short type, const char* nom, const QString& legende, const QColor& couleurFond,
+FenetreTirage::FenetreTirage(short tirage, const char* nom, const QString& legende, const QColor& couleurFond,
                              QSize dessin)
-    : QWidget(nullptr, Qt::FramelessWindowHint), type(type), planche(new Planche(this, dessin))
+    : QWidget(nullptr, Qt::FramelessWindowHint), type(tirage), planche(new Planche(this, dessin))
 {
     sansEntreeDeTache(this);
     setObjectName(QLatin1String(nom));

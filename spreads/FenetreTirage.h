@@ -32,7 +32,7 @@ signals:
 
 protected:
     // `type`: the spread the window lays out; `dessin`: the design's size in twips.
-    FenetreTirage(short type, const char* nom, const QString& legende, const QColor& couleurFond, QSize dessin);
+    FenetreTirage(short tirage, const char* nom, const QString& legende, const QColor& couleurFond, QSize dessin);
 
     // The deck position of the card at a place of the spread (its entry
     // number, 1..14) in the reading on the board; 0 for no card.

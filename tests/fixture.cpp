@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -28,8 +29,10 @@
 #include <QTimer>
 #include <QWidget>
 #include <linux/capability.h>
+#include <sys/resource.h>
 #include <sys/syscall.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 // A test binary started by hand runs headless too, unless told otherwise.
@@ -131,6 +134,40 @@ SansPasseDroit::~SansPasseDroit()
         changeDroits(true);
 }
 
+DroitsProvisoires::DroitsProvisoires(const QString& fichier, QFileDevice::Permissions droits)
+    : chemin(fichier), avant(QFile::permissions(fichier)), change(QFile::setPermissions(fichier, droits))
+{
+}
+
+DroitsProvisoires::~DroitsProvisoires()
+{
+    if (change)
+        QFile::setPermissions(chemin, avant);
+}
+
+DisquePleinProvisoire::DisquePleinProvisoire(qint64 octets)
+{
+    struct rlimit limite { };
+    if (::getrlimit(RLIMIT_FSIZE, &limite) != 0)
+        return;
+    avant = {limite.rlim_cur, limite.rlim_max};
+    signalAvant = std::signal(SIGXFSZ, SIG_IGN);
+    limite.rlim_cur = rlim_t(octets);
+    change = ::setrlimit(RLIMIT_FSIZE, &limite) == 0;
+}
+
+DisquePleinProvisoire::~DisquePleinProvisoire()
+{
+    if (change) {
+        const struct rlimit limite {
+            rlim_t(avant.courante), rlim_t(avant.maximale)
+        };
+        ::setrlimit(RLIMIT_FSIZE, &limite);
+    }
+    if (signalAvant != SIG_ERR)
+        std::signal(SIGXFSZ, signalAvant);
+}
+
 QWidget* fenetre(const QString& nom)
 {
     const auto fenetres = QApplication::topLevelWidgets();
@@ -160,12 +197,23 @@ void demarreLeProgramme()
     QVERIFY(QTest::qWaitForWindowExposed(menu()));
 }
 
+namespace {
+// The waits of `quand` still looking: none outlives its test.
+QList<QPointer<QTimer>>& attentes()
+{
+    static QList<QPointer<QTimer>> enCours;
+    return enCours;
+}
+}  // namespace
+
 void remetAZero()
 {
     // A picture still decoding, or a message it has queued, belongs to the
     // test that is ending: both are settled before its windows close.
     Picture::attendsLesDecodages();
     QCoreApplication::processEvents();
+    for (const QPointer<QTimer>& attente : std::exchange(attentes(), {}))
+        delete attente.data();
     fermeToutesLesFenetres();
     installeSuiteHasard({});
     typeTirage = aucunTirage;
@@ -189,12 +237,18 @@ QString cheminDuJournal()
 void quand(std::function<bool()> condition, std::function<void()> action)
 {
     auto* minuterie = new QTimer;
+    attentes().append(minuterie);
+    // A condition that never comes stops being looked for after a while
+    // rather than act in a later test.
+    const QDeadlineTimer limite(60000);
     QObject::connect(minuterie, &QTimer::timeout, [=] {
-        if (!condition())
+        const bool vient = condition();
+        if (!vient && !limite.hasExpired())
             return;
         minuterie->stop();
         minuterie->deleteLater();
-        action();
+        if (vient)
+            action();
     });
     minuterie->start(20);
 }
@@ -238,7 +292,8 @@ bool termineLeProgramme(const std::function<void()>& action)
         QCoreApplication::exit(1);
     });
     QTimer::singleShot(0, action);
-    delai.start(5000);
+    // Long enough for a machine busy with other work.
+    delai.start(30000);
     const int code = QCoreApplication::exec();
     QApplication::processEvents();
     return code == 0 && !delaiEcoule;

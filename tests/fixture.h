@@ -5,11 +5,13 @@
 
 #include <QApplication>
 #include <QByteArray>
+#include <QFileDevice>
 #include <QList>
 #include <QString>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
+#include <csignal>
 #include <functional>
 #include <initializer_list>
 
@@ -65,6 +67,42 @@ public:
 
 private:
     bool retire = false;
+};
+
+// The permissions of a file or folder changed while it lives, and given
+// back when it ends, whether the test passed or failed on the way.
+class DroitsProvisoires {
+public:
+    DroitsProvisoires(const QString& chemin, QFileDevice::Permissions droits);
+    ~DroitsProvisoires();
+    DroitsProvisoires(const DroitsProvisoires&) = delete;
+    DroitsProvisoires& operator=(const DroitsProvisoires&) = delete;
+    // Whether the change took.
+    bool faits() const { return change; }
+
+private:
+    QString chemin;
+    QFileDevice::Permissions avant;
+    bool change = false;
+};
+
+// The files this process writes held to `octets` while it lives, as on a
+// full disk (SIGXFSZ ignored, so a write fails rather than kill the test);
+// the limit and the signal's handling come back when it ends.
+class DisquePleinProvisoire {
+public:
+    explicit DisquePleinProvisoire(qint64 octets);
+    ~DisquePleinProvisoire();
+    DisquePleinProvisoire(const DisquePleinProvisoire&) = delete;
+    DisquePleinProvisoire& operator=(const DisquePleinProvisoire&) = delete;
+    bool faite() const { return change; }
+
+private:
+    struct Limite {
+        unsigned long long courante, maximale;
+    } avant{};
+    void (*signalAvant)(int) = SIG_ERR;
+    bool change = false;
 };
 
 // What a screen reader says of a control: its accessible name.

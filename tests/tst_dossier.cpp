@@ -261,7 +261,8 @@ private slots:
     void dossierFerme()
     {
         DossierDeTest ferme;
-        QVERIFY(QFile::setPermissions(ferme.chemin(), QFile::ReadOwner | QFile::WriteOwner));
+        const DroitsProvisoires fermeture(ferme.chemin(), QFile::ReadOwner | QFile::WriteOwner);
+        QVERIFY(fermeture.faits());
         DossierDeTest premier;
         premier.ecrisBase(baseDe({{808, "Fin."}}));
         FAIT(demarreLeProgramme());
@@ -281,7 +282,6 @@ private slots:
                  qPrintable(message.texte));
         QCOMPARE(QDir::currentPath(), premier.chemin());
         QCOMPARE(dossierMemorise(), QString());
-        QVERIFY(QFile::setPermissions(ferme.chemin(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     }
 
     // From the message, the demo deck.

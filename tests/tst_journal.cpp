@@ -32,7 +32,6 @@
 #include <QTest>
 #include <QTreeView>
 #include <csignal>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 namespace {
@@ -399,14 +398,14 @@ private slots:
     {
         const QString dossierDuJournal = QFileInfo(cheminDuJournal()).absolutePath();
         QVERIFY(QDir().mkpath(dossierDuJournal));
-        QVERIFY(QFile::setPermissions(dossierDuJournal, QFile::ReadOwner | QFile::ExeOwner));
         QString texte;
         {
+            const DroitsProvisoires lectureSeule(dossierDuJournal, QFile::ReadOwner | QFile::ExeOwner);
+            QVERIFY(lectureSeule.faits());
             SansPasseDroit droits;
             repond("erreurJournal", QMessageBox::Ok, &texte);
             QVERIFY(!ouvreLeJournalDesLectures());
         }
-        QVERIFY(QFile::setPermissions(dossierDuJournal, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
         QVERIFY2(texte.startsWith(QStringLiteral("Le journal des lectures n'a pas pu être créé (« %1 »)")
                                       .arg(QDir::toNativeSeparators(cheminDuJournal()))),
                  qPrintable(texte));
@@ -613,11 +612,8 @@ private slots:
         QVERIFY(journal);
         tapeTexte(journal->notes, QStringLiteral("à ne pas perdre"));
         const QString dossierDuJournal = QFileInfo(cheminDuJournal()).absolutePath();
-        const struct RendLesDroits {
-            QString dossier;
-            ~RendLesDroits() { QFile::setPermissions(dossier, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner); }
-        } rend{dossierDuJournal};
-        QVERIFY(QFile::setPermissions(dossierDuJournal, QFile::ReadOwner | QFile::ExeOwner));
+        const DroitsProvisoires lectureSeule(dossierDuJournal, QFile::ReadOwner | QFile::ExeOwner);
+        QVERIFY(lectureSeule.faits());
         QString question;
         {
             SansPasseDroit droits;
@@ -635,8 +631,6 @@ private slots:
         QTRY_VERIFY(journal.isNull());
     }
 
-    // A write that cannot be made fails alone, with its reason; every
-    // reading kept before is still there.
     // Something else than a file where the journal should be: the window
     // says what, in French, and the program neither waits on a pipe nor
     // touches what stands there.
@@ -728,6 +722,8 @@ private slots:
         QVERIFY(!fenetreDeType<QProgressDialog>("exportation"));
     }
 
+    // A write that cannot be made fails alone, with its reason; every
+    // reading kept before is still there.
     void ecritureImpossible_data()
     {
         QTest::addColumn<QString>("obstacle");
@@ -756,7 +752,8 @@ private slots:
         QString texte;
         repond("erreurJournal", QMessageBox::Ok, &texte);
         if (obstacle == "dossier") {
-            QVERIFY(QFile::setPermissions(dossierDuJournal, QFile::ReadOwner | QFile::ExeOwner));
+            const DroitsProvisoires lectureSeule(dossierDuJournal, QFile::ReadOwner | QFile::ExeOwner);
+            QVERIFY(lectureSeule.faits());
             SansPasseDroit droits;
             garde(triangle->Text1, QStringLiteral("Pendant"));
         } else if (obstacle == "occupe") {
@@ -771,17 +768,10 @@ private slots:
             }
             QSqlDatabase::removeDatabase(QStringLiteral("autre"));
         } else {
-            struct rlimit avant { };
-            QCOMPARE(::getrlimit(RLIMIT_FSIZE, &avant), 0);
-            const auto signalAvant = std::signal(SIGXFSZ, SIG_IGN);
-            struct rlimit plein = avant;
-            plein.rlim_cur = QFileInfo(cheminDuJournal()).size();
-            QCOMPARE(::setrlimit(RLIMIT_FSIZE, &plein), 0);
+            const DisquePleinProvisoire plein(QFileInfo(cheminDuJournal()).size());
+            QVERIFY(plein.faite());
             garde(triangle->Text1, QStringLiteral("Pendant"), QString(20000, u'n'));
-            ::setrlimit(RLIMIT_FSIZE, &avant);
-            std::signal(SIGXFSZ, signalAvant);
         }
-        QVERIFY(QFile::setPermissions(dossierDuJournal, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
         QVERIFY2(texte.startsWith(QStringLiteral("La lecture n'a pas pu être gardée dans le journal (« %1 »)")
                                       .arg(QDir::toNativeSeparators(cheminDuJournal()))),
                  qPrintable(texte));

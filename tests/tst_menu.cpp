@@ -122,12 +122,12 @@ private slots:
 
     void aideDepuisUnDossierSansEcriture()
     {
-        QVERIFY(QFile::setPermissions(dossier->chemin(), QFile::ReadOwner | QFile::ExeOwner));
         {
+            const DroitsProvisoires lectureSeule(dossier->chemin(), QFile::ReadOwner | QFile::ExeOwner);
+            QVERIFY(lectureSeule.faits());
             SansPasseDroit sansPasseDroit;
             FAIT(choisis("Option6"));
         }
-        QVERIFY(QFile::setPermissions(dossier->chemin(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
         QCOMPARE(visionneuse()->text(), titreAide + "Aide, première ligne.\r\n\r\n\r\nNouveau paragraphe.\r\n");
         QCOMPARE(dossier->fichiers(), QStringList{"velmira1.dir"});
     }

@@ -128,8 +128,9 @@ private slots:
     void dossierSansEcriture()
     {
         DossierDeTest dossier;
-        QVERIFY(QFile::setPermissions(dossier.chemin(), QFile::ReadOwner | QFile::ExeOwner));
         {
+            const DroitsProvisoires lectureSeule(dossier.chemin(), QFile::ReadOwner | QFile::ExeOwner);
+            QVERIFY(lectureSeule.faits());
             SansPasseDroit sansPasseDroit;
             QFile essai(QStringLiteral("essai"));
             QVERIFY2(!essai.open(QIODevice::WriteOnly), "the folder should refuse new files for this test");
@@ -140,7 +141,6 @@ private slots:
             afficheRapport(QStringLiteral("signif.txt"));
             QCOMPARE(boite.text(), QStringLiteral("Sens général de la lame :\r\n"));
         }
-        QVERIFY(QFile::setPermissions(dossier.chemin(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
         QCOMPARE(dossier.fichiers(), QStringList());
     }
 };

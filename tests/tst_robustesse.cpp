@@ -19,9 +19,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QTest>
-#include <csignal>
 #include <limits>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 namespace {
@@ -315,9 +313,11 @@ private slots:
         else if (genre != "absente")
             FAIT(dossier->ecrisBase(base));
         FAIT(dossier->ecrisImages({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}));
+        std::optional<DroitsProvisoires> illisible;
         std::optional<SansPasseDroit> sansPasseDroit;
         if (genre == "illisible") {
-            QVERIFY(QFile::setPermissions(QStringLiteral("velmira1.dir"), QFile::WriteOwner));
+            illisible.emplace(QStringLiteral("velmira1.dir"), QFile::WriteOwner);
+            QVERIFY(illisible->faits());
             sansPasseDroit.emplace();
         }
         FAIT(demarreLeProgramme());
@@ -412,15 +412,11 @@ private slots:
         FAIT(dossier->ecrisBase(
             baseDe({{0, "Bienvenue dans l'Oracle, dont l'introduction ne tient pas dans la place."}, {808, "Fin."}})));
         FAIT(demarreLeProgramme());
-        struct rlimit avant { };
-        QCOMPARE(::getrlimit(RLIMIT_FSIZE, &avant), 0);
-        const auto signalAvant = std::signal(SIGXFSZ, SIG_IGN);
-        struct rlimit plein = avant;
-        plein.rlim_cur = 40;
-        QCOMPARE(::setrlimit(RLIMIT_FSIZE, &plein), 0);
-        FAIT(clique(menu(), "Option5"));
-        ::setrlimit(RLIMIT_FSIZE, &avant);
-        std::signal(SIGXFSZ, signalAvant);
+        {
+            const DisquePleinProvisoire plein(40);
+            QVERIFY(plein.faite());
+            FAIT(clique(menu(), "Option5"));
+        }
         QCOMPARE(boite("frmAide")->text(),
                  QStringLiteral("\r\nIntroduction à l'Oracle de la Velmira.\r\n\r\n"
                                 "Bienvenue dans l'Oracle, dont l'introduction ne tient pas dans la place.\r\n"));
@@ -435,8 +431,9 @@ private slots:
 
     void dossierSansCreationPossible()
     {
-        QVERIFY(QFile::setPermissions(dossier->chemin(), QFile::ReadOwner | QFile::ExeOwner));
         {
+            const DroitsProvisoires lectureSeule(dossier->chemin(), QFile::ReadOwner | QFile::ExeOwner);
+            QVERIFY(lectureSeule.faits());
             SansPasseDroit sansPasseDroit;
             FAIT(demarreLeProgramme());
             FAIT(clique(menu(), "Option5"));
@@ -445,7 +442,6 @@ private slots:
             FAIT(ouvreLecture(1, {"1", "2", "3", "4"}));
             QVERIFY(boite("frmTriangle")->text().startsWith(QStringLiteral("VOICI")));
         }
-        QVERIFY(QFile::setPermissions(dossier->chemin(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
         QCOMPARE(dossier->fichiers(), QStringList{"velmira1.dir"});
     }
 

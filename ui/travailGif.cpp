@@ -9,7 +9,7 @@ namespace {
 // stream as cut short and yields zeros.
 class Flux {
 public:
-    explicit Flux(QByteArrayView octets) : octets(octets) { }
+    explicit Flux(QByteArrayView donnees) : octets(donnees) { }
     bool coupe() const { return depasse; }
     int octet()
     {
@@ -61,8 +61,8 @@ private:
 // GIF decoder builds its table: only each entry's length is kept.
 class CompteurLzw {
 public:
-    explicit CompteurLzw(int tailleMinimale)
-        : effacement(1 << tailleMinimale), fin(effacement + 1), tailleMinimale(tailleMinimale)
+    explicit CompteurLzw(int tailleDepart)
+        : effacement(1 << tailleDepart), fin(effacement + 1), tailleMinimale(tailleDepart)
     {
         longueurs.fill(1);
         efface();
