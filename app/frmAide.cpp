@@ -21,6 +21,6 @@ frmAide::frmAide()
     Text1->setAccessibleName(QStringLiteral("Texte"));
     tailleFenetreTwips(this, 6450, 7320, Cadre::AvecTitre);
 
-    enregistreBoite(QStringLiteral("intro.txt"), Text1);
-    enregistreBoite(QStringLiteral("aide.txt"), Text1);
+    enregistreBoite(Rapport::Introduction, Text1);
+    enregistreBoite(Rapport::Aide, Text1);
 }

@@ -67,11 +67,11 @@ frmTirage::frmTirage()
     connect(Option2, &OptionButton::selectionne, this, [this] { choisitTirage(tirageCroix); });
     connect(Option3, &OptionButton::selectionne, this, [this] { choisitTirage(tirageVelmira); });
     connect(Option5, &OptionButton::selectionne, this, [this] {
-        montreTexte(Option5, QStringLiteral("intro.txt"), QStringLiteral("Introduction à l'Oracle de la Velmira."),
+        montreTexte(Option5, Rapport::Introduction, QStringLiteral("Introduction à l'Oracle de la Velmira."),
                     cleIntroduction);
     });
     connect(Option6, &OptionButton::selectionne, this, [this] {
-        montreTexte(Option6, QStringLiteral("aide.txt"), QStringLiteral("Aides pour l'Oracle de la Velmira."), cleAide);
+        montreTexte(Option6, Rapport::Aide, QStringLiteral("Aides pour l'Oracle de la Velmira."), cleAide);
     });
     connect(Option4, &OptionButton::selectionne, this, [this] {
         Option4->setChecked(false);
@@ -170,11 +170,10 @@ void frmTirage::retour()
 
 // "Introduction" and "Aide": the title and a database text, through their
 // report, into the viewer, whose whole content they replace.
-void frmTirage::montreTexte(OptionButton* choix, const QString& rapport, const QString& titre, const QString& cle)
+void frmTirage::montreTexte(OptionButton* choix, Rapport rapport, const QString& titre, const QString& cle)
 {
     choix->setChecked(false);
-    cheminRapport = rapport;
-    ouvreRapport(cheminRapport);
+    ouvreRapport(rapport);
     if (!aide)
         aide = new frmAide;
     aide->Text1->setText(QString());
@@ -193,7 +192,7 @@ void frmTirage::montreTexte(OptionButton* choix, const QString& rapport, const Q
         sautLigne();
         ecrireLigne(ceQueDoitContenirLeJeu());
     }
-    afficheRapport(cheminRapport);
+    afficheRapport(rapport);
     aide->show();
     aide->raise();
     aide->activateWindow();

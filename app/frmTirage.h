@@ -2,6 +2,8 @@
 // The main menu: the hub of the program, loaded at start-up and kept for the
 // whole run.
 
+#include "texts/rapport.h"
+
 #include <QPoint>
 #include <QPointer>
 #include <QWidget>
@@ -40,7 +42,7 @@ protected:
 
 private:
     void choisitTirage(short type);
-    void montreTexte(OptionButton* choix, const QString& rapport, const QString& titre, const QString& cle);
+    void montreTexte(OptionButton* choix, Rapport rapport, const QString& titre, const QString& cle);
 
     Groupe* Frame1;
     Groupe* Frame2;

@@ -58,7 +58,7 @@ frmDefil::frmDefil()
     setTabOrder(Command2, Text1);
     setTabOrder(Text1, Command3);
 
-    enregistreBoite(QStringLiteral("signif.txt"), Text1);
+    enregistreBoite(Rapport::Signification, Text1);
     connect(Command1, &QPushButton::clicked, this, [this] {
         lameCourante = suivante(lameCourante);
         montreLameCourante();
@@ -92,14 +92,14 @@ void frmDefil::montreLameCourante()
 void frmDefil::afficheSens()
 {
     const QString code = jeuCode[lameCourante];
-    ouvreRapport(QStringLiteral("signif.txt"));
+    ouvreRapport(Rapport::Signification);
     Text1->setText(QString());
     ecrireLigne(QStringLiteral("Sens général de la lame :"));
     sautLigne();
     texteDeCarte(prefixeGeneral, code, sensGeneral);
     texteDeCarte(prefixeGeneral, code, suiteDuSens);
     sautLigne();
-    afficheRapport(QStringLiteral("signif.txt"));
+    afficheRapport(Rapport::Signification);
 }
 
 void frmDefil::closeEvent(QCloseEvent* evenement)

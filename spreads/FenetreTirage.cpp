@@ -85,12 +85,11 @@ Picture* FenetreTirage::logo(const char* nom, Twips place, bool bordure)
     return dessin;
 }
 
-TextBox* FenetreTirage::boiteRapport(const char* nom, Twips place, const QString& nomRapport,
-                                     const Apparence& apparence)
+TextBox* FenetreTirage::boiteRapport(const char* nom, Twips place, Rapport typeRapport, const Apparence& apparence)
 {
     rapport = boiteTexte(this, nom, place, apparence);
     offreLaLecture(rapport, [this] { return lecture(); });
-    enregistreBoite(nomRapport, rapport);
+    enregistreBoite(typeRapport, rapport);
     return rapport;
 }
 

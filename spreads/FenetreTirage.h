@@ -10,6 +10,7 @@
 #include <map>
 
 #include "journal/lecture.h"
+#include "texts/rapport.h"
 #include "ui/controles.h"
 
 class Picture;
@@ -53,7 +54,7 @@ protected:
     Picture* logo(const char* nom, Twips place, bool bordure);
     // The report box, registered for its report name.
     // It offers to save, keep or print the reading.
-    TextBox* boiteRapport(const char* nom, Twips place, const QString& rapport, const Apparence& apparence);
+    TextBox* boiteRapport(const char* nom, Twips place, Rapport rapport, const Apparence& apparence);
 
     // Shows the window maximised. The last step of every load.
     void affiche();

@@ -56,8 +56,7 @@ frmCroix::frmCroix()
     Text2->centreLeTexte();
     Text2->setAccessibleName(QStringLiteral("Consignes"));
     Command2 = bouton(this, "Command2", QStringLiteral("OK"), {3720, 2205, 495, 240});
-    Text1 = boiteRapport("Text1", {6600, 0, 5415, 8970}, QStringLiteral("croixl.txt"),
-                         {.fond = bleuClair, .texte = Qt::black});
+    Text1 = boiteRapport("Text1", {6600, 0, 5415, 8970}, Rapport::Croix, {.fond = bleuClair, .texte = Qt::black});
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Text1->setAccessibleName(QStringLiteral("Réponse de l'Oracle"));
 
@@ -237,15 +236,14 @@ void frmCroix::analyse()
     Text2->setText(texteNouvelleQuestion);
     Text2->hide();
 
-    cheminRapport = QStringLiteral("croixl.txt");
-    ouvreRapport(cheminRapport);
+    ouvreRapport(Rapport::Croix);
     ecritReponseCroix(croix, compl1, compl2);
 
     Text1->show();
     Command1->hide();
     Command2->show();
     Option3->hide();
-    afficheRapport(cheminRapport);
+    afficheRapport(Rapport::Croix);
 }
 
 void frmCroix::ok()

@@ -19,8 +19,7 @@ frmTriangle::frmTriangle()
     Command3 = bouton(this, "Command3", QStringLiteral("OK"), {5880, 1125, 855, 285});
     Command2 = bouton(this, "Command2", QStringLiteral("Tirage"), {5880, 765, 855, 285});
     Command1 = bouton(this, "Command1", QStringLiteral("Fin"), {5880, 1485, 855, 285});
-    Text1 = boiteRapport("Text1", {7155, 630, 4815, 7980}, QStringLiteral("triangl.txt"),
-                         {.fond = bleuClair, .texte = bleuNuit});
+    Text1 = boiteRapport("Text1", {7155, 630, 4815, 7980}, Rapport::Triangle, {.fond = bleuClair, .texte = bleuNuit});
     Text1->setFrameShape(QFrame::NoFrame);
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Text1->setAccessibleName(QStringLiteral("Réponse de l'Oracle"));
@@ -132,11 +131,10 @@ void frmTriangle::tirage()
         Image[k]->show();
     }
 
-    cheminRapport = QStringLiteral("triangl.txt");
-    ouvreRapport(cheminRapport);
+    ouvreRapport(Rapport::Triangle);
     ecritReponseTriangle(lame);
     couvre(false);
-    afficheRapport(cheminRapport);
+    afficheRapport(Rapport::Triangle);
 }
 
 void frmTriangle::ok()

@@ -31,7 +31,7 @@ frmVelmira::frmVelmira()
         option(this, "Analyse", QStringLiteral("Analyse"), {9120, 1845, 1335, 195}, {.fond = bleuNuit, .texte = rouge});
     Command2 = bouton(this, "Command2", QStringLiteral("Fin"), {9480, 2295, 495, 285});
     Command1 = bouton(this, "Command1", QStringLiteral("OK"), {9480, 2295, 495, 285});
-    Text1 = boiteRapport("Text1", {6720, 2655, 5055, 6135}, QStringLiteral("velmiral.txt"), {.fond = bleuClair});
+    Text1 = boiteRapport("Text1", {6720, 2655, 5055, 6135}, Rapport::Velmira, {.fond = bleuClair});
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Groupe* Frame1 = groupe(this, "Frame1", QStringLiteral("Progression"), {9000, 450, 1575, 1725},
                             {.fond = bleuNuit, .texte = Qt::white});
@@ -269,14 +269,13 @@ void frmVelmira::analyse()
             lame[n] = positionDeSaisie(saisie[n]);
         coupe = float(positionDeSaisie(saisie[14]));
     }
-    cheminRapport = QStringLiteral("velmiral.txt");
-    ouvreRapport(cheminRapport);
+    ouvreRapport(Rapport::Velmira);
     ecritAnalyseVelmira(complementDuTirage && lame[13] > 0);
     Text1->show();
     Command1->show();
     Command2->hide();
     Analyse->setEnabled(false);
-    afficheRapport(cheminRapport);
+    afficheRapport(Rapport::Velmira);
 }
 
 void frmVelmira::ok()

@@ -16,14 +16,14 @@
 namespace {
 
 // What a report shows once through its text box.
-QString rapport(const QString& nom, const QStringList& cles)
+QString rapport(Rapport type, const QStringList& cles)
 {
     TextBox boite(nullptr);
-    enregistreBoite(nom, &boite);
-    ouvreRapport(nom);
+    enregistreBoite(type, &boite);
+    ouvreRapport(type);
     for (const QString& cle : cles)
         chercheTexte(QStringLiteral("velmira1"), cle);
-    afficheRapport(nom);
+    afficheRapport(type);
     return boite.text();
 }
 
@@ -99,7 +99,7 @@ private slots:
         // Eight records: the first probe, record 4, is the third of key 7's run.
         FAIT(dossier.ecrisBase(baseDe(
             {{0, "zéro"}, {7, "a"}, {7, "b"}, {7, "c"}, {7, "d"}, {807, "huit-cent-sept"}, {900, "y"}, {900, "z"}})));
-        const QString texte = rapport(QStringLiteral("signif.txt"), {cle});
+        const QString texte = rapport(Rapport::Signification, {cle});
         QCOMPARE(texte, attendu);
     }
 
@@ -109,10 +109,10 @@ private slots:
         // finds it: one probe, then the run read in one go.
         BaseEspion base(baseDe({{0, "z"}, {7, "a"}, {7, "b"}, {7, "c"}, {7, "d"}, {9, "y"}, {9, "z"}}));
         TextBox boite(nullptr);
-        enregistreBoite(QStringLiteral("signif.txt"), &boite);
-        ouvreRapport(QStringLiteral("signif.txt"));
+        enregistreBoite(Rapport::Signification, &boite);
+        ouvreRapport(Rapport::Signification);
         ecritCle(base, 7, false);
-        afficheRapport(QStringLiteral("signif.txt"));
+        afficheRapport(Rapport::Signification);
         QCOMPARE(boite.text(), QStringLiteral("a b c d \r\n"));
         QCOMPARE(base.lectures, 3);  // one probe, the run and one record past it, then the rest
         QCOMPARE(base.premierOctet, tailleLigne);
@@ -150,10 +150,10 @@ private slots:
         for (int cle = 1; cle <= 99; ++cle) {
             BaseEspion base(octets);
             TextBox boite(nullptr);
-            enregistreBoite(QStringLiteral("signif.txt"), &boite);
-            ouvreRapport(QStringLiteral("signif.txt"));
+            enregistreBoite(Rapport::Signification, &boite);
+            ouvreRapport(Rapport::Signification);
             ecritCle(base, cle, false);
-            afficheRapport(QStringLiteral("signif.txt"));
+            afficheRapport(Rapport::Signification);
             if (!perdues.contains(cle))
                 QCOMPARE(boite.text(), QStringLiteral("%1-a %1-b \r\n").arg(cle));
             QVERIFY2(base.lectures <= 16, qPrintable(QString::number(base.lectures)));
@@ -162,43 +162,41 @@ private slots:
 
     void dispositions_data()
     {
-        QTest::addColumn<QString>("nomRapport");
+        QTest::addColumn<Rapport>("type");
         QTest::addColumn<QString>("attendu");
         // A plain record, one with spaces around it, one beginning with "µ",
         // one of 79 spaces, then inner spaces kept and trailing ones dropped.
-        QTest::newRow("running layout") << "signif.txt"
-                                        << "A \r\nB \r\n\r\nC \r\n x  y \r\n";
-        QTest::newRow("running layout, spread report") << "triangl.txt"
-                                                       << "A \r\nB \r\n\r\nC \r\n x  y \r\n";
-        QTest::newRow("line layout, help") << "aide.txt"
-                                           << "A\r\n\r\nB\r\n\r\n\r\nC\r\n\r\n\r\nx  y\r\n";
-        QTest::newRow("line layout, introduction") << "intro.txt"
-                                                   << "A\r\n\r\nB\r\n\r\n\r\nC\r\n\r\n\r\nx  y\r\n";
+        const QString courante = QStringLiteral("A \r\nB \r\n\r\nC \r\n x  y \r\n");
+        const QString parLigne = QStringLiteral("A\r\n\r\nB\r\n\r\n\r\nC\r\n\r\n\r\nx  y\r\n");
+        QTest::newRow("running layout, meaning of a card") << Rapport::Signification << courante;
+        QTest::newRow("running layout, triangle") << Rapport::Triangle << courante;
+        QTest::newRow("running layout, cross") << Rapport::Croix << courante;
+        QTest::newRow("running layout, Velmira") << Rapport::Velmira << courante;
+        QTest::newRow("line layout, help") << Rapport::Aide << parLigne;
+        QTest::newRow("line layout, introduction") << Rapport::Introduction << parLigne;
     }
     void dispositions()
     {
-        QFETCH(QString, nomRapport);
+        QFETCH(Rapport, type);
         QFETCH(QString, attendu);
         DossierDeTest dossier;
         FAIT(dossier.ecrisBase(baseDe({{5, "A"}, {5, "  B  "}, {5, "µC"}, {5, QString(79, u' ')}, {5, "x  y   "}})));
-        QCOMPARE(rapport(nomRapport, {QStringLiteral("5")}), attendu);
+        QCOMPARE(rapport(type, {QStringLiteral("5")}), attendu);
     }
 
     void paragrapheEnTete()
     {
         DossierDeTest dossier;
         FAIT(dossier.ecrisBase(baseDe({{3, "µPremier"}, {3, "suite"}})));
-        QCOMPARE(rapport(QStringLiteral("signif.txt"), {QStringLiteral("3")}),
-                 QStringLiteral("\r\n\r\nPremier suite \r\n"));
-        QCOMPARE(rapport(QStringLiteral("aide.txt"), {QStringLiteral("3")}),
-                 QStringLiteral("\r\n\r\nPremier\r\nsuite\r\n"));
+        QCOMPARE(rapport(Rapport::Signification, {QStringLiteral("3")}), QStringLiteral("\r\n\r\nPremier suite \r\n"));
+        QCOMPARE(rapport(Rapport::Aide, {QStringLiteral("3")}), QStringLiteral("\r\n\r\nPremier\r\nsuite\r\n"));
     }
 
     void cp1252()
     {
         DossierDeTest dossier;
         FAIT(dossier.ecrisBase(baseDe({{4, "Lame vôtre : événement « Œuvre » — 5 €"}})));
-        QCOMPARE(rapport(QStringLiteral("aide.txt"), {QStringLiteral("4")}),
+        QCOMPARE(rapport(Rapport::Aide, {QStringLiteral("4")}),
                  QStringLiteral("Lame vôtre : événement « Œuvre » — 5 €\r\n"));
     }
 
@@ -247,10 +245,10 @@ private slots:
         QFETCH(QString, attendu);
         BaseEspion espion(base);
         TextBox boite(nullptr);
-        enregistreBoite(QStringLiteral("signif.txt"), &boite);
-        ouvreRapport(QStringLiteral("signif.txt"));
+        enregistreBoite(Rapport::Signification, &boite);
+        ouvreRapport(Rapport::Signification);
         ecritCle(espion, cle, false);
-        afficheRapport(QStringLiteral("signif.txt"));
+        afficheRapport(Rapport::Signification);
         QCOMPARE(boite.text(), attendu);
         const qint64 n = base.size() / tailleLigne;
         if (espion.dernierOctet >= 0) {
@@ -262,14 +260,14 @@ private slots:
     void baseAbsente()
     {
         DossierDeTest dossier;
-        QCOMPARE(rapport(QStringLiteral("signif.txt"), {QStringLiteral("0")}), QString());
+        QCOMPARE(rapport(Rapport::Signification, {QStringLiteral("0")}), QString());
         auto* message = qobject_cast<QWidget*>(fenetre(QStringLiteral("avertissement")));
         QVERIFY(message && message->isVisible());
         const QString texte = message->property("text").toString();
         QVERIFY2(texte.contains(QStringLiteral("« velmira1.dir » est introuvable")), qPrintable(texte));
         QVERIFY2(texte.contains(QDir::toNativeSeparators(dossier.chemin())), qPrintable(texte));
         // Told once per run, not once per lookup.
-        rapport(QStringLiteral("signif.txt"), {QStringLiteral("0"), QStringLiteral("2")});
+        rapport(Rapport::Signification, {QStringLiteral("0"), QStringLiteral("2")});
         int messages = 0;
         for (QWidget* f : QApplication::topLevelWidgets())
             messages += f->objectName() == QLatin1String("avertissement");

@@ -31,8 +31,8 @@ private slots:
         DossierDeTest dossier;
         TextBox boite(nullptr);
         boite.setText(QStringLiteral("avant\r\n"));
-        enregistreBoite(QStringLiteral("triangl.txt"), &boite);
-        ouvreRapport(QStringLiteral("triangl.txt"));
+        enregistreBoite(Rapport::Triangle, &boite);
+        ouvreRapport(Rapport::Triangle);
         QCOMPARE(cheminRapport, QStringLiteral("triangl.txt"));
         QVERIFY(QFile::exists(QStringLiteral("triangl.txt")));
         for (const QString& e : ecritures) {
@@ -43,7 +43,7 @@ private slots:
             else
                 sautLigne();
         }
-        afficheRapport(QStringLiteral("triangl.txt"));
+        afficheRapport(Rapport::Triangle);
         QCOMPARE(boite.text(), QStringLiteral("avant\r\n") + attendu);
         QCOMPARE(dossier.fichiers(), QStringList());
     }
@@ -51,35 +51,28 @@ private slots:
     void fichierEnCoursEnCp1252()
     {
         DossierDeTest dossier;
-        ouvreRapport(QStringLiteral("croixl.txt"));
+        ouvreRapport(Rapport::Croix);
         ecrireLigne(QStringLiteral("é"));
         ecrireTexte(QStringLiteral("€"));
         auto* fichier = qobject_cast<QFileDevice*>(numRapport.get());
         QVERIFY(fichier);
         fichier->flush();
         QCOMPARE(dossier.lisFichier(QStringLiteral("croixl.txt")), QByteArray("\xE9\r\n\x80"));
-        afficheRapport(QStringLiteral("croixl.txt"));
+        afficheRapport(Rapport::Croix);
         QCOMPARE(dossier.fichiers(), QStringList());
     }
 
-    void nomInconnuOuSansBoite()
+    // A box that was destroyed is simply no longer there.
+    void boiteDetruite()
     {
         DossierDeTest dossier;
-        TextBox boite(nullptr);
-        enregistreBoite(QStringLiteral("signif.txt"), &boite);
-        ouvreRapport(QStringLiteral("autre.txt"));
-        ecrireLigne(QStringLiteral("perdu"));
-        afficheRapport(QStringLiteral("autre.txt"));
-        QCOMPARE(boite.text(), QString());
-        QCOMPARE(dossier.fichiers(), QStringList());
-        // A box that was destroyed is simply no longer there.
         {
             TextBox passagere(nullptr);
-            enregistreBoite(QStringLiteral("signif.txt"), &passagere);
+            enregistreBoite(Rapport::Signification, &passagere);
         }
-        ouvreRapport(QStringLiteral("signif.txt"));
+        ouvreRapport(Rapport::Signification);
         ecrireLigne(QStringLiteral("perdu"));
-        afficheRapport(QStringLiteral("signif.txt"));
+        afficheRapport(Rapport::Signification);
         QCOMPARE(dossier.fichiers(), QStringList());
     }
 
@@ -99,7 +92,8 @@ private slots:
         DossierDeTest dossier;
         const QByteArray precieux("mes notes\r\nà garder\x01\xFF", 21);
         FAIT(dossier.ecrisFichier(QStringLiteral("cible.dat"), precieux));
-        const QString nom = QStringLiteral("velmiral.txt");
+        const QString nom = fichierDuRapport(Rapport::Velmira);
+        QCOMPARE(nom, QStringLiteral("velmiral.txt"));
         if (genre == QLatin1String("fichier"))
             FAIT(dossier.ecrisFichier(nom, precieux));
         else if (genre == QLatin1String("dossier"))
@@ -111,10 +105,10 @@ private slots:
         const QStringList avant = dossier.fichiers();
 
         TextBox boite(nullptr);
-        enregistreBoite(nom, &boite);
-        ouvreRapport(nom);
+        enregistreBoite(Rapport::Velmira, &boite);
+        ouvreRapport(Rapport::Velmira);
         ecrireLigne(QStringLiteral("Le rapport passe."));
-        afficheRapport(nom);
+        afficheRapport(Rapport::Velmira);
 
         QCOMPARE(boite.text(), QStringLiteral("Le rapport passe.\r\n"));
         QCOMPARE(dossier.fichiers(), avant);
@@ -135,10 +129,10 @@ private slots:
             QFile essai(QStringLiteral("essai"));
             QVERIFY2(!essai.open(QIODevice::WriteOnly), "the folder should refuse new files for this test");
             TextBox boite(nullptr);
-            enregistreBoite(QStringLiteral("signif.txt"), &boite);
-            ouvreRapport(QStringLiteral("signif.txt"));
+            enregistreBoite(Rapport::Signification, &boite);
+            ouvreRapport(Rapport::Signification);
             ecrireLigne(QStringLiteral("Sens général de la lame :"));
-            afficheRapport(QStringLiteral("signif.txt"));
+            afficheRapport(Rapport::Signification);
             QCOMPARE(boite.text(), QStringLiteral("Sens général de la lame :\r\n"));
         }
         QCOMPARE(dossier.fichiers(), QStringList());

@@ -213,8 +213,7 @@ void chercheTexte(const QString& base, const QString& cleTexte)
     }
     if (const QString defaut = defautDeBase(fichier, etat); !defaut.isEmpty())
         signaleBaseEndommagee(nom, defaut);
-    const bool uneLigneParEnregistrement =
-        cheminRapport == QLatin1String("aide.txt") || cheminRapport == QLatin1String("intro.txt");
+    const bool uneLigneParEnregistrement = unEnregistrementParLigne(cheminRapport);
     const auto lis = [fichier](qint64 position, char* octets, qint64 taille) {
         return lisA(fichier, position, octets, taille);
     };

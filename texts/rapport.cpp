@@ -18,9 +18,29 @@ QString cheminRapport;
 
 namespace {
 
-QHash<QString, QPointer<TextBox>>& boites()
+// Each report: its file, and whether a record takes a line of its own.
+struct DescriptionDeRapport {
+    Rapport rapport;
+    const char* fichier;
+    bool unEnregistrementParLigne;
+};
+constexpr DescriptionDeRapport rapports[] = {
+    {Rapport::Introduction, "intro.txt", true}, {Rapport::Aide, "aide.txt", true},
+    {Rapport::Triangle, "triangl.txt", false},  {Rapport::Croix, "croixl.txt", false},
+    {Rapport::Velmira, "velmiral.txt", false},  {Rapport::Signification, "signif.txt", false},
+};
+
+const DescriptionDeRapport& description(Rapport rapport)
 {
-    static QHash<QString, QPointer<TextBox>> table;
+    for (const DescriptionDeRapport& d : rapports)
+        if (d.rapport == rapport)
+            return d;
+    Q_UNREACHABLE();
+}
+
+QHash<Rapport, QPointer<TextBox>>& boites()
+{
+    static QHash<Rapport, QPointer<TextBox>> table;
     return table;
 }
 
@@ -79,10 +99,23 @@ void signaleEchec(const QFile* fichier, const QString& nom, QString raison)
 
 }  // namespace
 
-void ouvreRapport(const QString& nom)
+QString fichierDuRapport(Rapport rapport)
 {
-    numRapport = creeFichierRapport(nom);
-    cheminRapport = nom;
+    return QLatin1String(description(rapport).fichier);
+}
+
+bool unEnregistrementParLigne(const QString& fichier)
+{
+    for (const DescriptionDeRapport& d : rapports)
+        if (fichier == QLatin1String(d.fichier))
+            return d.unEnregistrementParLigne;
+    return false;
+}
+
+void ouvreRapport(Rapport rapport)
+{
+    cheminRapport = fichierDuRapport(rapport);
+    numRapport = creeFichierRapport(cheminRapport);
     ecrit() = {};
 }
 
@@ -99,10 +132,11 @@ void sautLigne()
     ecris(QStringLiteral("\r\n"));
 }
 
-void afficheRapport(const QString& nom)
+void afficheRapport(Rapport type)
 {
     if (!numRapport)
         return;
+    const QString nom = fichierDuRapport(type);
     std::unique_ptr<QIODevice> rapport = std::move(numRapport);
     auto* fichier = qobject_cast<QFile*>(rapport.get());
     if (fichier && !fichier->flush() && ecrit().echec.isEmpty())
@@ -119,7 +153,7 @@ void afficheRapport(const QString& nom)
 
     // Line by line, each line reaches the box followed by CR LF: the same as
     // the whole content with a closing CR LF added when the last line lacks it.
-    TextBox* boite = boites().value(nom);
+    TextBox* boite = boites().value(type);
     if (!boite || octets.isEmpty())
         return;
     QStringDecoder depuisCp1252("windows-1252");
@@ -129,7 +163,7 @@ void afficheRapport(const QString& nom)
     boite->ajouteTexte(lignes);
 }
 
-void enregistreBoite(const QString& nom, TextBox* boite)
+void enregistreBoite(Rapport rapport, TextBox* boite)
 {
-    boites().insert(nom, boite);
+    boites().insert(rapport, boite);
 }

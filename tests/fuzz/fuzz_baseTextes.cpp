@@ -43,8 +43,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille)
     auto rapport = std::make_unique<QBuffer>();
     rapport->open(QIODevice::ReadWrite);
     numRapport = std::move(rapport);
-    cheminRapport = uneLigneParEnregistrement ? QStringLiteral("aide.txt") : QStringLiteral("signif.txt");
+    const Rapport type = uneLigneParEnregistrement ? Rapport::Aide : Rapport::Signification;
+    cheminRapport = fichierDuRapport(type);
     ecritCle(base, cle, uneLigneParEnregistrement);
-    afficheRapport(cheminRapport);
+    afficheRapport(type);
     return 0;
 }

@@ -27,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille)
     const qint32 cle = qFromLittleEndian<qint32>(donnees);
     const bool uneLigneParEnregistrement = donnees[4] & 1;
     ecrisFichier("velmira1.dir", donnees + 5, taille - 5);
-    const QString rapport = uneLigneParEnregistrement ? QStringLiteral("aide.txt") : QStringLiteral("signif.txt");
+    const Rapport rapport = uneLigneParEnregistrement ? Rapport::Aide : Rapport::Signification;
     ouvreRapport(rapport);
     chercheTexte(QStringLiteral("velmira1"), QString::number(cle));
     afficheRapport(rapport);
