@@ -53,6 +53,18 @@ protected:
     }
 };
 
+// What a lookup of `cle` straight on a device writes into a card's meaning,
+// as its box shows it.
+QString texteDeLaCle(QIODevice& base, qint64 cle)
+{
+    TextBox boite(nullptr);
+    enregistreBoite(Rapport::Signification, &boite);
+    ouvreRapport(Rapport::Signification);
+    ecritCle(base, cle, false);
+    afficheRapport(Rapport::Signification);
+    return boite.text();
+}
+
 const QByteArray espaces79(79, ' ');
 
 }  // namespace
@@ -108,12 +120,8 @@ private slots:
         // Seven records, key 7 run = records 2..5; the first probe (record 4)
         // finds it: one probe, then the run read in one go.
         BaseEspion base(baseDe({{0, "z"}, {7, "a"}, {7, "b"}, {7, "c"}, {7, "d"}, {9, "y"}, {9, "z"}}));
-        TextBox boite(nullptr);
-        enregistreBoite(Rapport::Signification, &boite);
-        ouvreRapport(Rapport::Signification);
-        ecritCle(base, 7, false);
-        afficheRapport(Rapport::Signification);
-        QCOMPARE(boite.text(), QStringLiteral("a b c d \r\n"));
+        const QString texte = texteDeLaCle(base, 7);
+        QCOMPARE(texte, QStringLiteral("a b c d \r\n"));
         QCOMPARE(base.lectures, 3);  // one probe, the run and one record past it, then the rest
         QCOMPARE(base.premierOctet, tailleLigne);
         QCOMPARE(base.dernierOctet, 7 * tailleLigne - 1);
@@ -149,13 +157,9 @@ private slots:
         }();
         for (int cle = 1; cle <= 99; ++cle) {
             BaseEspion base(octets);
-            TextBox boite(nullptr);
-            enregistreBoite(Rapport::Signification, &boite);
-            ouvreRapport(Rapport::Signification);
-            ecritCle(base, cle, false);
-            afficheRapport(Rapport::Signification);
+            const QString texte = texteDeLaCle(base, cle);
             if (!perdues.contains(cle))
-                QCOMPARE(boite.text(), QStringLiteral("%1-a %1-b \r\n").arg(cle));
+                QCOMPARE(texte, QStringLiteral("%1-a %1-b \r\n").arg(cle));
             QVERIFY2(base.lectures <= 16, qPrintable(QString::number(base.lectures)));
         }
     }
@@ -244,12 +248,8 @@ private slots:
         QFETCH(qint64, cle);
         QFETCH(QString, attendu);
         BaseEspion espion(base);
-        TextBox boite(nullptr);
-        enregistreBoite(Rapport::Signification, &boite);
-        ouvreRapport(Rapport::Signification);
-        ecritCle(espion, cle, false);
-        afficheRapport(Rapport::Signification);
-        QCOMPARE(boite.text(), attendu);
+        const QString texte = texteDeLaCle(espion, cle);
+        QCOMPARE(texte, attendu);
         const qint64 n = base.size() / tailleLigne;
         if (espion.dernierOctet >= 0) {
             QVERIFY(espion.premierOctet >= 0);
