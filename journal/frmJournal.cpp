@@ -35,7 +35,7 @@ namespace {
 constexpr QSize tailleDeLame(58, 101);
 constexpr int lamesParRangee = 7;
 
-QPushButton* bouton(QWidget* parent, const char* nom, const QString& texte)
+QPushButton* boutonDuJournal(QWidget* parent, const char* nom, const QString& texte)
 {
     auto* b = new QPushButton(texte, parent);
     b->setObjectName(QLatin1String(nom));
@@ -91,11 +91,11 @@ frmJournal::frmJournal() : modele(new ModeleDuJournal(this))
     notes->setAccessibleName(QStringLiteral("Notes"));
     notes->setMaximumHeight(90);
     notes->setMinimumHeight(40);
-    enregistrerNotes = bouton(this, "enregistrerNotes", QStringLiteral("Enregistrer les notes"));
-    supprimer = bouton(this, "supprimer", QStringLiteral("Supprimer…"));
-    exporter = bouton(this, "exporter", QStringLiteral("Exporter…"));
-    toutExporter = bouton(this, "toutExporter", QStringLiteral("Tout exporter…"));
-    fermer = bouton(this, "fermer", QStringLiteral("Fermer"));
+    enregistrerNotes = boutonDuJournal(this, "enregistrerNotes", QStringLiteral("Enregistrer les notes"));
+    supprimer = boutonDuJournal(this, "supprimer", QStringLiteral("Supprimer…"));
+    exporter = boutonDuJournal(this, "exporter", QStringLiteral("Exporter…"));
+    toutExporter = boutonDuJournal(this, "toutExporter", QStringLiteral("Tout exporter…"));
+    fermer = boutonDuJournal(this, "fermer", QStringLiteral("Fermer"));
 
     auto* gauche = new QWidget(this);
     auto* colonneGauche = new QVBoxLayout(gauche);

@@ -58,7 +58,7 @@ Lecture FenetreTirage::lecture() const
     return l;
 }
 
-Picture* FenetreTirage::imageDeLame(const char* nom, Twips dessin, int place)
+Picture* FenetreTirage::controleDeLame(const char* nom, Twips dessin, int place)
 {
     Picture* carte = image(this, nom, dessin);
     retiensLaPlace(place, carte);

@@ -47,12 +47,12 @@ protected:
     // The card picture for a place of the spread (its entry number),
     // stretched to its box, with a thin border; a click shows its card in the
     // card window.
-    Picture* imageDeLame(const char* nom, Twips dessin, int place);
+    Picture* controleDeLame(const char* nom, Twips dessin, int place);
     // Any other picture that shows the card of a place.
     void retiensLaPlace(int place, Picture* image);
     // The program's logo, stretched to its box.
     Picture* logo(const char* nom, Twips place, bool bordure);
-    // The report box, registered for its report name.
+    // The report box, registered for its report.
     // It offers to save, keep or print the reading.
     TextBox* boiteRapport(const char* nom, Twips place, Rapport rapport, const Apparence& apparence);
 

@@ -81,13 +81,13 @@ frmCroix::frmCroix()
     QLabel* Label1 = etiquette(this, "Label1", QStringLiteral("L'Oracle de la Velmira"), {720, 45, 3255, 420},
                                {.fond = bleuNuit, .texte = jaune, .alignement = Qt::AlignHCenter});
     Label1->setFont(policeTitre(15.75));
-    imgVelmira[7] = imageDeLame("imgVelmira7", {5040, 6120, 1455, 2625}, 7);
-    imgVelmira[2] = imageDeLame("imgVelmira2", {3240, 3150, 1455, 2625}, 2);
-    imgVelmira[6] = imageDeLame("imgVelmira6", {3360, 5940, 1455, 2625}, 6);
-    imgVelmira[5] = imageDeLame("imgVelmira5", {1680, 3150, 1455, 2625}, 5);
-    imgVelmira[4] = imageDeLame("imgVelmira4", {1680, 5850, 1455, 2625}, 4);
-    imgVelmira[3] = imageDeLame("imgVelmira3", {1680, 450, 1455, 2625}, 3);
-    imgVelmira[1] = imageDeLame("imgVelmira1", {120, 3150, 1455, 2625}, 1);
+    imgVelmira[7] = controleDeLame("imgVelmira7", {5040, 6120, 1455, 2625}, 7);
+    imgVelmira[2] = controleDeLame("imgVelmira2", {3240, 3150, 1455, 2625}, 2);
+    imgVelmira[6] = controleDeLame("imgVelmira6", {3360, 5940, 1455, 2625}, 6);
+    imgVelmira[5] = controleDeLame("imgVelmira5", {1680, 3150, 1455, 2625}, 5);
+    imgVelmira[4] = controleDeLame("imgVelmira4", {1680, 5850, 1455, 2625}, 4);
+    imgVelmira[3] = controleDeLame("imgVelmira3", {1680, 450, 1455, 2625}, 3);
+    imgVelmira[1] = controleDeLame("imgVelmira1", {120, 3150, 1455, 2625}, 1);
     for (int i = 1; i <= 7; ++i)
         imgVelmira[i]->hide();
     shapes[6] = forme(this, "Shape6", Shape::Rectangle, {6480, 1665, 3375, 5505},

@@ -54,10 +54,10 @@ frmTriangle::frmTriangle()
                                {.fond = bleuClair, .alignement = Qt::AlignHCenter});
     QLabel* Label1 = etiquette(this, "Label1", QStringLiteral("1ère Lame"), {3240, 225, 1695, 240},
                                {.fond = bleuClair, .alignement = Qt::AlignHCenter});
-    Image[4] = imageDeLame("Image4", {2760, 4410, 1935, 3570}, 4);
-    Image[3] = imageDeLame("Image3", {4920, 4770, 1935, 3570}, 3);
-    Image[2] = imageDeLame("Image2", {600, 4815, 1935, 3570}, 2);
-    Image[1] = imageDeLame("Image1", {2760, 675, 1935, 3570}, 1);
+    Image[4] = controleDeLame("Image4", {2760, 4410, 1935, 3570}, 4);
+    Image[3] = controleDeLame("Image3", {4920, 4770, 1935, 3570}, 3);
+    Image[2] = controleDeLame("Image2", {600, 4815, 1935, 3570}, 2);
+    Image[1] = controleDeLame("Image1", {2760, 675, 1935, 3570}, 1);
     for (int k = 1; k <= 4; ++k) {
         Image[k]->setBordure(false);
         Image[k]->hide();

@@ -93,7 +93,7 @@ frmVelmira::frmVelmira()
     }};
     for (int n = 13; n >= 1; --n) {
         const QByteArray nom = "Image" + QByteArray::number(n);
-        Image[n] = imageDeLame(nom.constData(), places[n], n);
+        Image[n] = controleDeLame(nom.constData(), places[n], n);
     }
     retiensLaPlace(14, Image[14]);
     for (int bande = 1; bande <= 3; ++bande)

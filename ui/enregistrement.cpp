@@ -9,7 +9,7 @@
 #include <QMessageBox>
 #include <QSaveFile>
 
-bool ecritTexte(const QString& chemin, const QString& contenu, QString* erreur)
+bool ecritFichierTexte(const QString& chemin, const QString& contenu, QString* erreur)
 {
     QSaveFile fichier(chemin);
     if (fichier.open(QIODevice::WriteOnly) && fichier.write(contenu.toUtf8()) >= 0 && fichier.commit())
@@ -72,7 +72,7 @@ bool enregistreSous(QWidget* parent, const QString& titre, const QString& nomPro
     if (!chemin)
         return false;
     QString erreur;
-    if (!ecritTexte(*chemin, contenu, &erreur)) {
+    if (!ecritFichierTexte(*chemin, contenu, &erreur)) {
         signaleEchec(parent, titre, *chemin, erreur);
         return false;
     }

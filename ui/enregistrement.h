@@ -10,7 +10,7 @@ class QWidget;
 
 // Writes `contenu` in UTF-8 to `chemin`, all or nothing; false, with the
 // reason, on failure.
-bool ecritTexte(const QString& chemin, const QString& contenu, QString* erreur = nullptr);
+bool ecritFichierTexte(const QString& chemin, const QString& contenu, QString* erreur = nullptr);
 
 // Asks where to save, proposing `nomPropose` in the folder last saved into,
 // and confirms replacing a file that exists; the path, or nothing when the
