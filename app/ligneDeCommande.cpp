@@ -22,6 +22,7 @@ const QString aide =
                            "  --                 ce qui suit est le dossier, même s'il commence par « - »\n"
                            "  -h, --help         affiche cette aide et termine\n"
                            "  -v, --version      affiche la version et termine\n");
+
 // A name as a message may show it: a path of thousands of characters is
 // cut short rather than fill the terminal.
 QString cite(const QString& nom)
@@ -34,8 +35,8 @@ QString cite(const QString& nom)
 QString pourquoiPasUnDossier(const QByteArray& chemin, const QString& nom)
 {
     if (QFile::encodeName(nom) != chemin)
-        return QStringLiteral("le nom « %1 » n'est pas écrit dans l'encodage du système (UTF-8) ; renommez ce "
-                              "dossier, ou lancez le programme sans nom de dossier depuis un autre")
+        return QStringLiteral("le nom « %1 » n'est pas écrit dans l'encodage du système (UTF-8) ; donnez à ce "
+                              "dossier un nom en UTF-8")
             .arg(cite(nom));
     struct stat etat { };
     if (::stat(chemin.constData(), &etat) == 0)

@@ -330,7 +330,7 @@ private slots:
         QTest::newRow("a name the system's encoding cannot spell")
             << QByteArrayList{"/tmp/jeu-\xe9t\xe9"}
             << "velmira : le nom « /tmp/jeu-\uFFFDt\uFFFD » n'est pas écrit dans l'encodage du système (UTF-8) ; "
-               "renommez ce dossier, ou lancez le programme sans nom de dossier depuis un autre\n";
+               "donnez à ce dossier un nom en UTF-8\n";
         QTest::newRow("a path longer than the system takes")
             << QByteArrayList{long5000}
             << "velmira : le chemin « /" + QString(99, u'a') +
