@@ -1,6 +1,5 @@
 #include "app/frmAide.h"
 
-#include "texts/rapport.h"
 #include "ui/TextBox.h"
 #include "ui/controles.h"
 #include "ui/couleurs.h"
@@ -20,7 +19,4 @@ frmAide::frmAide()
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Text1->setAccessibleName(QStringLiteral("Texte"));
     tailleFenetreTwips(this, 6450, 7320, Cadre::AvecTitre);
-
-    enregistreBoite(Rapport::Introduction, Text1);
-    enregistreBoite(Rapport::Aide, Text1);
 }

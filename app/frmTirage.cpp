@@ -5,9 +5,10 @@
 #include "app/frmWait.h"
 #include "app/mainVelmira.h"
 #include "browser/frmDefil.h"
-#include "deck/tirage.h"
-#include "journal/frmJournal.h"
+#include "lectures/frmJournal.h"
 #include "spreads/FenetreTirage.h"
+#include "spreads/tirages.h"
+#include "tirages/seance.h"
 #include "texts/cles.h"
 #include "texts/rapport.h"
 #include "ui/Groupe.h"
@@ -27,7 +28,7 @@
 #include <QWindow>
 #include <utility>
 
-frmTirage::frmTirage()
+frmTirage::frmTirage() : enCours(std::make_shared<Seance>())
 {
     setObjectName(QStringLiteral("frmTirage"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -39,12 +40,14 @@ frmTirage::frmTirage()
     Command1->setDefault(true);
     Option6 = option(this, "Option6", QStringLiteral("Aide"), {450, 2475, 1815, 375}, {.fond = vert});
     Option5 = option(this, "Option5", QStringLiteral("Introduction"), {450, 2115, 1815, 375}, {.fond = vert});
-    Option3 = option(this, "Option3", QStringLiteral("Tirage de la Velmira"), {450, 1440, 1830, 330},
-                     {.fond = rouge, .texte = jaune});
-    Option2 = option(this, "Option2", QStringLiteral("Tirage en Croix"), {450, 1125, 1830, 330},
-                     {.fond = rouge, .texte = jaune});
-    Option1 = option(this, "Option1", QStringLiteral("Tirage en Triangle"), {450, 810, 1830, 330},
-                     {.fond = rouge, .texte = jaune});
+    // One choice a spread, one under the other.
+    for (const Tirage* tirage : tirages()) {
+        const int rang = int(choixDesTirages.size());
+        OptionButton* choix = option(this, tirage->choixDuMenu, tirage->nom, {450, 810 + 315 * rang, 1830, 330},
+                                     {.fond = rouge, .texte = jaune});
+        connect(choix, &OptionButton::selectionne, this, [this, tirage] { choisitTirage(*tirage); });
+        choixDesTirages.append(choix);
+    }
     Frame1 = groupe(this, "Frame1", QStringLiteral("Votre choix"), {270, 495, 2160, 1455},
                     {.fond = bleuNuit, .texte = Qt::white});
     Frame2 = groupe(this, "Frame2", QString(), {270, 1890, 2160, 1815}, {.fond = bleuNuit, .texte = Qt::white});
@@ -55,17 +58,17 @@ frmTirage::frmTirage()
     Image1->setDessin(QStringLiteral(":/art/logo.svg"));
     Image1->setAccessibleName(QStringLiteral("Logo de l'Oracle de la Velmira"));
     tailleFenetreTwips(this, 6960, 5355, Cadre::AvecTitre);
-    empile({Option4, Command1, Option6, Option5, Option3, Option2, Option1, Frame1, Frame2, Image1});
-    setTabOrder(Option1, Option2);
-    setTabOrder(Option2, Option3);
-    setTabOrder(Option3, Option5);
+    std::vector<QWidget*> devantDerriere = {Option4, Command1, Option6, Option5};
+    devantDerriere.insert(devantDerriere.end(), choixDesTirages.crbegin(), choixDesTirages.crend());
+    devantDerriere.insert(devantDerriere.end(), {Frame1, Frame2, Image1});
+    empile(devantDerriere);
+    for (qsizetype i = 1; i < choixDesTirages.size(); ++i)
+        setTabOrder(choixDesTirages[i - 1], choixDesTirages[i]);
+    setTabOrder(choixDesTirages.last(), Option5);
     setTabOrder(Option5, Option6);
     setTabOrder(Option6, Option4);
     setTabOrder(Option4, Command1);
 
-    connect(Option1, &OptionButton::selectionne, this, [this] { choisitTirage(tirageTriangle); });
-    connect(Option2, &OptionButton::selectionne, this, [this] { choisitTirage(tirageCroix); });
-    connect(Option3, &OptionButton::selectionne, this, [this] { choisitTirage(tirageVelmira); });
     connect(Option5, &OptionButton::selectionne, this, [this] {
         montreTexte(Option5, Rapport::Introduction, QStringLiteral("Introduction à l'Oracle de la Velmira."),
                     cleIntroduction);
@@ -76,7 +79,7 @@ frmTirage::frmTirage()
     connect(Option4, &OptionButton::selectionne, this, [this] {
         Option4->setChecked(false);
         hide();
-        auto* navigateur = new frmDefil;
+        auto* navigateur = new frmDefil(enCours);
         connect(navigateur, &frmDefil::fermee, this, &frmTirage::retour);
         navigateur->show();
     });
@@ -135,23 +138,23 @@ void frmTirage::showEvent(QShowEvent* evenement)
     QWidget::showEvent(evenement);
 }
 
-void frmTirage::choisitTirage(short type)
+void frmTirage::choisitTirage(const Tirage& tirage)
 {
-    typeTirage = type;
+    enCours->tirage = &tirage;
     attente();
 }
 
 void frmTirage::attente()
 {
     hide();
-    auto* dialogue = new frmWait;
+    auto* dialogue = new frmWait(enCours);
     connect(dialogue, &frmWait::abandonne, this, &frmTirage::retour);
-    connect(dialogue, &frmWait::tirageOuvert, this, [this](FenetreTirage* tirage) {
-        connect(tirage, &FenetreTirage::fermee, this, [this] {
+    connect(dialogue, &frmWait::tirageOuvert, this, [this](FenetreTirage* fenetre) {
+        const Tirage& tirage = *enCours->tirage;
+        connect(fenetre, &FenetreTirage::fermee, this, [this, &tirage] {
             retour();
-            // The cross leaves the keyboard on its own choice.
-            if (typeTirage == tirageCroix)
-                Option2->setFocus();
+            if (tirage.focusAuRetour)
+                findChild<OptionButton*>(QLatin1String(tirage.choixDuMenu))->setFocus();
         });
     });
     dialogue->show();
@@ -163,9 +166,8 @@ void frmTirage::attente()
 void frmTirage::retour()
 {
     show();
-    Option1->setChecked(false);
-    Option2->setChecked(false);
-    Option3->setChecked(false);
+    for (OptionButton* choix : choixDesTirages)
+        choix->setChecked(false);
 }
 
 // "Introduction" and "Aide": the title and a database text, through their
@@ -192,7 +194,7 @@ void frmTirage::montreTexte(OptionButton* choix, Rapport rapport, const QString&
         sautLigne();
         ecrireLigne(ceQueDoitContenirLeJeu());
     }
-    afficheRapport(rapport);
+    afficheRapport(rapport, aide->Text1);
     aide->show();
     aide->raise();
     aide->activateWindow();

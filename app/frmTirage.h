@@ -4,9 +4,11 @@
 
 #include "texts/rapport.h"
 
+#include <QList>
 #include <QPoint>
 #include <QPointer>
 #include <QWidget>
+#include <memory>
 #include <optional>
 
 class OptionButton;
@@ -14,6 +16,8 @@ class Picture;
 class Groupe;
 class QPushButton;
 class frmAide;
+struct Seance;
+struct Tirage;
 
 class frmTirage : public QWidget {
     Q_OBJECT
@@ -28,9 +32,11 @@ public:
     // Tells, in the menu's tooltip, which deck folder is in use.
     void montreLeDossier();
 
-    OptionButton* Option1;
-    OptionButton* Option2;
-    OptionButton* Option3;
+    // The reading in progress, which the menu keeps for the whole run and
+    // hands to each window it opens.
+    Seance& seance() const { return *enCours; }
+
+    QList<OptionButton*> choixDesTirages;  // "Option1".. in the table's order
     OptionButton* Option4;
     OptionButton* Option5;
     OptionButton* Option6;
@@ -41,9 +47,10 @@ protected:
     void showEvent(QShowEvent* evenement) override;
 
 private:
-    void choisitTirage(short type);
+    void choisitTirage(const Tirage& tirage);
     void montreTexte(OptionButton* choix, Rapport rapport, const QString& titre, const QString& cle);
 
+    std::shared_ptr<Seance> enCours;
     Groupe* Frame1;
     Groupe* Frame2;
     Picture* Image1;

@@ -1,9 +1,8 @@
 #include "app/frmWait.h"
 
 #include "deck/jeu.h"
-#include "deck/places.h"
-#include "deck/tirage.h"
-#include "spreads/ouvreTirage.h"
+#include "tirages/seance.h"
+#include "tirages/tirage.h"
 #include "ui/Groupe.h"
 #include "ui/OptionButton.h"
 #include "ui/Picture.h"
@@ -33,19 +32,10 @@ constexpr std::array<Twips, 15> placesDesCases = {{
 }};
 // clang-format on
 
-// Boxes that must hold a card for each spread: triangle, cross, Velmira.
-int casesRequises(short type)
-{
-    switch (type) {
-    case tirageTriangle: return 4;
-    case tirageCroix: return 5;
-    default: return 13;
-    }
-}
-
 }  // namespace
 
-frmWait::frmWait() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)
+frmWait::frmWait(std::shared_ptr<Seance> enCours)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), seance(std::move(enCours))
 {
     setObjectName(QStringLiteral("frmWait"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -113,45 +103,33 @@ frmWait::frmWait() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)
         txtLame[i]->clear();
     }
     Command1->hide();
-    modeTirage = modeAutomatique;
+    seance->mode = ModeTirage::Automatique;
     for (QLabel* label : {Label2, Label3, Label5, Label6, Label7, Label8})
         label->hide();
 }
 
 void frmWait::tirageAutomatique()
 {
-    modeTirage = modeAutomatique;
+    seance->mode = ModeTirage::Automatique;
     lanceTirage();
 }
 
 void frmWait::tirageManuel()
 {
-    for (int i = 1; i <= 4; ++i)
+    const Tirage& tirage = *seance->tirage;
+    for (int i = 1; i <= tirage.cases; ++i)
         txtLame[i]->show();
-    if (typeTirage > tirageTriangle) {
-        for (int i = 5; i <= 7; ++i)
-            txtLame[i]->show();
-        Label6->show();
-        if (typeTirage == tirageCroix) {
-            Label7->show();
-            Label8->show();
-        }
-    }
-    if (typeTirage > tirageCroix) {
-        for (int i = 8; i <= 14; ++i)
-            txtLame[i]->show();
-        Label5->show();
-        Label6->show();
-    }
+    for (const char* legende : tirage.legendes)
+        findChild<QLabel*>(QLatin1String(legende))->show();
     // Each box says which place of the spread it fills, for a user copying
     // a spread laid out on the table.
     for (int i = 1; i <= 14; ++i) {
-        txtLame[i]->setToolTip(nomDeLaPlace(typeTirage, i));
+        txtLame[i]->setToolTip(nomDeLaPlace(tirage, i));
         txtLame[i]->setAccessibleDescription(txtLame[i]->toolTip());
     }
     Command1->show();
     Label2->show();
-    modeTirage = modeManuel;
+    seance->mode = ModeTirage::Manuel;
     // Typing goes where the user looks: the first box.
     txtLame[1]->setFocus();
 }
@@ -162,22 +140,24 @@ void frmWait::tirageManuel()
 // card typed twice is a slip that would give a wrong reading.
 void frmWait::valide()
 {
+    auto& saisie = seance->saisie;
     for (int i = 1; i <= 14; ++i)
         saisie[i] = txtLame[i]->text();
-    const int requises = casesRequises(typeTirage);
+    const Tirage& tirage = *seance->tirage;
+    const int requises = tirage.casesRequises;
     for (int i = 1; i <= 14; ++i) {
         const bool vide = saisie[i].isEmpty();
         const int position = positionDeSaisie(saisie[i]);
         QString attendu;
         if ((i <= requises && vide) || (!vide && position == 0)) {
             attendu = QStringLiteral("%1 : un nombre de 1 à 57%2")
-                          .arg(nomDeLaPlace(typeTirage, i), i <= requises ? QString() : QStringLiteral(", ou rien"));
+                          .arg(nomDeLaPlace(tirage, i), i <= requises ? QString() : QStringLiteral(", ou rien"));
         } else {
             for (int j = 1; j < i && attendu.isEmpty(); ++j)
                 if (position != 0 && positionDeSaisie(saisie[j]) == position)
                     attendu = QStringLiteral("La lame %1 est déjà à la place « %2 »")
                                   .arg(position)
-                                  .arg(nomDeLaPlace(typeTirage, j));
+                                  .arg(nomDeLaPlace(tirage, j));
         }
         if (!attendu.isEmpty()) {
             refuse(i, attendu);
@@ -201,7 +181,7 @@ void frmWait::refuse(int i, const QString& attendu)
 
 void frmWait::lanceTirage()
 {
-    if (FenetreTirage* fenetre = ouvreTirage(typeTirage)) {
+    if (FenetreTirage* fenetre = seance->tirage->ouvre(seance)) {
         tirageLance = true;
         emit tirageOuvert(fenetre);
     }

@@ -5,6 +5,7 @@
 
 #include <QWidget>
 #include <array>
+#include <memory>
 
 class OptionButton;
 class QLabel;
@@ -12,11 +13,13 @@ class QLineEdit;
 class QPushButton;
 
 class FenetreTirage;
+struct Seance;
 
 class frmWait : public QWidget {
     Q_OBJECT
 public:
-    frmWait();
+    // For the spread chosen in `seance`, whose mode and entries it sets.
+    explicit frmWait(std::shared_ptr<Seance> seance);
 
 signals:
     // The reading's window is open; the dialog closes next.
@@ -48,5 +51,6 @@ private:
     void refuse(int i, const QString& attendu);
     void lanceTirage();
 
+    std::shared_ptr<Seance> seance;
     bool tirageLance = false;
 };

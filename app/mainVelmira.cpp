@@ -4,6 +4,7 @@
 #include "app/dossierDuJeu.h"
 #include "app/frmTirage.h"
 #include "app/ligneDeCommande.h"
+#include "ui/avertissement.h"
 #include "ui/polices.h"
 #include "ui/style.h"
 
@@ -27,6 +28,7 @@ void Main()
 {
     installePolices();
     installeStyle();
+    installeAvertissements();
     // Qt's own dialogs (saving, printing) speak French too, where Qt's
     // translations are installed.
     static const bool traduit = [] {

@@ -6,9 +6,10 @@
 // Run from anywhere: velmira-bench-journal DEMO_DIR
 
 #include "bench/mesure.h"
-#include "deck/tirage.h"
-#include "journal/exportJournal.h"
-#include "journal/frmJournal.h"
+#include "spreads/frmVelmira.h"
+#include "tirages/seance.h"
+#include "lectures/exportJournal.h"
+#include "lectures/frmJournal.h"
 #include "journal/journal.h"
 #include "ui/Picture.h"
 
@@ -43,8 +44,8 @@ void remplis(Journal& journal)
     for (int n = 1; n <= nombreDeLectures; ++n) {
         Lecture l;
         l.quand = QDateTime::currentDateTime().addSecs(-60 * (nombreDeLectures - n));
-        l.typeTirage = tirageVelmira;
-        l.modeTirage = modeManuel;
+        l.typeTirage = tirageDeLaVelmira.numero;
+        l.modeTirage = short(ModeTirage::Manuel);
         l.dossier = QDir::currentPath();
         for (int place = 1; place <= 14; ++place) {
             const int carte = 1 + (n * 7 + place * 13) % 57;

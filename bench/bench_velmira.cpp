@@ -11,7 +11,7 @@
 #include "bench/mesure.h"
 #include "browser/frmDefil.h"
 #include "deck/jeu.h"
-#include "deck/tirage.h"
+#include "tirages/tirage.h"
 #include "texts/baseTextes.h"
 #include "texts/ligneTexte.h"
 #include "texts/rapport.h"

@@ -1,11 +1,10 @@
 #include "browser/frmDefil.h"
 
 #include "deck/jeu.h"
-#include "deck/tirage.h"
-#include "journal/commandesDeLecture.h"
-#include "texts/baseTextes.h"
+#include "lectures/commandesDeLecture.h"
 #include "texts/cles.h"
 #include "texts/rapport.h"
+#include "tirages/seance.h"
 #include "ui/Picture.h"
 #include "ui/Shape.h"
 #include "ui/TextBox.h"
@@ -26,7 +25,7 @@ int suivante(int position)
 }
 }  // namespace
 
-frmDefil::frmDefil()
+frmDefil::frmDefil(std::shared_ptr<Seance> enCours) : seance(std::move(enCours))
 {
     setObjectName(QStringLiteral("frmDefil"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -58,7 +57,6 @@ frmDefil::frmDefil()
     setTabOrder(Command2, Text1);
     setTabOrder(Text1, Command3);
 
-    enregistreBoite(Rapport::Signification, Text1);
     connect(Command1, &QPushButton::clicked, this, [this] {
         lameCourante = suivante(lameCourante);
         montreLameCourante();
@@ -73,8 +71,8 @@ frmDefil::frmDefil()
     connect(new QShortcut(QKeySequence(Qt::Key_Right), this), &QShortcut::activated, Command1, &QPushButton::click);
     connect(new QShortcut(QKeySequence(Qt::Key_Left), this), &QShortcut::activated, Command3, &QPushButton::click);
 
-    modeTirage = modeManuel;
-    prepareJeu();
+    seance->mode = ModeTirage::Manuel;
+    seance->prepareJeu();
     Text1->setText(QString());
     montreLameCourante();
     Command1->setFocus();
@@ -82,16 +80,16 @@ frmDefil::frmDefil()
 
 void frmDefil::montreLameCourante()
 {
-    montreLameDans(Image1, lameCourante);
+    Image1->montreLame(seance->jeu, lameCourante);
     Image1->show();
     afficheSens();
     // "Suivante" is the usual way on: its card is read while this one is looked at.
-    Image1->anticipeDecodage(jeuImage[suivante(lameCourante)]);
+    Image1->anticipeDecodage(seance->jeu.image[suivante(lameCourante)]);
 }
 
 void frmDefil::afficheSens()
 {
-    const QString code = jeuCode[lameCourante];
+    const QString code = seance->jeu.code[lameCourante];
     ouvreRapport(Rapport::Signification);
     Text1->setText(QString());
     ecrireLigne(QStringLiteral("Sens général de la lame :"));
@@ -99,7 +97,7 @@ void frmDefil::afficheSens()
     texteDeCarte(prefixeGeneral, code, sensGeneral);
     texteDeCarte(prefixeGeneral, code, suiteDuSens);
     sautLigne();
-    afficheRapport(Rapport::Signification);
+    afficheRapport(Rapport::Signification, Text1);
 }
 
 void frmDefil::closeEvent(QCloseEvent* evenement)

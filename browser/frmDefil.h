@@ -3,15 +3,18 @@
 // its general meaning, paged with "Suivante" and "Précédente".
 
 #include <QWidget>
+#include <memory>
 
 class Picture;
 class QPushButton;
 class TextBox;
+struct Seance;
 
 class frmDefil : public QWidget {
     Q_OBJECT
 public:
-    frmDefil();
+    // Lays the deck of `seance` in card order: the draw mode becomes manual.
+    explicit frmDefil(std::shared_ptr<Seance> seance);
 
 signals:
     // "Fin" or the window's own close box: the browser is closing.
@@ -32,5 +35,6 @@ private:
     void afficheSens();
     void montreLameCourante();
 
+    std::shared_ptr<Seance> seance;
     int lameCourante = 1;
 };

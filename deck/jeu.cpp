@@ -1,16 +1,10 @@
 #include "deck/jeu.h"
 
-#include "deck/tirage.h"
-#include "ui/Picture.h"
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <random>
-
-std::array<int, nombreDeLames + 1> jeuOrdre{};
-std::array<QString, nombreDeLames + 1> jeuImage;
-std::array<QString, nombreDeLames + 1> jeuCode;
 
 namespace {
 
@@ -98,35 +92,26 @@ QString codeDeLame(int carte)
     return QStringLiteral("%1").arg(carte, 2, 10, QLatin1Char('0'));
 }
 
-void prepareJeu()
+void Jeu::prepare(bool melange)
 {
-    jeuOrdre.fill(0);
-    const bool automatique = modeTirage == modeAutomatique;
-    if (automatique)
+    ordre.fill(0);
+    if (melange)
         amorceHasard();
     // Rejection: a card already laid is drawn again, which gives every order
     // of the 57 cards the same chance.
     std::array<bool, nombreDeLames + 1> deja{};
     for (int position = 1; position <= nombreDeLames; ++position) {
         int carte = position;
-        if (automatique) {
+        if (melange) {
             do
                 carte = tireLame();
             while (deja[carte]);
         }
         deja[carte] = true;
-        jeuOrdre[position] = carte;
-        jeuCode[position] = codeDeLame(carte);
-        jeuImage[position] = imageDeLame(jeuCode[position]);
+        ordre[position] = carte;
+        code[position] = codeDeLame(carte);
+        image[position] = imageDeLame(code[position]);
     }
-}
-
-void montreLameDans(Picture* image, int position)
-{
-    if (estPosition(position))
-        image->chargeImage(jeuImage[position], jeuCode[position]);
-    else
-        image->efface();
 }
 
 QString imageDeLame(const QString& code)

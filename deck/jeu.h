@@ -9,14 +9,8 @@
 #include <initializer_list>
 #include <span>
 
-class Picture;
-
 constexpr int nombreDeLames = 57;
 
-// Indexed by deck position 1..57; slot 0 is never used.
-extern std::array<int, nombreDeLames + 1> jeuOrdre;
-extern std::array<QString, nombreDeLames + 1> jeuImage;
-extern std::array<QString, nombreDeLames + 1> jeuCode;
 
 // A deck position is 1..57; anything else designates no card.
 constexpr bool estPosition(int position)
@@ -24,9 +18,17 @@ constexpr bool estPosition(int position)
     return position >= 1 && position <= nombreDeLames;
 }
 
-// Builds the deck: shuffled when modeTirage is 0 (automatic), in card order
-// otherwise, so that a typed number is both deck position and card number.
-void prepareJeu();
+// The deck as laid for a reading, indexed by deck position 1..57 (slot 0 is
+// never used): the card lying there, its picture file and its code.
+struct Jeu {
+    std::array<int, nombreDeLames + 1> ordre{};
+    std::array<QString, nombreDeLames + 1> image;
+    std::array<QString, nombreDeLames + 1> code;
+
+    // Shuffled, or in card order, so that a typed number is both deck
+    // position and card number.
+    void prepare(bool melange);
+};
 
 // Seeds the random source from the clock; each deal begins with it.
 void amorceHasard();
@@ -56,10 +58,6 @@ int positionDeSaisie(const QString& entree);
 QString codeDeLame(int carte);
 // The picture file of a card, from its code: "velmira07.gif".
 QString imageDeLame(const QString& code);
-
-// Shows the card at a deck position in a picture (the placeholder if its
-// file cannot be read); a position outside 1..57 clears the picture.
-void montreLameDans(Picture* image, int position);
 
 // For tests only: replaces the random source by a fixed sequence of values
 // in [0, 1), repeated as often as needed; an empty list restores the clock.

@@ -196,10 +196,11 @@ bool Journal::connecte()
         return false;
     }
     db.setDatabaseName(fichier);
-    // Another running copy of the program may be writing, for a few
-    // milliseconds: wait that long, but no longer than a moment, since the
-    // window waits too. A program that holds it longer is told.
-    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=1000"));
+    // Another running copy of the program may be writing, usually for a few
+    // milliseconds, but a commit waits for the disk, which a busy machine can
+    // hold for seconds: a second is not enough to keep a reading safe there.
+    // A program that holds it longer than this is told.
+    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
     if (!db.open()) {
         derniereErreur = echec(echecDOuverture(), db.lastError());
         return false;

@@ -1,21 +1,11 @@
 #include "journal/lecture.h"
 
 #include "deck/figures.h"
-#include "deck/places.h"
-#include "deck/tirage.h"
+#include "tirages/seance.h"
+#include "tirages/tirage.h"
 
 #include <QLocale>
 #include <QStringList>
-
-QString nomDuTirage(short tirage)
-{
-    switch (tirage) {
-    case tirageTriangle: return QStringLiteral("Tirage en Triangle");
-    case tirageCroix: return QStringLiteral("Tirage en Croix");
-    case tirageVelmira: return QStringLiteral("Tirage de la Velmira");
-    }
-    return QStringLiteral("Tirage inconnu");
-}
 
 QString cartesDeLecture(const Lecture& lecture)
 {
@@ -31,22 +21,22 @@ QString dateDeLecture(const QDateTime& quand)
         .toString(quand.toLocalTime(), QStringLiteral("d MMMM yyyy 'à' HH:mm"));
 }
 
-QString enTeteDeLecture(const Lecture& lecture)
+QString enTeteDeLecture(const Lecture& lecture, const Tirage& tirage)
 {
     QString texte = QStringLiteral("L'Oracle de la Velmira, lecture du %1\n").arg(dateDeLecture(lecture.quand));
     texte += QStringLiteral("%1, %2\n")
-                 .arg(nomDuTirage(lecture.typeTirage), lecture.modeTirage == modeAutomatique
+                 .arg(tirage.nom, lecture.modeTirage == short(ModeTirage::Automatique)
                                                            ? QStringLiteral("tirage automatique")
                                                            : QStringLiteral("tirage manuel"));
     for (const LameDeLecture& posee : lecture.lames)
         texte +=
-            QStringLiteral("%1 : %2\n").arg(nomDeLaPlace(lecture.typeTirage, posee.place), carteNommee(posee.carte));
+            QStringLiteral("%1 : %2\n").arg(nomDeLaPlace(tirage, posee.place), carteNommee(posee.carte));
     return texte;
 }
 
-QString lectureEnTexte(const Lecture& lecture)
+QString lectureEnTexte(const Lecture& lecture, const Tirage& tirage)
 {
-    QString texte = enTeteDeLecture(lecture);
+    QString texte = enTeteDeLecture(lecture, tirage);
     if (!lecture.question.isEmpty())
         texte += QStringLiteral("Question : %1\n").arg(lecture.question);
     if (!lecture.notes.isEmpty())

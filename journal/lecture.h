@@ -8,6 +8,8 @@
 #include <QRect>
 #include <QString>
 
+struct Tirage;
+
 struct LameDeLecture {
     int place = 0;  // the place's entry number in its spread, 1..14
     int carte = 0;  // the card lying there, 1..57
@@ -19,8 +21,8 @@ struct LameDeLecture {
 struct Lecture {
     qint64 id = 0;  // its number in the journal; 0 until kept
     QDateTime quand;
-    short typeTirage = 0;
-    short modeTirage = 0;
+    short typeTirage = 0;  // the spread's number
+    short modeTirage = 0;  // a ModeTirage
     QList<LameDeLecture> lames;
     QString dossier;
     QString rapport;  // as the program wrote it, CR LF line ends included
@@ -28,16 +30,15 @@ struct Lecture {
     QString notes;
 };
 
-// "Tirage en Triangle", as the menu names the spread.
-QString nomDuTirage(short tirage);
 // The cards by place on one line: "5, 7, 5, 7".
 QString cartesDeLecture(const Lecture& lecture);
 // "14 décembre 2026 à 06:30", in local time.
 QString dateDeLecture(const QDateTime& quand);
 
-// What a saved or printed reading starts with: the date, the spread and the
-// draw mode, then one line per card, "1ère Lame : 5"; lines end in "\n".
-QString enTeteDeLecture(const Lecture& lecture);
+// What a saved or printed reading of spread `tirage` starts with: the date,
+// the spread and the draw mode, then one line per card, "1ère Lame : 5";
+// lines end in "\n".
+QString enTeteDeLecture(const Lecture& lecture, const Tirage& tirage);
 // A reading as a text file holds it: the heading, the question and notes
 // when there are any, a blank line, then the report with "\n" line ends.
-QString lectureEnTexte(const Lecture& lecture);
+QString lectureEnTexte(const Lecture& lecture, const Tirage& tirage);

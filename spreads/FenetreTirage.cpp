@@ -1,13 +1,8 @@
 #include "spreads/FenetreTirage.h"
 
-#include "deck/frmCarte.h"
+#include "browser/frmCarte.h"
 #include "deck/jeu.h"
-#include "deck/places.h"
-#include "deck/tirage.h"
-#include "journal/commandesDeLecture.h"
-#include "texts/baseTextes.h"
-#include "texts/cles.h"
-#include "texts/rapport.h"
+#include "lectures/commandesDeLecture.h"
 #include "ui/Picture.h"
 #include "ui/Planche.h"
 #include "ui/TextBox.h"
@@ -18,9 +13,13 @@
 #include <QDir>
 #include <QScreen>
 
-FenetreTirage::FenetreTirage(short tirage, const char* nom, const QString& legende, const QColor& couleurFond,
-                             QSize dessin)
-    : QWidget(nullptr, Qt::FramelessWindowHint), type(tirage), planche(new Planche(this, dessin))
+FenetreTirage::FenetreTirage(const Tirage& etale, std::shared_ptr<Seance> partagee, const char* nom,
+                             const QString& legende, const QColor& couleurFond, QSize dessin)
+    : QWidget(nullptr, Qt::FramelessWindowHint),
+      tirage(etale),
+      seance(*partagee),
+      partage(std::move(partagee)),
+      planche(new Planche(this, dessin))
 {
     sansEntreeDeTache(this);
     setObjectName(QLatin1String(nom));
@@ -46,14 +45,14 @@ Lecture FenetreTirage::lecture() const
 {
     Lecture l;
     l.quand = QDateTime::currentDateTime();
-    l.typeTirage = type;
-    l.modeTirage = modeTirage;
+    l.typeTirage = tirage.numero;
+    l.modeTirage = short(seance.mode);
     l.dossier = QDir::currentPath();
     l.rapport = rapport ? rapport->text() : QString();
     for (const auto& [place, image] : images) {
         const int position = positionALaPlace(place);
         if (estPosition(position))
-            l.lames.append({place, jeuOrdre[position], image->property(proprieteTwips).toRect()});
+            l.lames.append({place, seance.jeu.ordre[position], image->property(proprieteTwips).toRect()});
     }
     return l;
 }
@@ -65,13 +64,13 @@ Picture* FenetreTirage::controleDeLame(const char* nom, Twips dessin, int place)
     carte->setEtiree(true);
     carte->setBordure(true);
     carte->setCursor(Qt::PointingHandCursor);
-    connect(carte, &Picture::clicked, this, [this, place, carte] { montreCarte(positionALaPlace(place), carte); });
+    connect(carte, &Picture::clicked, this, [this, place, carte] { montreCarte(seance.jeu, positionALaPlace(place), carte); });
     return carte;
 }
 
 void FenetreTirage::retiensLaPlace(int place, Picture* image)
 {
-    image->setLieu(nomDeLaPlace(type, place));
+    image->setLieu(nomDeLaPlace(tirage, place));
     images[place] = image;
 }
 
@@ -85,12 +84,21 @@ Picture* FenetreTirage::logo(const char* nom, Twips place, bool bordure)
     return dessin;
 }
 
-TextBox* FenetreTirage::boiteRapport(const char* nom, Twips place, Rapport typeRapport, const Apparence& apparence)
+TextBox* FenetreTirage::boiteRapport(const char* nom, Twips place, const Apparence& apparence)
 {
     rapport = boiteTexte(this, nom, place, apparence);
     offreLaLecture(rapport, [this] { return lecture(); });
-    enregistreBoite(typeRapport, rapport);
     return rapport;
+}
+
+void FenetreTirage::afficheLeRapport()
+{
+    afficheRapport(tirage.rapport, rapport);
+}
+
+void FenetreTirage::montreLame(Picture* image, int position)
+{
+    image->montreLame(seance.jeu, position);
 }
 
 void FenetreTirage::affiche()
@@ -102,10 +110,4 @@ void FenetreTirage::closeEvent(QCloseEvent* evenement)
 {
     emit fermee();
     evenement->accept();
-}
-
-void texteDeLame(int prefixe, int position, int suffixe)
-{
-    if (estPosition(position))
-        texteDeCarte(prefixe, jeuCode[position], suffixe);
 }

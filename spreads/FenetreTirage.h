@@ -4,14 +4,15 @@
 // pictures that show their card enlarged when clicked. However it is closed,
 // it says so; the menu comes back on that word.
 
+#include "journal/lecture.h"
+#include "tirages/seance.h"
+#include "tirages/tirage.h"
+#include "ui/controles.h"
+
 #include <QWidget>
-#include <functional>
 #include <initializer_list>
 #include <map>
-
-#include "journal/lecture.h"
-#include "texts/rapport.h"
-#include "ui/controles.h"
+#include <memory>
 
 class Picture;
 class Planche;
@@ -32,8 +33,10 @@ signals:
     void fermee();
 
 protected:
-    // `type`: the spread the window lays out; `dessin`: the design's size in twips.
-    FenetreTirage(short tirage, const char* nom, const QString& legende, const QColor& couleurFond, QSize dessin);
+    // `tirage`: the spread the window lays out; `seance`: the reading in
+    // progress it reads and deals; `dessin`: the design's size in twips.
+    FenetreTirage(const Tirage& tirage, std::shared_ptr<Seance> seance, const char* nom, const QString& legende,
+                  const QColor& couleurFond, QSize dessin);
 
     // The deck position of the card at a place of the spread (its entry
     // number, 1..14) in the reading on the board; 0 for no card.
@@ -52,22 +55,33 @@ protected:
     void retiensLaPlace(int place, Picture* image);
     // The program's logo, stretched to its box.
     Picture* logo(const char* nom, Twips place, bool bordure);
-    // The report box, registered for its report.
-    // It offers to save, keep or print the reading.
-    TextBox* boiteRapport(const char* nom, Twips place, Rapport rapport, const Apparence& apparence);
+    // The box that shows the spread's report; it offers to save, keep or
+    // print the reading.
+    TextBox* boiteRapport(const char* nom, Twips place, const Apparence& apparence);
+    // Shows the card at a deck position of the reading's deck.
+    void montreLame(Picture* image, int position);
+    // Opens the spread's report, has `ecrit` write it, and shows it in the box.
+    template <typename Ecriture> void ecritRapport(Ecriture ecrit)
+    {
+        ouvreRapport(tirage.rapport);
+        ecrit();
+        afficheLeRapport();
+    }
 
     // Shows the window maximised. The last step of every load.
     void affiche();
 
     void closeEvent(QCloseEvent* evenement) override;
 
+    const Tirage& tirage;
+    // The reading, shared with the menu, which keeps it when this window closes.
+    Seance& seance;
+
 private:
-    short type;
+    void afficheLeRapport();
+
+    std::shared_ptr<Seance> partage;
     Planche* planche;
     std::map<int, Picture*> images;  // by place
     TextBox* rapport = nullptr;
 };
-
-// Writes the text of a card key, prefix, code of the card at `position` and
-// suffix, into the open report. A position that is no card writes nothing.
-void texteDeLame(int prefixe, int position, int suffixe);

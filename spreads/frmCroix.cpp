@@ -1,10 +1,7 @@
 #include "spreads/frmCroix.h"
 
 #include "deck/jeu.h"
-#include "deck/places.h"
-#include "deck/tirage.h"
-#include "spreads/reponses.h"
-#include "texts/rapport.h"
+#include "tirages/reponses.h"
 #include "ui/OptionButton.h"
 #include "ui/Picture.h"
 #include "ui/TextBox.h"
@@ -15,16 +12,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-std::array<int, 6> frmCroix::croix{};
-int frmCroix::compl1 = 0;
-int frmCroix::compl2 = 0;
-bool frmCroix::compl1Tire = false;
-
 namespace {
-
-// Whether croix[1..4] hold typed entries rather than drawn positions: a
-// typed card never counts as drawn when the featured card is picked.
-bool croixSaisies = false;
 
 const QString texteAttente = QStringLiteral(
     "Posez mentalement votre question et\r\ncliquez sur le bouton Tirage\r\nou cliquez sur Fin pour terminer.");
@@ -39,8 +27,9 @@ const QString texteNouvelleQuestion = QStringLiteral(
 
 }  // namespace
 
-frmCroix::frmCroix()
-    : FenetreTirage(tirageCroix, "frmCroix", QStringLiteral("Oracle de la Velmira"), bleuNuit, QSize(12000, 8370))
+frmCroix::frmCroix(std::shared_ptr<Seance> partagee)
+    : FenetreTirage(tirageEnCroix, std::move(partagee), "frmCroix", QStringLiteral("Oracle de la Velmira"), bleuNuit,
+                    QSize(12000, 8370))
 {
     Command1 = bouton(this, "Command1", QStringLiteral("FIN"), {3720, 2205, 495, 240});
     Option3 =
@@ -56,7 +45,7 @@ frmCroix::frmCroix()
     Text2->centreLeTexte();
     Text2->setAccessibleName(QStringLiteral("Consignes"));
     Command2 = bouton(this, "Command2", QStringLiteral("OK"), {3720, 2205, 495, 240});
-    Text1 = boiteRapport("Text1", {6600, 0, 5415, 8970}, Rapport::Croix, {.fond = bleuClair, .texte = Qt::black});
+    Text1 = boiteRapport("Text1", {6600, 0, 5415, 8970}, {.fond = bleuClair, .texte = Qt::black});
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Text1->setAccessibleName(QStringLiteral("Réponse de l'Oracle"));
 
@@ -104,7 +93,7 @@ frmCroix::frmCroix()
     setTabOrder(Text2, Command2);
     setTabOrder(Command2, Text1);
 
-    connect(Option1, &OptionButton::selectionne, this, &frmCroix::tirage);
+    connect(Option1, &OptionButton::selectionne, this, &frmCroix::tire);
     connect(Option2, &OptionButton::selectionne, this, &frmCroix::complement);
     connect(Option3, &OptionButton::selectionne, this, &frmCroix::analyse);
     connect(Command2, &QPushButton::clicked, this, &frmCroix::ok);
@@ -112,21 +101,22 @@ frmCroix::frmCroix()
 
     // The first complement is drawn only within a deal; a window closed in
     // the middle of one must not leave the next reading half way.
-    compl1Tire = false;
-    prepareJeu();
-    if (modeTirage == modeAutomatique) {
+    CartesDeLaCroix& croix = seance.croix;
+    croix.complement1Tire = false;
+    seance.prepareJeu();
+    if (seance.automatique()) {
         amorceHasard();
-        if (croixSaisies)
-            croix[5] = tireLame();
+        if (croix.saisies)
+            croix.places[5] = tireLame();
         else
-            croix[5] = tireLameSauf({croix[1], croix[2], croix[3], croix[4]});
+            croix.places[5] = tireLameSauf(std::span<const int>(croix.places.data() + 1, 4));
     } else {
-        croix[5] = positionDeSaisie(saisie[5]);
+        croix.places[5] = positionDeSaisie(seance.saisie[5]);
     }
-    montreLameDans(ImgVelmira8, croix[5]);
+    montreLame(ImgVelmira8, croix.places[5]);
     ImgVelmira8->show();
 
-    if (modeTirage == modeAutomatique) {
+    if (seance.automatique()) {
         shapes[6]->show();
         Text2->setText(texteAttente);
         Text2->show();
@@ -138,10 +128,10 @@ frmCroix::frmCroix()
         Option3->hide();
     } else {
         for (int k = 1; k <= 5; ++k)
-            croix[k] = positionDeSaisie(saisie[k]);
-        compl1 = positionDeSaisie(saisie[6]);
-        compl2 = positionDeSaisie(saisie[7]);
-        croixSaisies = true;
+            croix.places[k] = positionDeSaisie(seance.saisie[k]);
+        croix.complement1 = positionDeSaisie(seance.saisie[6]);
+        croix.complement2 = positionDeSaisie(seance.saisie[7]);
+        croix.saisies = true;
         for (int i = 1; i <= 6; ++i)
             shapes[i]->hide();
         Command2->setEnabled(false);
@@ -152,27 +142,28 @@ frmCroix::frmCroix()
         Option3->setChecked(true);
         Command1->show();
         for (int k = 1; k <= 5; ++k)
-            montrePlace(k, croix[k]);
-        if (compl1 > 0)
-            montrePlace(6, compl1);
-        if (compl2 > 0)
-            montrePlace(7, compl2);
+            montrePlace(k, croix.places[k]);
+        if (croix.complement1 > 0)
+            montrePlace(6, croix.complement1);
+        if (croix.complement2 > 0)
+            montrePlace(7, croix.complement2);
     }
     affiche();
 }
 
 int frmCroix::positionALaPlace(int place) const
 {
+    const CartesDeLaCroix& croix = seance.croix;
     if (place == 6)
-        return compl1;
+        return croix.complement1;
     if (place == 7)
-        return compl2;
-    return place >= 1 && place <= 5 ? croix[place] : 0;
+        return croix.complement2;
+    return place >= 1 && place <= 5 ? croix.places[place] : 0;
 }
 
 void frmCroix::montrePlace(int image, int position)
 {
-    montreLameDans(imgVelmira[image], position);
+    montreLame(imgVelmira[image], position);
     imgVelmira[image]->show();
 }
 
@@ -184,25 +175,21 @@ void frmCroix::couvre(bool couvert)
     }
 }
 
-void frmCroix::tirage()
+void frmCroix::tire()
 {
+    // Each card is drawn apart from those before it and shown as it is drawn.
+    CartesDeLaCroix& croix = seance.croix;
     amorceHasard();
-    croix[1] = tireLame();
-    montrePlace(1, croix[1]);
-    croix[2] = tireLameSauf({croix[1]});
-    montrePlace(2, croix[2]);
-    croix[3] = tireLameSauf({croix[1], croix[2]});
-    montrePlace(3, croix[3]);
-    croix[4] = tireLameSauf({croix[1], croix[2], croix[3]});
-    montrePlace(4, croix[4]);
-    croix[5] = tireLameSauf({croix[1], croix[2], croix[3], croix[4]});
-    montrePlace(5, croix[5]);
-    croixSaisies = false;
+    for (int k = 1; k <= 5; ++k) {
+        croix.places[k] = tireLameSauf(std::span<const int>(croix.places.data() + 1, k - 1));
+        montrePlace(k, croix.places[k]);
+    }
+    croix.saisies = false;
     Command1->hide();
     Command2->hide();
     Text2->setText(texteDonne);
-    compl1 = 0;
-    compl2 = 0;
+    croix.complement1 = 0;
+    croix.complement2 = 0;
     Option1->hide();
     Option2->show();
     Option3->show();
@@ -211,20 +198,22 @@ void frmCroix::tirage()
 
 void frmCroix::complement()
 {
-    if (!compl1Tire) {
+    CartesDeLaCroix& croix = seance.croix;
+    amorceHasard();
+    if (!croix.complement1Tire) {
         Option2->setChecked(false);
         Text2->setText(texteUnComplement);
-        amorceHasard();
-        compl1 = tireLameSauf({croix[1], croix[2], croix[3], croix[4], croix[5]});
-        montrePlace(6, compl1);
-        compl1Tire = true;
+        croix.complement1 = tireLameSauf(std::span<const int>(croix.places.data() + 1, 5));
+        montrePlace(6, croix.complement1);
+        croix.complement1Tire = true;
     } else {
         Text2->setText(texteDeuxComplements);
-        amorceHasard();
-        compl2 = tireLameSauf({croix[1], croix[2], croix[3], croix[4], croix[5], compl1});
-        montrePlace(7, compl2);
+        const std::array<int, 6> dejaTirees = {croix.places[1], croix.places[2], croix.places[3],
+                                               croix.places[4], croix.places[5], croix.complement1};
+        croix.complement2 = tireLameSauf(dejaTirees);
+        montrePlace(7, croix.complement2);
         Option2->hide();
-        compl1Tire = false;
+        croix.complement1Tire = false;
     }
 }
 
@@ -236,19 +225,18 @@ void frmCroix::analyse()
     Text2->setText(texteNouvelleQuestion);
     Text2->hide();
 
-    ouvreRapport(Rapport::Croix);
-    ecritReponseCroix(croix, compl1, compl2);
+    ecritRapport([this] { ecritReponseCroix(seance); });
 
     Text1->show();
     Command1->hide();
     Command2->show();
     Option3->hide();
-    afficheRapport(Rapport::Croix);
 }
 
 void frmCroix::ok()
 {
-    compl1Tire = false;
+    CartesDeLaCroix& croix = seance.croix;
+    croix.complement1Tire = false;
     Text1->setText(QString());
     Text1->hide();
     Text2->show();
@@ -262,8 +250,24 @@ void frmCroix::ok()
     imgVelmira[5]->show();
     couvre(true);
     amorceHasard();
-    croix[5] = tireLameSauf({croix[1], croix[2], croix[3], croix[4]});
-    montreLameDans(ImgVelmira8, croix[5]);
+    croix.places[5] = tireLameSauf(std::span<const int>(croix.places.data() + 1, 4));
+    montreLame(ImgVelmira8, croix.places[5]);
     ImgVelmira8->show();
     shapes[6]->show();
 }
+
+const Tirage tirageEnCroix = {
+    .numero = 2,
+    .nom = QStringLiteral("Tirage en Croix"),
+    .places = {QString(), QStringLiteral("Lame de gauche"), QStringLiteral("Lame de droite"),
+               QStringLiteral("Lame du haut"), QStringLiteral("Lame du bas"), QStringLiteral("Lame du centre"),
+               QStringLiteral("Premier complément"), QStringLiteral("Second complément")},
+    .cases = 7,
+    .casesRequises = 5,
+    .legendes = {"Label6", "Label7", "Label8"},
+    // The cross gives the keyboard back to its own choice in the menu.
+    .choixDuMenu = "Option2",
+    .focusAuRetour = true,
+    .rapport = Rapport::Croix,
+    .ouvre = [](std::shared_ptr<Seance> seance) -> FenetreTirage* { return new frmCroix(std::move(seance)); },
+};

@@ -13,14 +13,7 @@ class QPushButton;
 class frmCroix : public FenetreTirage {
     Q_OBJECT
 public:
-    frmCroix();
-
-    // The window's own cards. They outlive the window: a later cross reading
-    // finds them as this one left them.
-    static std::array<int, 6> croix;  // places 1..5 (5: the centre, or the featured card between deals)
-    static int compl1;
-    static int compl2;
-    static bool compl1Tire;
+    explicit frmCroix(std::shared_ptr<Seance> seance);
 
     QPushButton* Command1;  // "FIN"
     QPushButton* Command2;  // "OK"
@@ -37,10 +30,12 @@ protected:
     int positionALaPlace(int place) const override;
 
 private:
-    void tirage();
+    void tire();
     void complement();
     void analyse();
     void ok();
     void montrePlace(int image, int position);
     void couvre(bool couvert);
 };
+
+extern const Tirage tirageEnCroix;

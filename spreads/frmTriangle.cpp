@@ -1,9 +1,7 @@
 #include "spreads/frmTriangle.h"
 
 #include "deck/jeu.h"
-#include "deck/tirage.h"
-#include "spreads/reponses.h"
-#include "texts/rapport.h"
+#include "tirages/reponses.h"
 #include "ui/Picture.h"
 #include "ui/TextBox.h"
 #include "ui/couleurs.h"
@@ -13,13 +11,14 @@
 #include <QLabel>
 #include <QPushButton>
 
-frmTriangle::frmTriangle()
-    : FenetreTirage(tirageTriangle, "frmTriangle", QStringLiteral("Form1"), bleuClair, QSize(12000, 8625))
+frmTriangle::frmTriangle(std::shared_ptr<Seance> partagee)
+    : FenetreTirage(tirageEnTriangle, std::move(partagee), "frmTriangle", QStringLiteral("Form1"), bleuClair,
+                    QSize(12000, 8625))
 {
     Command3 = bouton(this, "Command3", QStringLiteral("OK"), {5880, 1125, 855, 285});
     Command2 = bouton(this, "Command2", QStringLiteral("Tirage"), {5880, 765, 855, 285});
     Command1 = bouton(this, "Command1", QStringLiteral("Fin"), {5880, 1485, 855, 285});
-    Text1 = boiteRapport("Text1", {7155, 630, 4815, 7980}, Rapport::Triangle, {.fond = bleuClair, .texte = bleuNuit});
+    Text1 = boiteRapport("Text1", {7155, 630, 4815, 7980}, {.fond = bleuClair, .texte = bleuNuit});
     Text1->setFrameShape(QFrame::NoFrame);
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Text1->setAccessibleName(QStringLiteral("Réponse de l'Oracle"));
@@ -79,20 +78,20 @@ frmTriangle::frmTriangle()
     setTabOrder(Command2, Command1);
     setTabOrder(Command1, Text1);
 
-    connect(Command2, &QPushButton::clicked, this, &frmTriangle::tirage);
+    connect(Command2, &QPushButton::clicked, this, &frmTriangle::tire);
     connect(Command3, &QPushButton::clicked, this, &frmTriangle::ok);
     connect(Command1, &QPushButton::clicked, this, &QWidget::close);
 
-    prepareJeu();
+    seance.prepareJeu();
     Command1->show();
     Command3->hide();
-    if (modeTirage == modeAutomatique) {
+    if (seance.automatique()) {
         couvre(true);
         Command2->show();
     } else {
         couvre(false);
         Command2->hide();
-        tirage();
+        tire();
     }
     affiche();
 }
@@ -107,15 +106,16 @@ void frmTriangle::couvre(bool couvert)
 
 int frmTriangle::positionALaPlace(int place) const
 {
-    return place >= 1 && place <= 4 ? lame[place] : 0;
+    return place >= 1 && place <= 4 ? seance.lame[place] : 0;
 }
 
-void frmTriangle::tirage()
+void frmTriangle::tire()
 {
     Command1->hide();
     Command2->hide();
     Command3->show();
-    if (modeTirage == modeAutomatique) {
+    auto& lame = seance.lame;
+    if (seance.automatique()) {
         amorceHasard();
         lame[1] = tireLame();
         amorceHasard();
@@ -124,17 +124,15 @@ void frmTriangle::tirage()
         lame[4] = tireLameSauf({lame[1], lame[2], lame[3]});
     } else {
         for (int k = 1; k <= 4; ++k)
-            lame[k] = positionDeSaisie(saisie[k]);
+            lame[k] = positionDeSaisie(seance.saisie[k]);
     }
     for (int k = 1; k <= 4; ++k) {
-        montreLameDans(Image[k], lame[k]);
+        montreLame(Image[k], lame[k]);
         Image[k]->show();
     }
 
-    ouvreRapport(Rapport::Triangle);
-    ecritReponseTriangle(lame);
+    ecritRapport([this] { ecritReponseTriangle(seance); });
     couvre(false);
-    afficheRapport(Rapport::Triangle);
 }
 
 void frmTriangle::ok()
@@ -142,6 +140,20 @@ void frmTriangle::ok()
     Text1->setText(QString());
     couvre(true);
     Command1->show();
-    Command2->setVisible(modeTirage == modeAutomatique);
+    Command2->setVisible(seance.automatique());
     Command3->hide();
 }
+
+const Tirage tirageEnTriangle = {
+    .numero = 1,
+    .nom = QStringLiteral("Tirage en Triangle"),
+    .places = {QString(), QStringLiteral("1ère Lame"), QStringLiteral("2ème Lame"), QStringLiteral("3ème Lame"),
+               QStringLiteral("4ème Lame")},
+    .cases = 4,
+    .casesRequises = 4,
+    .legendes = {},
+    .choixDuMenu = "Option1",
+    .focusAuRetour = false,
+    .rapport = Rapport::Triangle,
+    .ouvre = [](std::shared_ptr<Seance> seance) -> FenetreTirage* { return new frmTriangle(std::move(seance)); },
+};

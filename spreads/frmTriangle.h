@@ -11,7 +11,7 @@ class QPushButton;
 class frmTriangle : public FenetreTirage {
     Q_OBJECT
 public:
-    frmTriangle();
+    explicit frmTriangle(std::shared_ptr<Seance> seance);
 
     QPushButton* Command1;  // "Fin"
     QPushButton* Command2;  // "Tirage"
@@ -24,7 +24,9 @@ protected:
     int positionALaPlace(int place) const override;
 
 private:
-    void tirage();
+    void tire();
     void ok();
     void couvre(bool couvert);
 };
+
+extern const Tirage tirageEnTriangle;

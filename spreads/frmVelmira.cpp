@@ -1,10 +1,7 @@
 #include "spreads/frmVelmira.h"
 
 #include "deck/jeu.h"
-#include "deck/places.h"
-#include "deck/tirage.h"
-#include "spreads/analyseVelmira.h"
-#include "texts/rapport.h"
+#include "tirages/reponses.h"
 #include "ui/Groupe.h"
 #include "ui/OptionButton.h"
 #include "ui/Picture.h"
@@ -16,8 +13,9 @@
 #include <QLabel>
 #include <QPushButton>
 
-frmVelmira::frmVelmira()
-    : FenetreTirage(tirageVelmira, "frmVelmira", QStringLiteral("L'Oracle de la Velmira"), bleuNuit, QSize(11520, 8610))
+frmVelmira::frmVelmira(std::shared_ptr<Seance> partagee)
+    : FenetreTirage(tirageDeLaVelmira, std::move(partagee), "frmVelmira", QStringLiteral("L'Oracle de la Velmira"),
+                    bleuNuit, QSize(11520, 8610))
 {
     Conseil = option(this, "Conseil", QStringLiteral("Conseils"), {9120, 1305, 1335, 195},
                      {.fond = bleuNuit, .texte = rouge});
@@ -31,7 +29,7 @@ frmVelmira::frmVelmira()
         option(this, "Analyse", QStringLiteral("Analyse"), {9120, 1845, 1335, 195}, {.fond = bleuNuit, .texte = rouge});
     Command2 = bouton(this, "Command2", QStringLiteral("Fin"), {9480, 2295, 495, 285});
     Command1 = bouton(this, "Command1", QStringLiteral("OK"), {9480, 2295, 495, 285});
-    Text1 = boiteRapport("Text1", {6720, 2655, 5055, 6135}, Rapport::Velmira, {.fond = bleuClair});
+    Text1 = boiteRapport("Text1", {6720, 2655, 5055, 6135}, {.fond = bleuClair});
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Groupe* Frame1 = groupe(this, "Frame1", QStringLiteral("Progression"), {9000, 450, 1575, 1725},
                             {.fond = bleuNuit, .texte = Qt::white});
@@ -113,7 +111,7 @@ frmVelmira::frmVelmira()
     setTabOrder(Command2, Command1);
     setTabOrder(Command1, Text1);
 
-    connect(Tirage, &OptionButton::selectionne, this, &frmVelmira::tirage);
+    connect(Tirage, &OptionButton::selectionne, this, &frmVelmira::tire);
     connect(Exterieur, &OptionButton::selectionne, this, &frmVelmira::exterieur);
     connect(Conseil, &OptionButton::selectionne, this, &frmVelmira::conseil);
     connect(Complement, &OptionButton::selectionne, this, &frmVelmira::complement);
@@ -121,11 +119,11 @@ frmVelmira::frmVelmira()
     connect(Command1, &QPushButton::clicked, this, &frmVelmira::ok);
     connect(Command2, &QPushButton::clicked, this, &QWidget::close);
 
-    prepareJeu();
+    seance.prepareJeu();
     amorceHasard();
-    if (modeTirage == modeAutomatique) {
+    if (seance.automatique()) {
         cache();
-        coupe = float(tireLame());
+        seance.coupe = tireLame();
     } else {
         Tirage->setChecked(true);
         Tirage->setEnabled(false);
@@ -135,11 +133,11 @@ frmVelmira::frmVelmira()
         Analyse->setEnabled(false);
         for (int bande = 1; bande <= 3; ++bande)
             couvreBande(bande, false);
-        coupe = float(positionDeSaisie(saisie[14]));
+        seance.coupe = positionDeSaisie(seance.saisie[14]);
     }
-    if (coupe > 0)
+    if (seance.coupe > 0)
         montreCoupe();
-    if (modeTirage != modeAutomatique)
+    if (!seance.automatique())
         Analyse->setChecked(true);
     affiche();
 }
@@ -147,15 +145,15 @@ frmVelmira::frmVelmira()
 int frmVelmira::positionALaPlace(int place) const
 {
     if (place == 13)
-        return complementDuTirage ? lame[13] : 0;
+        return complementDuTirage ? seance.lame[13] : 0;
     if (place == 14)
-        return int(coupe);
-    return place >= 1 && place <= 12 ? lame[place] : 0;
+        return seance.coupe;
+    return place >= 1 && place <= 12 ? seance.lame[place] : 0;
 }
 
 void frmVelmira::montreCoupe()
 {
-    montreLameDans(Image[14], int(coupe));
+    montreLame(Image[14], seance.coupe);
     Image[14]->show();
 }
 
@@ -181,7 +179,7 @@ void frmVelmira::montreLames(int bande)
         Image[place]->show();
 }
 
-// Covers the board for a new reading; the cards drawn stay in lame1..13.
+// Covers the board for a new reading; the cards drawn stay in the reading.
 void frmVelmira::cache()
 {
     Command1->hide();
@@ -200,29 +198,30 @@ void frmVelmira::cache()
     Text1->hide();
 }
 
-void frmVelmira::tirage()
+void frmVelmira::tire()
 {
     couvreBande(1, false);
     Tirage->setEnabled(false);
     complementDuTirage = false;
-    if (modeTirage == modeAutomatique) {
+    auto& lame = seance.lame;
+    if (seance.automatique()) {
         amorceHasard();
-        coupe = float(tireLame());
+        seance.coupe = tireLame();
         montreCoupe();
         lame[1] = tireLame();
         for (int n = 2; n <= 12; ++n)
             lame[n] = tireLameSauf(std::span<const int>(lame.data() + 1, n - 1));
     } else {
         for (int n = 1; n <= 12; ++n)
-            lame[n] = positionDeSaisie(saisie[n]);
+            lame[n] = positionDeSaisie(seance.saisie[n]);
     }
     // Decoded band by band in the order they are uncovered: the first band's
     // cards are not kept waiting behind cards still covered.
     for (int bande = 1; bande <= 3; ++bande)
         for (int n : placesDeLaBande(bande))
-            montreLameDans(Image[n], lame[n]);
+            montreLame(Image[n], lame[n]);
     montreLames(1);
-    if (modeTirage == modeAutomatique)
+    if (seance.automatique())
         Exterieur->setEnabled(true);
 }
 
@@ -247,15 +246,16 @@ void frmVelmira::complement()
 {
     Label5->show();
     Complement->setEnabled(false);
-    if (modeTirage == modeAutomatique) {
+    auto& lame = seance.lame;
+    if (seance.automatique()) {
         amorceHasard();
         lame[13] = tireLameSauf(std::span<const int>(lame.data() + 1, 12));
     } else {
-        lame[13] = positionDeSaisie(saisie[13]);
+        lame[13] = positionDeSaisie(seance.saisie[13]);
     }
     complementDuTirage = true;
     if (lame[13] > 0)
-        montreLameDans(Image[13], lame[13]);
+        montreLame(Image[13], lame[13]);
     Image[13]->show();
 }
 
@@ -264,23 +264,21 @@ void frmVelmira::analyse()
     Image[14]->hide();
     Complement->setEnabled(false);
     Command1->show();
-    if (modeTirage != modeAutomatique) {
+    if (!seance.automatique()) {
         for (int n = 1; n <= 13; ++n)
-            lame[n] = positionDeSaisie(saisie[n]);
-        coupe = float(positionDeSaisie(saisie[14]));
+            seance.lame[n] = positionDeSaisie(seance.saisie[n]);
+        seance.coupe = positionDeSaisie(seance.saisie[14]);
     }
-    ouvreRapport(Rapport::Velmira);
-    ecritAnalyseVelmira(complementDuTirage && lame[13] > 0);
+    ecritRapport([this] { ecritAnalyseVelmira(seance, complementDuTirage && seance.lame[13] > 0); });
     Text1->show();
     Command1->show();
     Command2->hide();
     Analyse->setEnabled(false);
-    afficheRapport(Rapport::Velmira);
 }
 
 void frmVelmira::ok()
 {
-    if (modeTirage != modeAutomatique) {
+    if (!seance.automatique()) {
         close();
         return;
     }
@@ -289,3 +287,20 @@ void frmVelmira::ok()
     Tirage->setChecked(false);
     Command1->hide();
 }
+
+const Tirage tirageDeLaVelmira = {
+    .numero = 3,
+    .nom = QStringLiteral("Tirage de la Velmira"),
+    .places = {QString(), QStringLiteral("Bande 1, lame 1"), QStringLiteral("Bande 1, lame 2"),
+               QStringLiteral("Bande 1, lame 3"), QStringLiteral("Bande 2, lame 1"), QStringLiteral("Bande 2, lame 2"),
+               QStringLiteral("Bande 2, lame 3"), QStringLiteral("Bande 3, lame 1"), QStringLiteral("Bande 3, lame 2"),
+               QStringLiteral("Bande 3, lame 3"), QStringLiteral("Résultat 1"), QStringLiteral("Résultat 2"),
+               QStringLiteral("Résultat 3"), QStringLiteral("Ultime précision"), QStringLiteral("La Coupe")},
+    .cases = 14,
+    .casesRequises = 13,
+    .legendes = {"Label5", "Label6"},
+    .choixDuMenu = "Option3",
+    .focusAuRetour = false,
+    .rapport = Rapport::Velmira,
+    .ouvre = [](std::shared_ptr<Seance> seance) -> FenetreTirage* { return new frmVelmira(std::move(seance)); },
+};

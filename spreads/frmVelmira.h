@@ -14,7 +14,7 @@ class QPushButton;
 class frmVelmira : public FenetreTirage {
     Q_OBJECT
 public:
-    frmVelmira();
+    explicit frmVelmira(std::shared_ptr<Seance> seance);
 
     OptionButton* Tirage;
     OptionButton* Exterieur;
@@ -33,7 +33,7 @@ protected:
 
 private:
     void cache();
-    void tirage();
+    void tire();
     void exterieur();
     void conseil();
     void complement();
@@ -45,7 +45,9 @@ private:
     // Shows or removes a band's cover, its rectangle and its logo.
     void couvreBande(int bande, bool couverte);
 
-    // Whether this reading drew (or was typed) a complementary card; lame13
+    // Whether this reading drew (or was typed) a complementary card; card 13
     // may still hold the card of an earlier reading.
     bool complementDuTirage = false;
 };
+
+extern const Tirage tirageDeLaVelmira;

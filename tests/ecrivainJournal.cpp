@@ -4,7 +4,7 @@
 //
 //   ecrivain_journal CHEMIN NOMBRE PREFIXE
 
-#include "deck/tirage.h"
+#include "tirages/seance.h"
 #include "journal/journal.h"
 
 #include <QCoreApplication>
@@ -22,8 +22,8 @@ int main(int argc, char** argv)
         Lecture lecture{
             0,
             QDateTime::currentDateTime(),
-            tirageTriangle,
-            modeManuel,
+            1,  // the triangle's number in the journal
+            short(ModeTirage::Manuel),
             {{1, 1 + n % 57, {}}, {2, 1 + (n + 1) % 57, {}}, {3, 1 + (n + 2) % 57, {}}, {4, 1 + (n + 3) % 57, {}}},
             QStringLiteral("/dossier"),
             QStringLiteral("VOICI LA REPONSE\r\n").repeated(20),

@@ -1,10 +1,12 @@
 #include "tests/fixture.h"
 
+#include "app/frmTirage.h"
 #include "app/mainVelmira.h"
 #include "deck/jeu.h"
-#include "deck/tirage.h"
 #include "journal/journal.h"
-#include "spreads/frmCroix.h"
+#include "spreads/FenetreTirage.h"
+#include "tirages/seance.h"
+#include "tirages/tirage.h"
 #include "texts/ligneTexte.h"
 #include "tools/gifWriter.h"
 #include "ui/Picture.h"
@@ -216,15 +218,6 @@ void remetAZero()
         delete attente.data();
     fermeToutesLesFenetres();
     installeSuiteHasard({});
-    typeTirage = aucunTirage;
-    modeTirage = modeAutomatique;
-    saisie = {};
-    lame = {};
-    coupe = 0;
-    frmCroix::croix = {};
-    frmCroix::compl1 = 0;
-    frmCroix::compl2 = 0;
-    frmCroix::compl1Tire = false;
     fermeJournalDesLectures();
     QDir(reglages.path() + QStringLiteral("/donnees")).removeRecursively();
 }
@@ -299,9 +292,9 @@ bool termineLeProgramme(const std::function<void()>& action)
     return code == 0 && !delaiEcoule;
 }
 
-void ouvreLecture(int type, const QStringList& entrees)
+void ouvreLecture(const Tirage& tirage, const QStringList& entrees)
 {
-    FAIT(clique(menu(), QStringLiteral("Option%1").arg(type)));
+    FAIT(clique(menu(), QLatin1String(tirage.choixDuMenu)));
     QWidget* dialogue = fenetre(QStringLiteral("frmWait"));
     if (entrees.isEmpty()) {
         FAIT(clique(dialogue, "Option2"));
@@ -312,10 +305,22 @@ void ouvreLecture(int type, const QStringList& entrees)
                 FAIT(tape(dialogue, QStringLiteral("txtLame%1").arg(i + 1), entrees[i]));
         FAIT(clique(dialogue, "Command1"));
     }
-    const char* noms[] = {"", "frmTriangle", "frmCroix", "frmVelmira"};
-    QWidget* tirage = fenetre(QLatin1String(noms[type]));
-    QVERIFY2(tirage, noms[type]);
-    QVERIFY(QTest::qWaitForWindowExposed(tirage));
+    QWidget* ouverte = fenetreDuTirage();
+    QVERIFY2(ouverte, qPrintable(tirage.nom));
+    QVERIFY(QTest::qWaitForWindowExposed(ouverte));
+}
+
+FenetreTirage* fenetreDuTirage()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* ouverte = qobject_cast<FenetreTirage*>(w); ouverte && ouverte->isVisible())
+            return ouverte;
+    return nullptr;
+}
+
+Seance& seance()
+{
+    return menuPrincipal()->seance();
 }
 
 double valeurPour(int position)
@@ -417,3 +422,7 @@ QByteArray gifBombe(int repetitions)
     octets += ';';
     return octets;
 }
+
+// Outside the program, the warnings of the texts and reports show as the
+// program shows them.
+Q_COREAPP_STARTUP_FUNCTION(installeAvertissements)

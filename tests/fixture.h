@@ -25,7 +25,10 @@
             return;                                                                                                    \
     } while (false)
 
+class FenetreTirage;
 class QAbstractScrollArea;
+struct Seance;
+struct Tirage;
 
 struct Enregistrement {
     qint32 cle;
@@ -118,8 +121,9 @@ void fermeToutesLesFenetres();
 // current folder, its menu on screen.
 void demarreLeProgramme();
 // What every test ends with: the pictures decoded and their messages given,
-// every window closed, and everything the run keeps (the random source, the messages given, the reading's variables,
-// the cross's window-level variables) back to its start-up state.
+// every window closed (the menu, and the reading it keeps, with them), and
+// everything else the run keeps (the random source, the messages given) back
+// to its start-up state.
 void remetAZero();
 
 // Driving windows as a user would: the main menu, a click on a named
@@ -128,11 +132,14 @@ QWidget* menu();
 void clique(QWidget* fenetre, const QString& controle);
 void tape(QWidget* fenetre, const QString& boite, const QString& texte);
 
-// From the menu through the draw-mode dialog to a spread window (1 triangle,
-// 2 cross, 3 Velmira), which must then be on screen: with no entries,
-// "Tirage automatique"; otherwise "Tirage Manuel", the entries typed in boxes
-// 1, 2, ..., then "OK".
-void ouvreLecture(int type, const QStringList& entrees = {});
+// From the menu through the draw-mode dialog to the window of a spread,
+// which must then be on screen: with no entries, "Tirage automatique";
+// otherwise "Tirage Manuel", the entries typed in boxes 1, 2, ..., then "OK".
+void ouvreLecture(const Tirage& tirage, const QStringList& entrees = {});
+// The spread window on screen, or null.
+FenetreTirage* fenetreDuTirage();
+// The reading in progress, as the running program's menu keeps it.
+Seance& seance();
 
 // The value of the random source that draws deck position p.
 double valeurPour(int position);

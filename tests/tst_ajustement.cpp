@@ -6,8 +6,12 @@
 // at 100 dpi.
 
 #include "deck/jeu.h"
-#include "deck/tirage.h"
+#include "tirages/seance.h"
+#include "spreads/frmTriangle.h"
+#include "spreads/frmCroix.h"
+#include "spreads/frmVelmira.h"
 #include "spreads/FenetreTirage.h"
+#include "spreads/tirages.h"
 #include "tests/fixture.h"
 #include "ui/Groupe.h"
 #include "ui/OptionButton.h"
@@ -253,15 +257,14 @@ private slots:
 
     void leDialogue_data()
     {
-        QTest::addColumn<int>("type");
-        QTest::newRow("triangle") << int(tirageTriangle);
-        QTest::newRow("cross") << int(tirageCroix);
-        QTest::newRow("Velmira") << int(tirageVelmira);
+        QTest::addColumn<int>("rang");
+        for (int rang = 0; rang < int(tirages().size()); ++rang)
+            QTest::newRow(qPrintable(tirages()[rang]->nom)) << rang;
     }
     void leDialogue()
     {
-        QFETCH(int, type);
-        FAIT(pas("frmTirage", qPrintable(QStringLiteral("Option%1").arg(type)), "dialog, choosing"));
+        QFETCH(int, rang);
+        FAIT(pas("frmTirage", tirages()[rang]->choixDuMenu, "dialog, choosing"));
         FAIT(pas("frmWait", "Option1", "dialog, entering"));
         FAIT(pas("frmWait", "Command1", "dialog, refused"));
         rienDeCoupe();
@@ -270,7 +273,7 @@ private slots:
     void leTriangle()
     {
         installeSuiteHasard(suiteDuJeu());
-        FAIT(ouvreLecture(tirageTriangle));
+        FAIT(ouvreLecture(tirageEnTriangle));
         regarde("triangle, covered");
         FAIT(pas("frmTriangle", "Command2", "triangle, dealt"));
         rienDeCoupe();
@@ -279,7 +282,7 @@ private slots:
     void laCroix()
     {
         installeSuiteHasard(suiteDuJeu());
-        FAIT(ouvreLecture(tirageCroix));
+        FAIT(ouvreLecture(tirageEnCroix));
         regarde("cross, waiting");
         FAIT(pas("frmCroix", "Option1", "cross, dealt"));
         FAIT(pas("frmCroix", "Option2", "cross, one complement"));
@@ -292,7 +295,7 @@ private slots:
     void laVelmira()
     {
         installeSuiteHasard(suiteDuJeu());
-        FAIT(ouvreLecture(tirageVelmira));
+        FAIT(ouvreLecture(tirageDeLaVelmira));
         regarde("Velmira, covered");
         FAIT(pas("frmVelmira", "Tirage", "Velmira, band 1"));
         FAIT(pas("frmVelmira", "Exterieur", "Velmira, band 2"));
@@ -307,9 +310,9 @@ private slots:
         QTest::addColumn<int>("type");
         QTest::addColumn<QString>("nom");
         QTest::addColumn<QSize>("dessin");  // in pixels
-        QTest::newRow("triangle") << int(tirageTriangle) << "frmTriangle" << QSize(800, 575);
-        QTest::newRow("cross") << int(tirageCroix) << "frmCroix" << QSize(800, 558);
-        QTest::newRow("Velmira") << int(tirageVelmira) << "frmVelmira" << QSize(768, 574);
+        QTest::newRow("triangle") << int(tirageEnTriangle.numero) << "frmTriangle" << QSize(800, 575);
+        QTest::newRow("cross") << int(tirageEnCroix.numero) << "frmCroix" << QSize(800, 558);
+        QTest::newRow("Velmira") << int(tirageDeLaVelmira.numero) << "frmVelmira" << QSize(768, 574);
     }
     void laPlancheRemplitLEcran()
     {
@@ -317,7 +320,7 @@ private slots:
         QFETCH(QString, nom);
         QFETCH(QSize, dessin);
         installeSuiteHasard(suiteDuJeu());
-        FAIT(ouvreLecture(type));
+        FAIT(ouvreLecture(tirageNumero(short(type))));
         auto* f = qobject_cast<FenetreTirage*>(fenetre(nom));
         const QRect ecran = f->screen()->availableGeometry();
         QCOMPARE(f->geometry(), ecran);

@@ -19,11 +19,10 @@ namespace {
 QString rapport(Rapport type, const QStringList& cles)
 {
     TextBox boite(nullptr);
-    enregistreBoite(type, &boite);
     ouvreRapport(type);
     for (const QString& cle : cles)
         chercheTexte(QStringLiteral("velmira1"), cle);
-    afficheRapport(type);
+    afficheRapport(type, &boite);
     return boite.text();
 }
 
@@ -58,10 +57,9 @@ protected:
 QString texteDeLaCle(QIODevice& base, qint64 cle)
 {
     TextBox boite(nullptr);
-    enregistreBoite(Rapport::Signification, &boite);
     ouvreRapport(Rapport::Signification);
     ecritCle(base, cle, false);
-    afficheRapport(Rapport::Signification);
+    afficheRapport(Rapport::Signification, &boite);
     return boite.text();
 }
 

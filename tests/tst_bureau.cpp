@@ -4,13 +4,14 @@
 #include "app/frmWait.h"
 #include "app/mainVelmira.h"
 #include "browser/frmDefil.h"
-#include "deck/frmCarte.h"
+#include "browser/frmCarte.h"
 #include "deck/jeu.h"
-#include "deck/tirage.h"
-#include "journal/impression.h"
+#include "tirages/seance.h"
+#include "lectures/impression.h"
 #include "spreads/frmCroix.h"
 #include "spreads/frmTriangle.h"
 #include "spreads/frmVelmira.h"
+#include "spreads/tirages.h"
 #include "tests/fixture.h"
 #include "ui/OptionButton.h"
 #include "ui/Picture.h"
@@ -24,6 +25,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QPointer>
 #include <QTest>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -62,24 +64,24 @@ private slots:
         verifie(fenetre(QStringLiteral("frmAide")));
         FAIT(clique(menu(), "Option4"));
         verifie(fenetre(QStringLiteral("frmDefil")));
-        montreCarte(7);
+        montreCarte(seance().jeu, 7);
         verifie(fenetre(QStringLiteral("frmCarte")));
         FAIT(clique(fenetre(QStringLiteral("frmDefil")), "Command2"));
-        for (int type = 1; type <= 3; ++type) {
-            FAIT(clique(menu(), QStringLiteral("Option%1").arg(type)));
+        for (const Tirage* tirage : tirages()) {
+            FAIT(clique(menu(), QLatin1String(tirage->choixDuMenu)));
             verifie(fenetre(QStringLiteral("frmWait")));
             FAIT(clique(fenetre(QStringLiteral("frmWait")), "Option2"));
-            const char* noms[] = {"", "frmTriangle", "frmCroix", "frmVelmira"};
-            QWidget* tirage = fenetre(QLatin1String(noms[type]));
-            verifie(tirage);
-            tirage->close();
-            QTRY_VERIFY(!fenetre(QLatin1String(noms[type])));
+            QPointer<QWidget> ouverte = fenetreDuTirage();
+            QVERIFY2(ouverte, qPrintable(tirage->nom));
+            verifie(ouverte);
+            ouverte->close();
+            QTRY_VERIFY(!ouverte);
         }
     }
 
     void nomsDesLames()
     {
-        FAIT(ouvreLecture(1, {"7", "12", "33", "57"}));
+        FAIT(ouvreLecture(tirageEnTriangle, {"7", "12", "33", "57"}));
         auto* triangle = qobject_cast<frmTriangle*>(fenetre(QStringLiteral("frmTriangle")));
         QCOMPARE(nomAccessible(triangle->Image[1]), QStringLiteral("1ère Lame : lame 07"));
         QCOMPARE(nomAccessible(triangle->Image[4]), QStringLiteral("4ème Lame : lame 57"));
@@ -88,23 +90,23 @@ private slots:
         FAIT(clique(triangle, "Command1"));
         QTRY_VERIFY(!fenetre(QStringLiteral("frmTriangle")));
 
-        FAIT(ouvreLecture(3));
+        FAIT(ouvreLecture(tirageDeLaVelmira));
         auto* velmira = qobject_cast<frmVelmira*>(fenetre(QStringLiteral("frmVelmira")));
         QCOMPARE(nomAccessible(velmira->Image[4]), QStringLiteral("Bande 2, lame 1 : couverte"));
         FAIT(clique(velmira, "Tirage"));
-        QCOMPARE(nomAccessible(velmira->Image[10]), "Résultat 1 : lame " + jeuCode[lame[10]]);
+        QCOMPARE(nomAccessible(velmira->Image[10]), "Résultat 1 : lame " + seance().jeu.code[seance().lame[10]]);
         QCOMPARE(nomAccessible(velmira->Image[11]), QStringLiteral("Résultat 2 : couverte"));
-        QCOMPARE(nomAccessible(velmira->Image[14]), "La Coupe : lame " + jeuCode[int(coupe)]);
+        QCOMPARE(nomAccessible(velmira->Image[14]), "La Coupe : lame " + seance().jeu.code[seance().coupe]);
         FAIT(clique(velmira, "Exterieur"));
-        QCOMPARE(nomAccessible(velmira->Image[11]), "Résultat 2 : lame " + jeuCode[lame[11]]);
+        QCOMPARE(nomAccessible(velmira->Image[11]), "Résultat 2 : lame " + seance().jeu.code[seance().lame[11]]);
         velmira->close();
         QTRY_VERIFY(!fenetre(QStringLiteral("frmVelmira")));
 
-        FAIT(ouvreLecture(2));
+        FAIT(ouvreLecture(tirageEnCroix));
         auto* croix = qobject_cast<frmCroix*>(fenetre(QStringLiteral("frmCroix")));
-        QCOMPARE(nomAccessible(croix->ImgVelmira8), "Lame vedette : lame " + jeuCode[frmCroix::croix[5]]);
+        QCOMPARE(nomAccessible(croix->ImgVelmira8), "Lame vedette : lame " + seance().jeu.code[seance().croix.places[5]]);
         FAIT(clique(croix, "Option1"));
-        QCOMPARE(nomAccessible(croix->imgVelmira[3]), "Lame du haut : lame " + jeuCode[frmCroix::croix[3]]);
+        QCOMPARE(nomAccessible(croix->imgVelmira[3]), "Lame du haut : lame " + seance().jeu.code[seance().croix.places[3]]);
     }
 
     void flechesDuNavigateur()
@@ -142,9 +144,9 @@ private slots:
         QFETCH(QString, choix);
         QFETCH(QString, nom);
         if (choix.isEmpty()) {
-            modeTirage = 1;
-            prepareJeu();
-            montreCarte(7);
+            seance().mode = ModeTirage::Manuel;
+            seance().prepareJeu();
+            montreCarte(seance().jeu, 7);
         } else {
             FAIT(clique(menu(), choix));
         }
@@ -170,7 +172,7 @@ private slots:
     void toucheSurBoutonFocalise()
     {
         QFETCH(int, touche);
-        FAIT(ouvreLecture(1, {"7", "12", "33", "57"}));
+        FAIT(ouvreLecture(tirageEnTriangle, {"7", "12", "33", "57"}));
         auto* triangle = qobject_cast<frmTriangle*>(fenetre(QStringLiteral("frmTriangle")));
         QVERIFY(triangle);
         triangle->activateWindow();
@@ -190,7 +192,7 @@ private slots:
     // what the user types after it is.
     void annulerGardeLaLecture()
     {
-        FAIT(ouvreLecture(1, {"5", "7", "12", "30"}));
+        FAIT(ouvreLecture(tirageEnTriangle, {"5", "7", "12", "30"}));
         auto* triangle = qobject_cast<frmTriangle*>(fenetre(QStringLiteral("frmTriangle")));
         QVERIFY(triangle);
         const QString lecture = triangle->Text1->toPlainText();
@@ -229,7 +231,7 @@ private slots:
     // at each place, then the report as shown.
     void enregistrementDUneLecture()
     {
-        FAIT(ouvreLecture(1, {"5", "7", "12", "30"}));
+        FAIT(ouvreLecture(tirageEnTriangle, {"5", "7", "12", "30"}));
         auto* triangle = qobject_cast<frmTriangle*>(fenetre(QStringLiteral("frmTriangle")));
         const QString chemin = dossier->chemin() + "/ma lecture.txt";
         enregistreSous(chemin);
@@ -279,7 +281,7 @@ private slots:
     // the middle of each place tells which card lies there.
     void impressionDUneLecture()
     {
-        FAIT(ouvreLecture(1, {"5", "7", "12", "30"}));
+        FAIT(ouvreLecture(tirageEnTriangle, {"5", "7", "12", "30"}));
         auto* triangle = qobject_cast<frmTriangle*>(fenetre(QStringLiteral("frmTriangle")));
         const std::unique_ptr<QTextDocument> document = documentDeLecture(triangle->lecture());
         const QStringList lignes = document->toPlainText().split(u'\n');

@@ -2,7 +2,7 @@
 
 #include "app/mainVelmira.h"
 #include "deck/jeu.h"
-#include "deck/tirage.h"
+#include "tirages/seance.h"
 #include "spreads/frmCroix.h"
 #include "tests/fixture.h"
 #include "ui/OptionButton.h"
@@ -131,7 +131,7 @@ private slots:
         QFETCH(QString, compl2);
         QFETCH(QString, rapport);
         QFETCH(QStringList, complements);
-        FAIT(ouvreLecture(2, {"3", "9", "20", "4", "41", compl1, compl2}));
+        FAIT(ouvreLecture(tirageEnCroix, {"3", "9", "20", "4", "41", compl1, compl2}));
         frmCroix* f = croix();
         QVERIFY(f->isMaximized());
         QCOMPARE(f->Text1->text(), rapport);
@@ -157,12 +157,12 @@ private slots:
 
     void lectureAutomatique()
     {
-        frmCroix::croix.fill(0);  // a fresh run: no earlier cross reading
+        seance().croix.places.fill(0);  // a fresh run: no earlier cross reading
         installeSuiteHasard(suiteDuJeu());
-        FAIT(ouvreLecture(2));
+        FAIT(ouvreLecture(tirageEnCroix));
         frmCroix* f = croix();
         // Waiting: the featured card, the placeholders, Tirage and FIN.
-        QCOMPARE(frmCroix::croix[5], 1);
+        QCOMPARE(seance().croix.places[5], 1);
         QCOMPARE(f->ImgVelmira8->fileName(), QStringLiteral("velmira01.gif"));
         QVERIFY(f->ImgVelmira8->isVisible() && f->shapes[6]->isVisible());
         QVERIFY(placesCouvertes(true));
@@ -178,8 +178,8 @@ private slots:
                              v(6), v(1), v(7),                                            // second complement
                              v(2), v(3), v(9)});                                          // featured after OK
         FAIT(clique(f, "Option1"));
-        QCOMPARE((std::array<int, 5>{frmCroix::croix[1], frmCroix::croix[2], frmCroix::croix[3], frmCroix::croix[4],
-                                     frmCroix::croix[5]}),
+        QCOMPARE((std::array<int, 5>{seance().croix.places[1], seance().croix.places[2], seance().croix.places[3], seance().croix.places[4],
+                                     seance().croix.places[5]}),
                  (std::array<int, 5>{1, 2, 3, 4, 5}));
         QCOMPARE(cartesVisibles(),
                  (QStringList{"velmira01.gif", "velmira57.gif", "velmira56.gif", "velmira55.gif", "velmira54.gif"}));
@@ -191,7 +191,7 @@ private slots:
         QCOMPARE(commandes(), (QStringList{"Analyse", "Complément"}));
 
         FAIT(clique(f, "Option2"));
-        QCOMPARE(frmCroix::compl1, 6);
+        QCOMPARE(seance().croix.complement1, 6);
         QVERIFY(!f->Option2->isChecked());
         QCOMPARE(f->Text2->text(),
                  QStringLiteral("Demandez une autre lame complémentaire ou\r\nappuyez sur le bouton Analyse."));
@@ -199,7 +199,7 @@ private slots:
         QCOMPARE(cartesVisibles().size(), 6);
 
         FAIT(clique(f, "Option2"));
-        QCOMPARE(frmCroix::compl2, 7);
+        QCOMPARE(seance().croix.complement2, 7);
         QCOMPARE(f->Text2->text(), QStringLiteral("Appuyez sur le bouton Analyse."));
         QCOMPARE(commandes(), QStringList{"Analyse"});
         QCOMPARE(cartesVisibles().mid(5), (QStringList{"velmira53.gif", "velmira52.gif"}));
@@ -219,7 +219,7 @@ private slots:
         QVERIFY(!f->Text1->isVisible() && f->Text1->text().isEmpty() && f->Text2->isVisible());
         QVERIFY(placesCouvertes(true));
         QCOMPARE(cartesVisibles(), QStringList{"velmira54.gif"});  // the old centre, behind its placeholder
-        QCOMPARE(frmCroix::croix[5], 9);
+        QCOMPARE(seance().croix.places[5], 9);
         QCOMPARE(f->ImgVelmira8->fileName(), QStringLiteral("velmira50.gif"));
         QVERIFY(f->ImgVelmira8->isVisible() && f->shapes[6]->isVisible());
     }
@@ -229,11 +229,11 @@ private slots:
         // Cards 12 and 33, read at the centre, say "complément": the deals
         // must not put them there.
         installeSuiteHasard(suiteDuJeu());
-        FAIT(ouvreLecture(2));
+        FAIT(ouvreLecture(tirageEnCroix));
         frmCroix* f = croix();
         for (int deal = 0; deal < 2; ++deal) {
             FAIT(clique(f, "Option1"));
-            const int centre = jeuOrdre[frmCroix::croix[5]];
+            const int centre = seance().jeu.ordre[seance().croix.places[5]];
             QVERIFY(centre != 12 && centre != 33);
             if (deal == 0) {
                 FAIT(clique(f, "Option2"));
@@ -249,7 +249,7 @@ private slots:
     void vedetteDifferenteDuTirageDUneAutreOuverture()
     {
         installeSuiteHasard(suiteDuJeu());
-        FAIT(ouvreLecture(2));
+        FAIT(ouvreLecture(tirageEnCroix));
         installeSuiteHasard({v(1), v(2), v(3), v(4), v(5)});
         FAIT(clique(croix(), "Option1"));
         FAIT(clique(croix(), "Option3"));
@@ -259,25 +259,25 @@ private slots:
         // The next opening's featured card: the draws run into positions
         // 1 to 4 of that deal before reaching a free one.
         installeSuiteHasard(suiteDuJeu());
-        FAIT(ouvreLecture(2));
-        QCOMPARE(frmCroix::croix[5], 57);
+        FAIT(ouvreLecture(tirageEnCroix));
+        QCOMPARE(seance().croix.places[5], 57);
         QCOMPARE(croix()->ImgVelmira8->fileName(), QStringLiteral("velmira02.gif"));
         QVERIFY(croix()->imgVelmira[5]->isHidden());
     }
 
     void centreCliqueApresLeTirage()
     {
-        FAIT(ouvreLecture(2));
+        FAIT(ouvreLecture(tirageEnCroix));
         FAIT(clique(croix(), "Option1"));
         QTest::mouseClick(croix()->imgVelmira[5], Qt::LeftButton);
         QWidget* carte = fenetre(QStringLiteral("frmCarte"));
         QVERIFY(carte && carte->isVisible());
-        QCOMPARE(carte->findChild<Picture*>(QStringLiteral("Image1"))->fileName(), jeuImage[frmCroix::croix[5]]);
+        QCOMPARE(carte->findChild<Picture*>(QStringLiteral("Image1"))->fileName(), seance().jeu.image[seance().croix.places[5]]);
     }
 
     void fermetureParAilleurs()
     {
-        FAIT(ouvreLecture(2));
+        FAIT(ouvreLecture(tirageEnCroix));
         FAIT(clique(croix(), "Option1"));
         FAIT(clique(croix(), "Option2"));  // FIN is hidden here; the window manager closes it anyway
         QPointer<frmCroix> f = croix();
@@ -286,11 +286,11 @@ private slots:
         QVERIFY(menu()->isVisible());
         QVERIFY(!menu()->findChild<QRadioButton*>(QStringLiteral("Option2"))->isChecked());
         // The next reading starts afresh: its first "Complément" is the first.
-        FAIT(ouvreLecture(2));
+        FAIT(ouvreLecture(tirageEnCroix));
         FAIT(clique(croix(), "Option1"));
         FAIT(clique(croix(), "Option2"));
         QVERIFY(croix()->Option2->isVisible());
-        QCOMPARE(frmCroix::compl2, 0);
+        QCOMPARE(seance().croix.complement2, 0);
     }
 };
 

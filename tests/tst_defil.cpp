@@ -2,7 +2,7 @@
 
 #include "app/mainVelmira.h"
 #include "browser/frmDefil.h"
-#include "deck/tirage.h"
+#include "tirages/seance.h"
 #include "tests/fixture.h"
 #include "ui/Picture.h"
 #include "ui/TextBox.h"
@@ -65,7 +65,7 @@ private slots:
 
     void ouvertureSurLaPremiereLame()
     {
-        modeTirage = 0;
+        seance().mode = ModeTirage::Automatique;
         FAIT(choisis("Option4"));
         QVERIFY(!menu()->isVisible());
         QVERIFY(!menu()->findChild<QRadioButton*>(QStringLiteral("Option4"))->isChecked());
@@ -76,7 +76,7 @@ private slots:
         QCOMPARE(f->Image1->fileName(), QStringLiteral("velmira01.gif"));
         QCOMPARE(f->Image1->grab().toImage().pixel(100, 100), couleurDeCarte(1));
         QCOMPARE(f->Text1->text(), entete + "Le Soleil brille. Et réchauffe. \r\n");
-        QCOMPARE(modeTirage, 1);
+        QCOMPARE(seance().mode, ModeTirage::Manuel);
         QCOMPARE(QApplication::focusWidget(), f->Command1);
         QCOMPARE(dossier->fichiers(), (QStringList{"velmira01.gif", "velmira02.gif", "velmira03.gif", "velmira1.dir",
                                                    "velmira56.gif", "velmira57.gif"}));
@@ -121,7 +121,7 @@ private slots:
         QVERIFY(menu()->isVisible());
         FAIT(choisis("Option4"));
         QCOMPARE(navigateur()->Image1->fileName(), QStringLiteral("velmira01.gif"));
-        QCOMPARE(modeTirage, 1);
+        QCOMPARE(seance().mode, ModeTirage::Manuel);
     }
 
     void caseDeFermetureRameneLeMenu()

@@ -2,7 +2,8 @@
 
 #include "app/frmWait.h"
 #include "app/mainVelmira.h"
-#include "deck/tirage.h"
+#include "tirages/seance.h"
+#include "spreads/tirages.h"
 #include "tests/fixture.h"
 #include "ui/OptionButton.h"
 
@@ -17,11 +18,6 @@ namespace {
 frmWait* dialogue()
 {
     return qobject_cast<frmWait*>(fenetre(QStringLiteral("frmWait")));
-}
-
-const char* choixDuMenu(int type)
-{
-    return type == 1 ? "Option1" : type == 2 ? "Option2" : "Option3";
 }
 
 QStringList visibles(QWidget* f, const QStringList& noms)
@@ -52,7 +48,7 @@ class TestDialogue : public QObject {
 
     void ouvre(int type)
     {
-        FAIT(clique(menu(), QLatin1String(choixDuMenu(type))));
+        FAIT(clique(menu(), QLatin1String(tirageNumero(short(type)).choixDuMenu)));
         QVERIFY(dialogue());
         QVERIFY(QTest::qWaitForWindowExposed(dialogue()));
     }
@@ -94,12 +90,12 @@ private slots:
         QFETCH(int, type);
         QFETCH(int, casesMontrees);
         QFETCH(QStringList, etiquettesMontrees);
-        modeTirage = 1;
+        seance().mode = ModeTirage::Manuel;
         FAIT(ouvre(type));
         frmWait* d = dialogue();
-        QCOMPARE(typeTirage, type);
+        QCOMPARE(seance().tirage, &tirageNumero(short(type)));
         QVERIFY(!menu()->isVisible());
-        QCOMPARE(modeTirage, 0);
+        QCOMPARE(seance().mode, ModeTirage::Automatique);
         QVERIFY(!d->Option1->isChecked() && !d->Option2->isChecked());
         QCOMPARE(QApplication::focusWidget(), d->Option2);
         QCOMPARE(visibles(d, cases()), QStringList());
@@ -111,7 +107,7 @@ private slots:
         QCOMPARE(visibles(d, cases()), cases().mid(0, casesMontrees));
         QCOMPARE(visibles(d, etiquettes), etiquettesMontrees);
         QVERIFY(d->Command1->isVisible());
-        QCOMPARE(modeTirage, 1);
+        QCOMPARE(seance().mode, ModeTirage::Manuel);
         QCOMPARE(QApplication::focusWidget(), d->txtLame[1]);
         // Choosing it again changes nothing.
         FAIT(tape(d, "txtLame1", "9"));
@@ -147,10 +143,10 @@ private slots:
         FAIT(remplis(entrees));
         FAIT(clique(dialogue(), "Command1"));
         for (int i = 1; i <= 14; ++i)
-            QCOMPARE(saisie[i], i <= entrees.size() ? entrees[i - 1] : QString());
+            QCOMPARE(seance().saisie[i], i <= entrees.size() ? entrees[i - 1] : QString());
         if (fautive == 0) {
             QTRY_VERIFY(!dialogue());
-            QCOMPARE(modeTirage, 1);
+            QCOMPARE(seance().mode, ModeTirage::Manuel);
             return;
         }
         frmWait* d = dialogue();
@@ -177,7 +173,7 @@ private slots:
         QTest::keyClick(d->txtLame[2], Qt::Key_Return);
         QTRY_VERIFY(!dialogue());
         QVERIFY(fenetre(QStringLiteral("frmTriangle")));
-        QCOMPARE(saisie[2], QStringLiteral("57"));
+        QCOMPARE(seance().saisie[2], QStringLiteral("57"));
     }
 
     // A physical deck holds each card once: a card typed twice is refused
@@ -225,7 +221,7 @@ private slots:
         QTest::keyClicks(d->txtLame[fautive], "50");
         QTest::keyClick(d->txtLame[fautive], Qt::Key_Return);
         QTRY_VERIFY(!dialogue());
-        QCOMPARE(saisie[fautive], QStringLiteral("50"));
+        QCOMPARE(seance().saisie[fautive], QStringLiteral("50"));
     }
 
     void entreesRefusees_data()
@@ -322,21 +318,21 @@ private slots:
         FAIT(remplis({"3", "2", entree, "4"}));
         FAIT(clique(dialogue(), "Command1"));
         QTRY_VERIFY(!dialogue());
-        QCOMPARE(saisie[3], entree);
-        QCOMPARE(lame[3], carte);
+        QCOMPARE(seance().saisie[3], entree);
+        QCOMPARE(seance().lame[3], carte);
     }
 
     void manuelPuisAutomatique()
     {
-        saisie.fill(QStringLiteral("avant"));
+        seance().saisie.fill(QStringLiteral("avant"));
         FAIT(ouvre(1));
         FAIT(clique(dialogue(), "Option1"));
         FAIT(remplis({"1", "2", "3", "4"}));
         FAIT(clique(dialogue(), "Option2"));
         QTRY_VERIFY(!dialogue());
-        QCOMPARE(modeTirage, 0);
+        QCOMPARE(seance().mode, ModeTirage::Automatique);
         for (int i = 1; i <= 14; ++i)
-            QCOMPARE(saisie[i], QStringLiteral("avant"));
+            QCOMPARE(seance().saisie[i], QStringLiteral("avant"));
         QWidget* triangle = fenetre(QStringLiteral("frmTriangle"));
         QVERIFY(triangle && triangle->isVisible());
         QVERIFY(triangle->findChild<QPushButton*>(QStringLiteral("Command2"))->isVisible());
@@ -345,11 +341,11 @@ private slots:
     void modeAutomatiqueApresLeNavigateur()
     {
         FAIT(clique(menu(), "Option4"));
-        QCOMPARE(modeTirage, 1);
+        QCOMPARE(seance().mode, ModeTirage::Manuel);
         FAIT(clique(fenetre(QStringLiteral("frmDefil")), "Command2"));
         QTRY_VERIFY(!fenetre(QStringLiteral("frmDefil")));
         FAIT(ouvre(2));
-        QCOMPARE(modeTirage, 0);
+        QCOMPARE(seance().mode, ModeTirage::Automatique);
     }
 
     void fermeParLeGestionnaire()

@@ -6,6 +6,7 @@
 #include "app/frmTirage.h"
 #include "app/ligneDeCommande.h"
 #include "deck/jeu.h"
+#include "spreads/frmTriangle.h"
 #include "tests/fixture.h"
 #include "ui/Picture.h"
 #include "ui/TextBox.h"
@@ -164,7 +165,7 @@ private slots:
 
         // Told at start and gone on with, the faults are not told again,
         // box upon box, at the first reading.
-        FAIT(ouvreLecture(1, {"5", "20", "33", "41"}));
+        FAIT(ouvreLecture(tirageEnTriangle, {"5", "20", "33", "41"}));
         Picture::attendsLesDecodages();
         QCoreApplication::processEvents();
         QVERIFY(!fenetreDeType<QMessageBox>("avertissement"));
@@ -228,7 +229,7 @@ private slots:
         QCOMPARE(dossierMemorise(), autre.chemin());
         FAIT(clique(menu(), "Option5"));
         QVERIFY(texteDe("frmAide").contains(QStringLiteral("Introduction de l'autre jeu.")));
-        FAIT(ouvreLecture(1, {"1", "2", "3", "4"}));
+        FAIT(ouvreLecture(tirageEnTriangle, {"1", "2", "3", "4"}));
         QVERIFY(texteDe("frmTriangle").startsWith(QStringLiteral("VOICI")));
         QCOMPARE(QDir::current().absoluteFilePath(QStringLiteral("velmira01.gif")),
                  QDir(autre.chemin()).filePath(QStringLiteral("velmira01.gif")));

@@ -1,9 +1,9 @@
 // The deck, the draw rule and the card window.
 
 #include "app/mainVelmira.h"
-#include "deck/frmCarte.h"
+#include "browser/frmCarte.h"
 #include "deck/jeu.h"
-#include "deck/tirage.h"
+#include "tirages/seance.h"
 #include "tests/fixture.h"
 #include "ui/Picture.h"
 
@@ -26,15 +26,15 @@ private slots:
 
     void ordreDesCartes()
     {
-        modeTirage = 1;
-        prepareJeu();
+        Jeu jeu;
+        jeu.prepare(false);
         for (int p = 1; p <= 57; ++p)
-            QCOMPARE(jeuOrdre[p], p);
-        QCOMPARE(jeuCode[9], QStringLiteral("09"));
-        QCOMPARE(jeuImage[9], QStringLiteral("velmira09.gif"));
-        QCOMPARE(jeuCode[10], QStringLiteral("10"));
-        QCOMPARE(jeuImage[10], QStringLiteral("velmira10.gif"));
-        QCOMPARE(jeuImage[57], QStringLiteral("velmira57.gif"));
+            QCOMPARE(jeu.ordre[p], p);
+        QCOMPARE(jeu.code[9], QStringLiteral("09"));
+        QCOMPARE(jeu.image[9], QStringLiteral("velmira09.gif"));
+        QCOMPARE(jeu.code[10], QStringLiteral("10"));
+        QCOMPARE(jeu.image[10], QStringLiteral("velmira10.gif"));
+        QCOMPARE(jeu.image[57], QStringLiteral("velmira57.gif"));
     }
 
     void jeuMelangeAvecRepetitions()
@@ -42,25 +42,25 @@ private slots:
         // Card 1 three times, then every card from 57 down: the repeats are
         // drawn again and the deck is 1, 57, 56, ..., 2.
         installeSuiteHasard(suiteDuJeu());
-        modeTirage = 0;
-        prepareJeu();
-        QCOMPARE(jeuOrdre[1], 1);
+        Jeu jeu;
+        jeu.prepare(true);
+        QCOMPARE(jeu.ordre[1], 1);
         for (int p = 2; p <= 57; ++p) {
-            QCOMPARE(jeuOrdre[p], 59 - p);
-            QCOMPARE(jeuCode[p], codeDeLame(59 - p));
-            QCOMPARE(jeuImage[p], "velmira" + codeDeLame(59 - p) + ".gif");
+            QCOMPARE(jeu.ordre[p], 59 - p);
+            QCOMPARE(jeu.code[p], codeDeLame(59 - p));
+            QCOMPARE(jeu.image[p], "velmira" + codeDeLame(59 - p) + ".gif");
         }
     }
 
     void jeuMelangeDeLHorloge()
     {
-        modeTirage = 0;
-        prepareJeu();
-        std::array<int, 58> trie = jeuOrdre;
+        Jeu jeu;
+        jeu.prepare(true);
+        std::array<int, 58> trie = jeu.ordre;
         std::sort(trie.begin() + 1, trie.end());
         for (int p = 1; p <= 57; ++p)
             QCOMPARE(trie[p], p);
-        QVERIFY(!std::is_sorted(jeuOrdre.begin() + 1, jeuOrdre.end()));
+        QVERIFY(!std::is_sorted(jeu.ordre.begin() + 1, jeu.ordre.end()));
     }
 
     void regleDeTirage()
@@ -94,10 +94,10 @@ private slots:
     {
         DossierDeTest dossier;
         FAIT(dossier.ecrisImages({4, 9}));
-        modeTirage = 1;
-        prepareJeu();
-        montreCarte(4);
-        montreCarte(9);
+        Jeu jeu;
+        jeu.prepare(false);
+        montreCarte(jeu, 4);
+        montreCarte(jeu, 9);
         int fenetres = 0;
         for (QWidget* f : QApplication::topLevelWidgets())
             fenetres += f->objectName() == QLatin1String("frmCarte");
@@ -112,7 +112,7 @@ private slots:
         QTest::mouseClick(carte->Image1, Qt::LeftButton);
         QTRY_VERIFY(!carte->isVisible());
         // The next card comes up in the same window.
-        montreCarte(4);
+        montreCarte(jeu, 4);
         QCOMPARE(fenetreCarte(), carte);
         QVERIFY(QTest::qWaitForWindowExposed(carte));
         QCOMPARE(carte->Image1->fileName(), QStringLiteral("velmira04.gif"));
@@ -123,12 +123,12 @@ private slots:
     {
         DossierDeTest dossier;
         FAIT(dossier.ecrisImages({5}));
-        modeTirage = 1;
-        prepareJeu();
+        Jeu jeu;
+        jeu.prepare(false);
         auto* ouvreur = new QWidget;
         ouvreur->setAttribute(Qt::WA_DeleteOnClose);
         ouvreur->show();
-        montreCarte(5);
+        montreCarte(jeu, 5);
         ouvreur->close();
         QApplication::processEvents();
         QVERIFY(fenetreCarte() && fenetreCarte()->isVisible());
@@ -136,11 +136,11 @@ private slots:
 
     void positionHorsDuJeu()
     {
-        modeTirage = 1;
-        prepareJeu();
-        montreCarte(0);
-        montreCarte(58);
-        montreCarte(-1);
+        Jeu jeu;
+        jeu.prepare(false);
+        montreCarte(jeu, 0);
+        montreCarte(jeu, 58);
+        montreCarte(jeu, -1);
         QVERIFY(!fenetreCarte());
     }
 };

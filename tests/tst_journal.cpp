@@ -3,8 +3,8 @@
 // version, two copies of the program writing at once, a copy killed in the
 // middle of a write, damaged files and failed writes.
 
-#include "deck/tirage.h"
-#include "journal/frmJournal.h"
+#include "tirages/seance.h"
+#include "lectures/frmJournal.h"
 #include "journal/journal.h"
 #include "spreads/frmCroix.h"
 #include "spreads/frmTriangle.h"
@@ -129,8 +129,8 @@ Lecture lectureDe(const QString& question, QList<int> cartes)
 {
     Lecture l{0,
               QDateTime::currentDateTime(),
-              tirageTriangle,
-              modeManuel,
+              tirageEnTriangle.numero,
+              short(ModeTirage::Manuel),
               {},
               QStringLiteral("/jeu"),
               QStringLiteral("\r\nVOICI LA REPONSE\r\n"),
@@ -201,11 +201,11 @@ private slots:
 
     void garderPuisRetrouver()
     {
-        FAIT(ouvreLecture(1, {"5", "7", "12", "30"}));
+        FAIT(ouvreLecture(tirageEnTriangle, {"5", "7", "12", "30"}));
         auto* triangle = qobject_cast<frmTriangle*>(fenetre(QStringLiteral("frmTriangle")));
         garde(triangle->Text1, QStringLiteral("Mon métier ?"), QStringLiteral("À revoir\nen mars"));
         triangle->close();
-        FAIT(ouvreLecture(2, {"1", "2", "3", "4", "5", "6"}));
+        FAIT(ouvreLecture(tirageEnCroix, {"1", "2", "3", "4", "5", "6"}));
         auto* croix = qobject_cast<frmCroix*>(fenetre(QStringLiteral("frmCroix")));
         const QString rapportCroix = croix->Text1->text();
         QVERIFY(!rapportCroix.isEmpty());
@@ -272,7 +272,7 @@ private slots:
 
     void notesSuppressionEtExport()
     {
-        FAIT(ouvreLecture(1, {"5", "7", "12", "30"}));
+        FAIT(ouvreLecture(tirageEnTriangle, {"5", "7", "12", "30"}));
         auto* triangle = qobject_cast<frmTriangle*>(fenetre(QStringLiteral("frmTriangle")));
         garde(triangle->Text1, QStringLiteral("Première"));
         garde(triangle->Text1, QStringLiteral("Seconde"), QStringLiteral("déjà noté"));
@@ -334,7 +334,7 @@ private slots:
     // second time without asking.
     void garderSeVoitEtNeDoublePas()
     {
-        FAIT(ouvreLecture(1, {"5", "7", "12", "30"}));
+        FAIT(ouvreLecture(tirageEnTriangle, {"5", "7", "12", "30"}));
         auto* triangle = qobject_cast<frmTriangle*>(fenetre(QStringLiteral("frmTriangle")));
         QStringList entrees;
         quand([] { return QApplication::activePopupWidget() != nullptr; },
@@ -383,7 +383,7 @@ private slots:
         frmJournal* journal = ouvreLeJournalDesLectures();
         QVERIFY(journal);
         QCOMPARE(journal->nombre->text(), QStringLiteral("Aucune lecture"));
-        FAIT(ouvreLecture(1, {"5", "7", "12", "30"}));
+        FAIT(ouvreLecture(tirageEnTriangle, {"5", "7", "12", "30"}));
         auto* triangle = qobject_cast<frmTriangle*>(fenetre(QStringLiteral("frmTriangle")));
         garde(triangle->Text1, QStringLiteral("Pendant ce temps"));
         journal->activateWindow();
@@ -604,7 +604,7 @@ private slots:
     // them only when the user says so.
     void notesNonEnregistreesGardees()
     {
-        FAIT(ouvreLecture(1, {"5", "7", "12", "30"}));
+        FAIT(ouvreLecture(tirageEnTriangle, {"5", "7", "12", "30"}));
         auto* triangle = qobject_cast<frmTriangle*>(fenetre(QStringLiteral("frmTriangle")));
         garde(triangle->Text1, QStringLiteral("Une"));
         triangle->close();
@@ -745,7 +745,7 @@ private slots:
     {
         QFETCH(QString, obstacle);
         QFETCH(QString, cause);
-        FAIT(ouvreLecture(1, {"5", "7", "12", "30"}));
+        FAIT(ouvreLecture(tirageEnTriangle, {"5", "7", "12", "30"}));
         auto* triangle = qobject_cast<frmTriangle*>(fenetre(QStringLiteral("frmTriangle")));
         garde(triangle->Text1, QStringLiteral("Avant"));
         const QString dossierDuJournal = QFileInfo(cheminDuJournal()).absolutePath();

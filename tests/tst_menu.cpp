@@ -2,9 +2,9 @@
 
 #include "app/controleJeu.h"
 #include "app/mainVelmira.h"
-#include "deck/frmCarte.h"
+#include "browser/frmCarte.h"
 #include "deck/jeu.h"
-#include "deck/tirage.h"
+#include "tirages/seance.h"
 #include "tests/fixture.h"
 #include "ui/TextBox.h"
 
@@ -175,9 +175,9 @@ private slots:
     void finFermeTout()
     {
         FAIT(choisis("Option6"));
-        modeTirage = 1;
-        prepareJeu();
-        montreCarte(3);
+        seance().mode = ModeTirage::Manuel;
+        seance().prepareJeu();
+        montreCarte(seance().jeu, 3);
         QVERIFY(termineLeProgramme(
             [&] { QTest::mouseClick(menu()->findChild<QPushButton*>("Command1"), Qt::LeftButton); }));
         for (QWidget* f : QApplication::topLevelWidgets())

@@ -31,7 +31,6 @@ private slots:
         DossierDeTest dossier;
         TextBox boite(nullptr);
         boite.setText(QStringLiteral("avant\r\n"));
-        enregistreBoite(Rapport::Triangle, &boite);
         ouvreRapport(Rapport::Triangle);
         QCOMPARE(cheminRapport, QStringLiteral("triangl.txt"));
         QVERIFY(QFile::exists(QStringLiteral("triangl.txt")));
@@ -43,7 +42,7 @@ private slots:
             else
                 sautLigne();
         }
-        afficheRapport(Rapport::Triangle);
+        afficheRapport(Rapport::Triangle, &boite);
         QCOMPARE(boite.text(), QStringLiteral("avant\r\n") + attendu);
         QCOMPARE(dossier.fichiers(), QStringList());
     }
@@ -58,21 +57,7 @@ private slots:
         QVERIFY(fichier);
         fichier->flush();
         QCOMPARE(dossier.lisFichier(QStringLiteral("croixl.txt")), QByteArray("\xE9\r\n\x80"));
-        afficheRapport(Rapport::Croix);
-        QCOMPARE(dossier.fichiers(), QStringList());
-    }
-
-    // A box that was destroyed is simply no longer there.
-    void boiteDetruite()
-    {
-        DossierDeTest dossier;
-        {
-            TextBox passagere(nullptr);
-            enregistreBoite(Rapport::Signification, &passagere);
-        }
-        ouvreRapport(Rapport::Signification);
-        ecrireLigne(QStringLiteral("perdu"));
-        afficheRapport(Rapport::Signification);
+        termineRapport(Rapport::Croix);
         QCOMPARE(dossier.fichiers(), QStringList());
     }
 
@@ -105,10 +90,9 @@ private slots:
         const QStringList avant = dossier.fichiers();
 
         TextBox boite(nullptr);
-        enregistreBoite(Rapport::Velmira, &boite);
         ouvreRapport(Rapport::Velmira);
         ecrireLigne(QStringLiteral("Le rapport passe."));
-        afficheRapport(Rapport::Velmira);
+        afficheRapport(Rapport::Velmira, &boite);
 
         QCOMPARE(boite.text(), QStringLiteral("Le rapport passe.\r\n"));
         QCOMPARE(dossier.fichiers(), avant);
@@ -129,10 +113,9 @@ private slots:
             QFile essai(QStringLiteral("essai"));
             QVERIFY2(!essai.open(QIODevice::WriteOnly), "the folder should refuse new files for this test");
             TextBox boite(nullptr);
-            enregistreBoite(Rapport::Signification, &boite);
             ouvreRapport(Rapport::Signification);
             ecrireLigne(QStringLiteral("Sens général de la lame :"));
-            afficheRapport(Rapport::Signification);
+            afficheRapport(Rapport::Signification, &boite);
             QCOMPARE(boite.text(), QStringLiteral("Sens général de la lame :\r\n"));
         }
         QCOMPARE(dossier.fichiers(), QStringList());

@@ -5,9 +5,12 @@
 #include "app/controleJeu.h"
 #include "app/mainVelmira.h"
 #include "browser/frmDefil.h"
-#include "deck/frmCarte.h"
+#include "browser/frmCarte.h"
 #include "deck/jeu.h"
-#include "deck/tirage.h"
+#include "tirages/seance.h"
+#include "spreads/frmTriangle.h"
+#include "spreads/frmCroix.h"
+#include "spreads/frmVelmira.h"
 #include "tests/fixture.h"
 #include "tools/gifWriter.h"
 #include "ui/Picture.h"
@@ -336,7 +339,7 @@ private slots:
         if (!secours)
             FAIT(verifieAvis());
         // A whole reading on the same database ends normally.
-        FAIT(ouvreLecture(3, douze));
+        FAIT(ouvreLecture(tirageDeLaVelmira, douze));
         QVERIFY(boite("frmVelmira") && boite("frmVelmira")->isVisible());
         if (secours)
             FAIT(verifieAvis());
@@ -377,13 +380,13 @@ private slots:
             FAIT(clique(menu(), "Option4"));
             vu = boite("frmDefil")->text();
         } else if (rapport == "triangl.txt") {
-            FAIT(ouvreLecture(1, {"1", "2", "3", "4"}));
+            FAIT(ouvreLecture(tirageEnTriangle, {"1", "2", "3", "4"}));
             vu = boite("frmTriangle")->text();
         } else if (rapport == "croixl.txt") {
-            FAIT(ouvreLecture(2, {"1", "2", "3", "4", "5"}));
+            FAIT(ouvreLecture(tirageEnCroix, {"1", "2", "3", "4", "5"}));
             vu = boite("frmCroix")->text();
         } else {
-            FAIT(ouvreLecture(3, douze));
+            FAIT(ouvreLecture(tirageDeLaVelmira, douze));
             vu = boite("frmVelmira")->text();
         }
         const QMap<QString, QString> debuts = {
@@ -439,7 +442,7 @@ private slots:
             FAIT(clique(menu(), "Option5"));
             QCOMPARE(boite("frmAide")->text(), QStringLiteral("\r\nIntroduction à l'Oracle de la Velmira.\r\n\r\n"
                                                               "Bienvenue.\r\n"));
-            FAIT(ouvreLecture(1, {"1", "2", "3", "4"}));
+            FAIT(ouvreLecture(tirageEnTriangle, {"1", "2", "3", "4"}));
             QVERIFY(boite("frmTriangle")->text().startsWith(QStringLiteral("VOICI")));
         }
         QCOMPARE(dossier->fichiers(), QStringList{"velmira1.dir"});
@@ -502,13 +505,13 @@ private slots:
         else if (fenetreFermee == "frmDefil" || fenetreFermee == "frmCarte")
             FAIT(clique(menu(), "Option4"));
         else if (fenetreFermee == "frmTriangle")
-            FAIT(ouvreLecture(1, {"1", "2", "3", "4"}));
+            FAIT(ouvreLecture(tirageEnTriangle, {"1", "2", "3", "4"}));
         else if (fenetreFermee == "frmCroix")
-            FAIT(ouvreLecture(2, {"1", "2", "3", "4", "5"}));
+            FAIT(ouvreLecture(tirageEnCroix, {"1", "2", "3", "4", "5"}));
         else
-            FAIT(ouvreLecture(3, douze));
+            FAIT(ouvreLecture(tirageDeLaVelmira, douze));
         if (fenetreFermee == "frmCarte")
-            montreCarte(3);
+            montreCarte(seance().jeu, 3);
         QPointer<QWidget> f = fenetre(fenetreFermee);
         QVERIFY(f && f->isVisible());
         if (comment == "fermeture")

@@ -1,9 +1,9 @@
 // The triangle spread, end to end from the menu.
 
 #include "app/mainVelmira.h"
-#include "deck/frmCarte.h"
+#include "browser/frmCarte.h"
 #include "deck/jeu.h"
-#include "deck/tirage.h"
+#include "tirages/seance.h"
 #include "spreads/frmTriangle.h"
 #include "tests/fixture.h"
 #include "ui/Picture.h"
@@ -81,7 +81,7 @@ private slots:
 
     void lectureManuelle()
     {
-        FAIT(ouvreLecture(1, {"5", "12", "08", " 57 "}));
+        FAIT(ouvreLecture(tirageEnTriangle, {"5", "12", "08", " 57 "}));
         QVERIFY(!fenetre(QStringLiteral("frmWait")));
         QVERIFY(triangle()->isMaximized());
         QCOMPARE(boutonsVisibles(), QStringList{"OK"});
@@ -125,16 +125,16 @@ private slots:
         // The deck: card 1, then 57 down to 2 (repeats of card 1 drawn
         // again). The deals then meet repeats of position 1 at every turn.
         installeSuiteHasard(suiteDuJeu());
-        FAIT(ouvreLecture(1));
+        FAIT(ouvreLecture(tirageEnTriangle));
         QCOMPARE(boutonsVisibles(), (QStringList{"Tirage", "Fin"}));
         QVERIFY(plateauCouvert());
         for (int k = 1; k <= 4; ++k)
             QVERIFY(triangle()->Image[k]->isHidden());
         QCOMPARE(triangle()->Text1->text(), QString());
-        const auto deck = jeuOrdre;
+        const auto deck = seance().jeu.ordre;
 
         FAIT(clique(triangle(), "Command2"));
-        QCOMPARE((std::array<int, 4>{lame[1], lame[2], lame[3], lame[4]}), (std::array<int, 4>{1, 57, 56, 55}));
+        QCOMPARE((std::array<int, 4>{seance().lame[1], seance().lame[2], seance().lame[3], seance().lame[4]}), (std::array<int, 4>{1, 57, 56, 55}));
         QCOMPARE(images(), (QStringList{"velmira01.gif", "velmira02.gif", "velmira03.gif", "velmira04.gif"}));
         QCOMPARE(boutonsVisibles(), QStringList{"OK"});
         QVERIFY(!plateauCouvert());
@@ -151,18 +151,18 @@ private slots:
 
         // The second deal draws from the deck built at load.
         FAIT(clique(triangle(), "Command2"));
-        QCOMPARE(jeuOrdre, deck);
-        QCOMPARE((std::array<int, 4>{lame[1], lame[2], lame[3], lame[4]}), (std::array<int, 4>{54, 53, 52, 51}));
+        QCOMPARE(seance().jeu.ordre, deck);
+        QCOMPARE((std::array<int, 4>{seance().lame[1], seance().lame[2], seance().lame[3], seance().lame[4]}), (std::array<int, 4>{54, 53, 52, 51}));
         QCOMPARE(images(), (QStringList{"velmira05.gif", "velmira06.gif", "velmira07.gif", "velmira08.gif"}));
         QCOMPARE(triangle()->Text1->text().count(QStringLiteral("VOICI")), 1);
     }
 
     void lamesDistinctesDeLHorloge()
     {
-        FAIT(ouvreLecture(1));
+        FAIT(ouvreLecture(tirageEnTriangle));
         for (int deal = 0; deal < 50; ++deal) {
             FAIT(clique(triangle(), "Command2"));
-            QList<int> vues{lame[1], lame[2], lame[3], lame[4]};
+            QList<int> vues{seance().lame[1], seance().lame[2], seance().lame[3], seance().lame[4]};
             std::sort(vues.begin(), vues.end());
             QVERIFY(std::adjacent_find(vues.begin(), vues.end()) == vues.end());
             for (int p : vues)
@@ -173,7 +173,7 @@ private slots:
 
     void carteAgrandie()
     {
-        FAIT(ouvreLecture(1, {"5", "12", "7", "57"}));
+        FAIT(ouvreLecture(tirageEnTriangle, {"5", "12", "7", "57"}));
         QTest::mouseClick(triangle()->Image[2], Qt::LeftButton);
         auto* carte = qobject_cast<frmCarte*>(fenetre(QStringLiteral("frmCarte")));
         QVERIFY(carte && carte->isVisible());
@@ -187,7 +187,7 @@ private slots:
 
     void fermetureParAilleurs()
     {
-        FAIT(ouvreLecture(1));
+        FAIT(ouvreLecture(tirageEnTriangle));
         QPointer<frmTriangle> f = triangle();
         f->close();
         QTRY_VERIFY(f.isNull());

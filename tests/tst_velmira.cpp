@@ -2,7 +2,7 @@
 
 #include "app/mainVelmira.h"
 #include "deck/jeu.h"
-#include "deck/tirage.h"
+#include "tirages/seance.h"
 #include "spreads/frmVelmira.h"
 #include "tests/fixture.h"
 #include "ui/OptionButton.h"
@@ -160,7 +160,7 @@ private slots:
     {
         QFETCH(QString, coupeSaisie);
         QFETCH(QString, rapport);
-        FAIT(ouvreLecture(3, {"7", "9", "3", "4", "8", "6", "13", "1", "2", "10", "11", "12", "5", coupeSaisie}));
+        FAIT(ouvreLecture(tirageDeLaVelmira, {"7", "9", "3", "4", "8", "6", "13", "1", "2", "10", "11", "12", "5", coupeSaisie}));
         frmVelmira* f = velmira();
         QVERIFY(f->isMaximized());
         QCOMPARE(f->Text1->text(), rapport);
@@ -188,9 +188,9 @@ private slots:
     void lectureAutomatique()
     {
         installeSuiteHasard(suiteDuJeu());
-        FAIT(ouvreLecture(3));
+        FAIT(ouvreLecture(tirageDeLaVelmira));
         frmVelmira* f = velmira();
-        const auto deck = jeuOrdre;
+        const auto deck = seance().jeu.ordre;
         const QStringList progression = {"Tirage"};
         VERIFIE_ETAT((Etat{{1, 2, 3}, {}, true, false, progression, {"Fin"}, false}));
         QCOMPARE(f->Image[14]->fileName(), QStringLiteral("velmira01.gif"));  // cut card drawn at load
@@ -200,8 +200,8 @@ private slots:
                                        v(5),  v(12), v(20)};                                 // the complement
         installeSuiteHasard(tirages);
         FAIT(clique(f, "Tirage"));
-        QCOMPARE(coupe, 20.0f);
-        QCOMPARE(QList<int>(lame.begin() + 1, lame.begin() + 13), (QList<int>{3, 1, 2, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
+        QCOMPARE(seance().coupe, 20);
+        QCOMPARE(QList<int>(seance().lame.begin() + 1, seance().lame.begin() + 13), (QList<int>{3, 1, 2, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
         QCOMPARE(f->Image[14]->fileName(), QStringLiteral("velmira39.gif"));  // a new cut card
         QCOMPARE(f->Image[2]->fileName(), QStringLiteral("velmira01.gif"));
         QCOMPARE(f->Image[1]->fileName(), QStringLiteral("velmira56.gif"));
@@ -213,7 +213,7 @@ private slots:
         VERIFIE_ETAT((
             Etat{{}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, true, false, {"Complément", "Analyse"}, {"Fin"}, false}));
         FAIT(clique(f, "Complement"));
-        QCOMPARE(lame[13], 20);  // differs from the twelve, equals the cut card
+        QCOMPARE(seance().lame[13], 20);  // differs from the twelve, equals the cut card
         VERIFIE_ETAT((Etat{{}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}, true, true, {"Analyse"}, {"Fin"}, false}));
         FAIT(clique(f, "Analyse"));
         VERIFIE_ETAT((Etat{{}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}, false, true, {}, {"OK"}, true}));
@@ -229,12 +229,12 @@ private slots:
         // A second reading from the same deck, analysed without a complement:
         // the earlier reading's complementary card is not written.
         FAIT(clique(f, "Tirage"));
-        QCOMPARE(jeuOrdre, deck);
+        QCOMPARE(seance().jeu.ordre, deck);
         FAIT(clique(f, "Exterieur"));
         FAIT(clique(f, "Conseil"));
         FAIT(clique(f, "Analyse"));
         QVERIFY(!f->Complement->isEnabled());
-        QCOMPARE(lame[13], 20);
+        QCOMPARE(seance().lame[13], 20);
         // (The cards drawn here have no texts in this database: each result
         // line is empty.)
         QVERIFY(f->Text1->text().endsWith(QStringLiteral("Résultats : \r\n\r\n\r\n\r\n\r\nFin. \r\n")));
@@ -242,16 +242,16 @@ private slots:
 
     void douzePlacesDistinctesDeLHorloge()
     {
-        FAIT(ouvreLecture(3));
+        FAIT(ouvreLecture(tirageDeLaVelmira));
         for (int lecture = 0; lecture < 20; ++lecture) {
             FAIT(clique(velmira(), "Tirage"));
             FAIT(clique(velmira(), "Exterieur"));
             FAIT(clique(velmira(), "Conseil"));
             FAIT(clique(velmira(), "Complement"));
-            QList<int> places(lame.begin() + 1, lame.end());
+            QList<int> places(seance().lame.begin() + 1, seance().lame.end());
             std::sort(places.begin(), places.end());
             QVERIFY(std::adjacent_find(places.begin(), places.end()) == places.end());
-            QVERIFY(estPosition(places.first()) && estPosition(places.last()) && estPosition(int(coupe)));
+            QVERIFY(estPosition(places.first()) && estPosition(places.last()) && estPosition(seance().coupe));
             FAIT(clique(velmira(), "Analyse"));
             FAIT(clique(velmira(), "Command1"));
         }
@@ -259,7 +259,7 @@ private slots:
 
     void finEtFermetureParAilleurs()
     {
-        FAIT(ouvreLecture(3));
+        FAIT(ouvreLecture(tirageDeLaVelmira));
         FAIT(clique(velmira(), "Tirage"));
         QPointer<frmVelmira> f = velmira();
         FAIT(clique(f, "Command2"));
@@ -267,7 +267,7 @@ private slots:
         QVERIFY(menu()->isVisible());
         QVERIFY(!menu()->findChild<OptionButton*>(QStringLiteral("Option3"))->isChecked());
 
-        FAIT(ouvreLecture(3));
+        FAIT(ouvreLecture(tirageDeLaVelmira));
         f = velmira();
         FAIT(clique(f, "Tirage"));
         FAIT(clique(f, "Exterieur"));

@@ -5,7 +5,7 @@
 #include "texts/fichierOrdinaire.h"
 #include "texts/ligneTexte.h"
 #include "texts/rapport.h"
-#include "ui/avertissement.h"
+#include "texts/avis.h"
 
 #include <QDir>
 #include <QFile>
@@ -66,7 +66,7 @@ void imprimeEnregistrement(QByteArray texte, bool uneLigneParEnregistrement)
 
 void signaleBaseEndommagee(const QString& nomFichier, const QString& defaut)
 {
-    avertirUneFois(QStringLiteral("base endommagée"),
+    avertis(QStringLiteral("base endommagée"),
                    QStringLiteral("Le fichier de textes « %1 » paraît endommagé dans le dossier « %2 », ou ce n'est "
                                   "pas une base de textes de l'Oracle : %3.\nDes textes peuvent manquer.")
                        .arg(nomFichier, QDir::toNativeSeparators(QDir::currentPath()), defaut));
@@ -75,7 +75,7 @@ void signaleBaseEndommagee(const QString& nomFichier, const QString& defaut)
 void signaleBaseIllisible(const QString& nomFichier, const QString& probleme)
 {
     const QString dossier = QDir::toNativeSeparators(QDir::currentPath());
-    avertirUneFois(QStringLiteral("base"), QStringLiteral("Le fichier de textes « %1 » %2 dans le dossier « %3 ».\n"
+    avertis(QStringLiteral("base"), QStringLiteral("Le fichier de textes « %1 » %2 dans le dossier « %3 ».\n"
                                                           "Les textes de l'Oracle ne pourront pas être affichés.")
                                                .arg(nomFichier, probleme, dossier));
 }

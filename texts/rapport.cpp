@@ -1,14 +1,11 @@
 #include "texts/rapport.h"
 
-#include "ui/TextBox.h"
-#include "ui/avertissement.h"
+#include "texts/avis.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QHash>
-#include <QPointer>
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <QTemporaryFile>
@@ -36,12 +33,6 @@ const DescriptionDeRapport& description(Rapport rapport)
         if (d.rapport == rapport)
             return d;
     Q_UNREACHABLE();
-}
-
-QHash<Rapport, QPointer<TextBox>>& boites()
-{
-    static QHash<Rapport, QPointer<TextBox>> table;
-    return table;
 }
 
 // The report is created under its own name in the current directory only if
@@ -90,7 +81,7 @@ void signaleEchec(const QFile* fichier, const QString& nom, QString raison)
     const QString ou = fichier ? QDir::toNativeSeparators(QFileInfo(fichier->fileName()).absoluteFilePath()) : nom;
     if (raison.isEmpty())
         raison = QStringLiteral("relu autrement qu'écrit");
-    avertirUneFois(QStringLiteral("rapport"),
+    avertis(QStringLiteral("rapport"),
                    QStringLiteral("Le rapport « %1 » n'a pas pu être écrit ni relu (%2).\n"
                                   "Le disque est peut-être plein. Le texte est affiché tout de même, "
                                   "sans passer par le fichier.")
@@ -132,10 +123,10 @@ void sautLigne()
     ecris(QStringLiteral("\r\n"));
 }
 
-void afficheRapport(Rapport type)
+QString termineRapport(Rapport type)
 {
     if (!numRapport)
-        return;
+        return {};
     const QString nom = fichierDuRapport(type);
     std::unique_ptr<QIODevice> rapport = std::move(numRapport);
     auto* fichier = qobject_cast<QFile*>(rapport.get());
@@ -153,17 +144,11 @@ void afficheRapport(Rapport type)
 
     // Line by line, each line reaches the box followed by CR LF: the same as
     // the whole content with a closing CR LF added when the last line lacks it.
-    TextBox* boite = boites().value(type);
-    if (!boite || octets.isEmpty())
-        return;
+    if (octets.isEmpty())
+        return {};
     QStringDecoder depuisCp1252("windows-1252");
     QString lignes = depuisCp1252.decode(octets);
     if (!lignes.endsWith(QStringLiteral("\r\n")))
         lignes += QStringLiteral("\r\n");
-    boite->ajouteTexte(lignes);
-}
-
-void enregistreBoite(Rapport rapport, TextBox* boite)
-{
-    boites().insert(rapport, boite);
+    return lignes;
 }

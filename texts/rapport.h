@@ -1,14 +1,13 @@
 #pragma once
 // Report files: every text the program shows goes through one. A window opens
-// its report, writes headings and database texts into it, then afficheRapport
-// appends the report to the text box registered for that report and deletes
-// the file. Reports are Windows-1252 with CR LF line ends.
+// its report, writes headings and database texts into it, then the report is
+// read back, its file deleted, and its text appended to the window's box
+// (afficheRapport, beside the text box). Reports are Windows-1252 with CR LF
+// line ends.
 
 #include <QIODevice>
 #include <QString>
 #include <memory>
-
-class TextBox;
 
 // The six reports. A window names its report by this type, never by its
 // file's name: a name mistyped would lose the text without a word.
@@ -29,8 +28,6 @@ void ouvreRapport(Rapport rapport);
 void ecrireLigne(const QString& texte);
 void ecrireTexte(const QString& texte);
 void sautLigne();
-void afficheRapport(Rapport rapport);
-
-// Windows register the text box that shows a report; a box that is
-// destroyed leaves the table by itself.
-void enregistreBoite(Rapport rapport, TextBox* boite);
+// Closes the open report and deletes its file: its text as its box is to
+// receive it, each line followed by CR LF; empty when nothing was written.
+QString termineRapport(Rapport rapport);

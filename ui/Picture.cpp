@@ -1,6 +1,7 @@
 #include "ui/Picture.h"
 
 #include "deck/figures.h"
+#include "deck/jeu.h"
 #include "ui/avertissement.h"
 #include "ui/couleurs.h"
 #include "ui/decodeCarte.h"
@@ -322,4 +323,12 @@ void Picture::mouseReleaseEvent(QMouseEvent* evenement)
 {
     if (evenement->button() == Qt::LeftButton && rect().contains(evenement->position().toPoint()))
         emit clicked();
+}
+
+void Picture::montreLame(const Jeu& jeu, int position)
+{
+    if (estPosition(position))
+        chargeImage(jeu.image[position], jeu.code[position]);
+    else
+        efface();
 }

@@ -16,6 +16,8 @@
 #include <QWidget>
 #include <optional>
 
+struct Jeu;
+
 class Picture : public QWidget {
     Q_OBJECT
 public:
@@ -30,6 +32,9 @@ public:
     // A card picture file; the code is shown by the placeholder if it fails.
     void chargeImage(const QString& fichier, const QString& code);
     void efface();
+    // The card at a deck position of `jeu`; a position outside 1..57
+    // clears the picture.
+    void montreLame(const Jeu& jeu, int position);
 
     // The place the picture stands for ("1ère Lame"): its accessible name
     // then tells the place and the card, or that the card is covered.

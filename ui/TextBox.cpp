@@ -86,3 +86,10 @@ void TextBox::prendTexteSaisi()
     if (!parProgramme)
         texte = toPlainText().replace(u'\n', QStringLiteral("\r\n"));
 }
+
+void afficheRapport(Rapport rapport, TextBox* boite)
+{
+    const QString texte = termineRapport(rapport);
+    if (!texte.isEmpty())
+        boite->ajouteTexte(texte);
+}

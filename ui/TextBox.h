@@ -2,6 +2,8 @@
 // A multi-line text box whose text is kept exactly as the program set it,
 // CR LF line ends included, while the display shows ordinary lines.
 
+#include "texts/rapport.h"
+
 #include <QList>
 #include <QPlainTextEdit>
 
@@ -32,3 +34,6 @@ private:
     bool parProgramme = false;
     QList<QAction*> commandes;
 };
+
+// Closes the open report and appends its text to the box that shows it.
+void afficheRapport(Rapport rapport, TextBox* boite);

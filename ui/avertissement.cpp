@@ -1,5 +1,7 @@
 #include "ui/avertissement.h"
 
+#include "texts/avis.h"
+
 #include <QMessageBox>
 #include <QSet>
 
@@ -37,4 +39,9 @@ void dejaAverti(const QString& sujet)
 void oublieAvertissements()
 {
     sujetsDejaSignales().clear();
+}
+
+void installeAvertissements()
+{
+    installeAvertisseur(&avertirUneFois);
 }

@@ -7,6 +7,10 @@
 
 void avertirUneFois(const QString& sujet, const QString& message);
 
+// Makes these the messages of everything below the windows (the database,
+// the reports): called once as the program starts.
+void installeAvertissements();
+
 // Counts a subject as told already: the user heard of it in another way
 // (the deck's check at start lists a missing database and missing pictures).
 void dejaAverti(const QString& sujet);

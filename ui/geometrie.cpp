@@ -79,9 +79,8 @@ double echelleDe(const QWidget* controle)
     return echelle.isValid() ? echelle.toDouble() : 1.0;
 }
 
-void empile(std::initializer_list<QWidget*> devantDerriere)
+void empile(std::vector<QWidget*> ordre)
 {
-    std::vector<QWidget*> ordre(devantDerriere);
     std::stable_partition(ordre.begin(), ordre.end(), [](QWidget* c) { return !estGraphique(c); });
     for (auto it = ordre.rbegin(); it != ordre.rend(); ++it)
         (*it)->raise();

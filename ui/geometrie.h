@@ -5,6 +5,7 @@
 
 #include <QWidget>
 #include <initializer_list>
+#include <vector>
 
 constexpr int twips(int t)
 {
@@ -24,7 +25,7 @@ void tailleFenetreTwips(QWidget* fenetre, int largeur, int hauteur, Cadre cadre)
 
 // Stacks sibling controls from front to back as listed. Buttons, options,
 // text boxes and frames always stay in front of pictures, shapes and labels.
-void empile(std::initializer_list<QWidget*> devantDerriere);
+void empile(std::vector<QWidget*> devantDerriere);
 
 // The scale a control's window draws its design at: 1, unless the window is a
 // board drawn to fill the screen (which keeps it in the property

@@ -46,6 +46,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille)
     const Rapport type = uneLigneParEnregistrement ? Rapport::Aide : Rapport::Signification;
     cheminRapport = fichierDuRapport(type);
     ecritCle(base, cle, uneLigneParEnregistrement);
-    afficheRapport(type);
+    termineRapport(type);
     return 0;
 }

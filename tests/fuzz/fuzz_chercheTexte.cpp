@@ -30,6 +30,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille)
     const Rapport rapport = uneLigneParEnregistrement ? Rapport::Aide : Rapport::Signification;
     ouvreRapport(rapport);
     chercheTexte(QStringLiteral("velmira1"), QString::number(cle));
-    afficheRapport(rapport);
+    termineRapport(rapport);
     return 0;
 }

@@ -1,4 +1,4 @@
-#include "deck/frmCarte.h"
+#include "browser/frmCarte.h"
 
 #include "deck/jeu.h"
 #include "ui/Picture.h"
@@ -82,7 +82,7 @@ void frmCarte::placePour(const QWidget* depuis)
     placeAutourDe(this, depuis ? depuis->window()->frameGeometry().center() : disponible.center());
 }
 
-void montreCarte(int position, const QWidget* depuis)
+void montreCarte(const Jeu& jeu, int position, const QWidget* depuis)
 {
     if (!estPosition(position))
         return;
@@ -94,7 +94,7 @@ void montreCarte(int position, const QWidget* depuis)
     // Laid out before the card comes in, so that it is decoded at the size
     // it is shown at.
     fenetre->placePour(depuis);
-    montreLameDans(fenetre->Image1, position);
+    fenetre->Image1->montreLame(jeu, position);
     fenetre->Image1->show();
     fenetre->show();
     fenetre->raise();

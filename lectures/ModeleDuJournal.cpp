@@ -1,7 +1,8 @@
-#include "journal/ModeleDuJournal.h"
+#include "lectures/ModeleDuJournal.h"
+#include "spreads/tirages.h"
 
 namespace {
-enum Colonne { Date, Tirage, Lames, Question, NombreDeColonnes };
+enum Colonne { Date, ColonneTirage, Lames, Question, NombreDeColonnes };
 }
 
 bool ModeleDuJournal::remplace(int nombre, Page lecture)
@@ -64,7 +65,7 @@ QVariant ModeleDuJournal::data(const QModelIndex& index, int role) const
     const EntreeDuJournal& e = lignes[index.row()];
     switch (index.column()) {
     case Date: return e.quand.toLocalTime().toString(QStringLiteral("dd/MM/yyyy HH:mm"));
-    case Tirage: return nomDuTirage(e.typeTirage);
+    case ColonneTirage: return tirageNumero(e.typeTirage).nom;
     case Lames: return e.cartes;
     case Question: return e.question;
     }

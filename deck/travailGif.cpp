@@ -1,4 +1,4 @@
-#include "ui/travailGif.h"
+#include "deck/travailGif.h"
 
 #include <array>
 #include <cstdint>

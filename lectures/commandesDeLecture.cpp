@@ -1,7 +1,8 @@
-#include "journal/commandesDeLecture.h"
+#include "lectures/commandesDeLecture.h"
+#include "spreads/tirages.h"
 
-#include "journal/garderLecture.h"
-#include "journal/impression.h"
+#include "lectures/garderLecture.h"
+#include "lectures/impression.h"
 #include "ui/TextBox.h"
 #include "ui/annonce.h"
 #include "ui/enregistrement.h"
@@ -59,8 +60,9 @@ void offreLaLecture(TextBox* boite, std::function<Lecture()> lecture)
     boite->offreCommandes({
         commande(boite, "enregistrerLecture", QStringLiteral("Enregistrer la lecture…"),
                  [boite, lecture] {
+                     const Lecture l = lecture();
                      enregistreSous(boite->window(), QStringLiteral("Enregistrer la lecture"),
-                                    QStringLiteral("lecture.txt"), lectureEnTexte(lecture()));
+                                    QStringLiteral("lecture.txt"), lectureEnTexte(l, tirageNumero(l.typeTirage)));
                  }),
         garder,
         commande(boite, "imprimerLecture", QStringLiteral("Imprimer…"),

@@ -1,11 +1,11 @@
-#include "journal/frmJournal.h"
+#include "lectures/frmJournal.h"
 
 #include "deck/figures.h"
 #include "deck/jeu.h"
-#include "deck/places.h"
-#include "journal/ModeleDuJournal.h"
-#include "journal/exportJournal.h"
-#include "journal/garderLecture.h"
+#include "spreads/tirages.h"
+#include "lectures/ModeleDuJournal.h"
+#include "lectures/exportJournal.h"
+#include "lectures/garderLecture.h"
 #include "journal/journal.h"
 #include "ui/Picture.h"
 #include "ui/TextBox.h"
@@ -174,7 +174,7 @@ frmJournal::frmJournal() : modele(new ModeleDuJournal(this))
         enregistreSous(
             this, QStringLiteral("Exporter la lecture"),
             QStringLiteral("lecture-%1.txt").arg(lecture.quand.toLocalTime().toString(QStringLiteral("yyyyMMdd-HHmm"))),
-            lectureEnTexte(lecture));
+            lectureEnTexte(lecture, tirageNumero(lecture.typeTirage)));
     });
     connect(toutExporter, &QPushButton::clicked, this, [this] { exporteLeJournal(this); });
     connect(fermer, &QPushButton::clicked, this, &QWidget::close);
@@ -221,7 +221,7 @@ void frmJournal::montre(qint64 id)
     lecture = trouvee.value_or(Lecture{});
     const bool uneLecture = lecture.id != 0;
     // The heading says what was asked, too: the list's column cuts it short.
-    QString entete = uneLecture ? enTeteDeLecture(lecture) : QString();
+    QString entete = uneLecture ? enTeteDeLecture(lecture, tirageNumero(lecture.typeTirage)) : QString();
     if (uneLecture && !lecture.question.isEmpty())
         entete += QStringLiteral("Question : %1").arg(lecture.question);
     enTete->setText(entete.trimmed());
@@ -248,9 +248,9 @@ void frmJournal::montreLames()
         image->setFixedSize(tailleDeLame);
         image->setEtiree(true);
         image->setBordure(true);
-        image->setLieu(nomDeLaPlace(lecture.typeTirage, lame.place));
+        image->setLieu(nomDeLaPlace(tirageNumero(lecture.typeTirage), lame.place));
         image->setToolTip(
-            QStringLiteral("%1 : %2").arg(nomDeLaPlace(lecture.typeTirage, lame.place), carteNommee(lame.carte)));
+            QStringLiteral("%1 : %2").arg(nomDeLaPlace(tirageNumero(lecture.typeTirage), lame.place), carteNommee(lame.carte)));
         const QString code = codeDeLame(lame.carte);
         image->chargeImage(imageDeLame(code), code);
         grille->addWidget(image, int(n / lamesParRangee), int(n % lamesParRangee));
@@ -285,7 +285,7 @@ void frmJournal::supprimeLaLecture()
     const QString titre = QStringLiteral("Supprimer la lecture");
     if (!confirme(this, "confirmerSuppression", titre,
                   QStringLiteral("Supprimer du journal la lecture du %1 (%2) ?\nElle ne pourra pas être retrouvée.")
-                      .arg(dateDeLecture(lecture.quand), nomDuTirage(lecture.typeTirage)),
+                      .arg(dateDeLecture(lecture.quand), tirageNumero(lecture.typeTirage).nom),
                   QStringLiteral("Supprimer")))
         return;
     if (!journalDesLectures().supprime(lecture.id)) {

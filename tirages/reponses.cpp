@@ -1,8 +1,8 @@
-#include "spreads/reponses.h"
+#include "tirages/reponses.h"
 
-#include "spreads/FenetreTirage.h"
 #include "texts/cles.h"
 #include "texts/rapport.h"
+#include "tirages/seance.h"
 
 #include <QString>
 
@@ -18,25 +18,32 @@ const std::array<QString, 5> entetesTriangle = {
 
 // A complement of the cross: its heading, its general meaning, its meaning
 // as a complement.
-void complement(const QString& entete, int position)
+void complement(const Jeu& jeu, const QString& entete, int position)
 {
     texteFixe(entete);
     sautLigne();
-    texteDeLame(prefixeGeneral, position, sensGeneral);
+    texteDeLame(jeu, prefixeGeneral, position, sensGeneral);
     sautLigne();
-    texteDeLame(prefixeGeneral, position, centreOuComplement);
+    texteDeLame(jeu, prefixeGeneral, position, centreOuComplement);
 }
 }  // namespace
 
-void ecritReponseTriangle(const std::array<int, 14>& lames)
+void texteDeLame(const Jeu& jeu, int prefixe, int position, int suffixe)
 {
+    if (estPosition(position))
+        texteDeCarte(prefixe, jeu.code[position], suffixe);
+}
+
+void ecritReponseTriangle(const Seance& seance)
+{
+    const auto& lames = seance.lame;
     ecrireLigne(titreTriangle);
     sautLigne();
     for (int k = 1; k <= 4; ++k) {
         ecrireLigne(entetesTriangle[k]);
-        texteDeLame(prefixeGeneral, lames[k], sensGeneral);
-        texteDeLame(prefixeTriangle, lames[k], k);
-        texteDeLame(prefixeGeneral, lames[k], suiteDuSens);
+        texteDeLame(seance.jeu, prefixeGeneral, lames[k], sensGeneral);
+        texteDeLame(seance.jeu, prefixeTriangle, lames[k], k);
+        texteDeLame(seance.jeu, prefixeGeneral, lames[k], suiteDuSens);
         if (k < 4) {
             sautLigne();
             sautLigne();
@@ -45,22 +52,23 @@ void ecritReponseTriangle(const std::array<int, 14>& lames)
     texteFixe(cleConclusion);
 }
 
-void ecritReponseCroix(const std::array<int, 6>& croix, int compl1, int compl2)
+void ecritReponseCroix(const Seance& seance)
 {
+    const CartesDeLaCroix& croix = seance.croix;
     for (int k = 1; k <= 5; ++k) {
         texteFixe(clesPlacesDeLaCroix[k]);
         sautLigne();
-        texteDeLame(prefixeGeneral, croix[k], sensGeneral);
+        texteDeLame(seance.jeu, prefixeGeneral, croix.places[k], sensGeneral);
         sautLigne();
-        texteDeLame(prefixeGeneral, croix[k], k);
+        texteDeLame(seance.jeu, prefixeGeneral, croix.places[k], k);
         sautLigne();
     }
     // The closing text runs on straight after the second complement.
-    if (compl1 > 0) {
-        complement(clePremierComplement, compl1);
+    if (croix.complement1 > 0) {
+        complement(seance.jeu, clePremierComplement, croix.complement1);
         sautLigne();
     }
-    if (compl2 > 0)
-        complement(cleSecondComplement, compl2);
+    if (croix.complement2 > 0)
+        complement(seance.jeu, cleSecondComplement, croix.complement2);
     texteFixe(cleConclusion);
 }

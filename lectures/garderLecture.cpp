@@ -1,4 +1,4 @@
-#include "journal/garderLecture.h"
+#include "lectures/garderLecture.h"
 
 #include "journal/journal.h"
 #include "ui/avertissement.h"

@@ -7,6 +7,7 @@
 
 class Picture;
 class Planche;
+struct Jeu;
 
 class frmCarte : public QWidget {
     Q_OBJECT
@@ -27,7 +28,7 @@ private:
     Planche* planche;
 };
 
-// Shows the card at a deck position in the card window, opening it if need
+// Shows the card at a deck position of `jeu` in the card window, opening it if need
 // be, without blocking the window that asked; `depuis` is the picture that
 // was clicked, if any.
-void montreCarte(int position, const QWidget* depuis = nullptr);
+void montreCarte(const Jeu& jeu, int position, const QWidget* depuis = nullptr);

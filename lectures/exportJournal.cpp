@@ -1,4 +1,5 @@
-#include "journal/exportJournal.h"
+#include "lectures/exportJournal.h"
+#include "spreads/tirages.h"
 
 #include "journal/journal.h"
 #include "journal/lecture.h"
@@ -45,7 +46,7 @@ void exporteLeJournal(QWidget* parent)
     int faites = 0;
     bool ecrite = true;
     const bool complet = journal.parcourt([&](const Lecture& lecture) {
-        const QByteArray texte = ((faites > 0 ? separation : QString()) + lectureEnTexte(lecture)).toUtf8();
+        const QByteArray texte = ((faites > 0 ? separation : QString()) + lectureEnTexte(lecture, tirageNumero(lecture.typeTirage))).toUtf8();
         if (fichier.write(texte) != texte.size()) {
             ecrite = false;
             return false;

@@ -1,0 +1,48 @@
+#pragma once
+// The reading in progress, from the menu's choice to the report: the spread
+// chosen, how its cards are drawn, what was typed, the deck and the cards
+// laid. One lives for the whole run, held by the menu and handed to each
+// window it opens; nothing in it is reset when a window opens or closes, so
+// a spread opened again finds it as the last reading left it.
+
+#include "deck/jeu.h"
+
+#include <QString>
+#include <array>
+
+struct Tirage;
+
+// Random cards from a shuffled deck, or cards typed from a physical deck
+// (the deck then in card order). The journal keeps the number.
+enum class ModeTirage : short { Automatique = 0, Manuel = 1 };
+
+// The cross's own cards. A later cross reading finds them as the last one
+// left them: the featured card is drawn apart from the four outer cards.
+struct CartesDeLaCroix {
+    std::array<int, 6> places{};  // deck positions at places 1..5 (5: the centre,
+                                  // or the featured card between deals)
+    int complement1 = 0;
+    int complement2 = 0;
+    // Whether the first complement of this deal is drawn already.
+    bool complement1Tire = false;
+    // Whether places 1..4 hold typed entries rather than drawn positions: a
+    // typed card never counts as drawn when the featured card is picked.
+    bool saisies = false;
+};
+
+struct Seance {
+    const Tirage* tirage = nullptr;  // the menu's choice; none at start
+    ModeTirage mode = ModeTirage::Automatique;
+    // What was typed in the dialog's boxes 1..14, as typed.
+    std::array<QString, 15> saisie;
+    Jeu jeu;
+    // Deck positions of the triangle's and the Velmira's cards 1..13; 0 is no card.
+    std::array<int, 14> lame{};
+    // Deck position of the Velmira's cut card; 0 is none.
+    int coupe = 0;
+    CartesDeLaCroix croix;
+
+    bool automatique() const { return mode == ModeTirage::Automatique; }
+    // The deck for the mode: shuffled when automatic, in card order otherwise.
+    void prepareJeu() { jeu.prepare(automatique()); }
+};
