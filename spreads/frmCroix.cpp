@@ -31,6 +31,13 @@ frmCroix::frmCroix(std::shared_ptr<Seance> partagee)
     : FenetreTirage(tirageEnCroix, std::move(partagee), "frmCroix", QStringLiteral("Oracle de la Velmira"), bleuNuit,
                     QSize(12000, 8370))
 {
+    construit();
+    relie();
+    charge();
+}
+
+void frmCroix::construit()
+{
     Command1 = bouton(this, "Command1", QStringLiteral("FIN"), {3720, 2205, 495, 240});
     Option3 =
         option(this, "Option3", QStringLiteral("Analyse"), {3840, 1710, 1215, 240}, {.fond = bleuNuit, .texte = vert});
@@ -86,6 +93,10 @@ frmCroix::frmCroix(std::shared_ptr<Seance> partagee)
              Label3,        ImgVelmira8,   shapes[5],     shapes[4],     shapes[3],     shapes[2],     shapes[1],
              Label2,        Image1,        Label1,        imgVelmira[7], imgVelmira[2], imgVelmira[6], imgVelmira[5],
              imgVelmira[4], imgVelmira[3], imgVelmira[1], shapes[6]});
+}
+
+void frmCroix::relie()
+{
     setTabOrder(Command1, Option3);
     setTabOrder(Option3, Option2);
     setTabOrder(Option2, Option1);
@@ -98,7 +109,11 @@ frmCroix::frmCroix(std::shared_ptr<Seance> partagee)
     connect(Option3, &OptionButton::selectionne, this, &frmCroix::analyse);
     connect(Command2, &QPushButton::clicked, this, &frmCroix::ok);
     connect(Command1, &QPushButton::clicked, this, &QWidget::close);
+}
 
+// The load: the deck for the mode, and the board as the mode begins it.
+void frmCroix::charge()
+{
     // The first complement is drawn only within a deal; a window closed in
     // the middle of one must not leave the next reading half way.
     CartesDeLaCroix& croix = seance.croix;

@@ -30,6 +30,9 @@ protected:
     int positionALaPlace(int place) const override;
 
 private:
+    void construit();
+    void relie();
+    void charge();
     void tire();
     void complement();
     void analyse();

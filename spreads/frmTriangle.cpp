@@ -15,6 +15,13 @@ frmTriangle::frmTriangle(std::shared_ptr<Seance> partagee)
     : FenetreTirage(tirageEnTriangle, std::move(partagee), "frmTriangle", QStringLiteral("Form1"), bleuClair,
                     QSize(12000, 8625))
 {
+    construit();
+    relie();
+    charge();
+}
+
+void frmTriangle::construit()
+{
     Command3 = bouton(this, "Command3", QStringLiteral("OK"), {5880, 1125, 855, 285});
     Command2 = bouton(this, "Command2", QStringLiteral("Tirage"), {5880, 765, 855, 285});
     Command1 = bouton(this, "Command1", QStringLiteral("Fin"), {5880, 1485, 855, 285});
@@ -74,6 +81,10 @@ frmTriangle::frmTriangle(std::shared_ptr<Seance> partagee)
     dispose({Command3, Command2, Command1, Text1,    decor[9], decor[6], decor[7], decor[10], decor[8],
              Label7,   Shape1,   Label6,   Label5,   Image5,   Label4,   Label3,   Label2,    Label1,
              Image[4], Image[3], Image[2], Image[1], Shape2,   Shape3,   Shape4,   Shape5});
+}
+
+void frmTriangle::relie()
+{
     setTabOrder(Command3, Command2);
     setTabOrder(Command2, Command1);
     setTabOrder(Command1, Text1);
@@ -81,7 +92,11 @@ frmTriangle::frmTriangle(std::shared_ptr<Seance> partagee)
     connect(Command2, &QPushButton::clicked, this, &frmTriangle::tire);
     connect(Command3, &QPushButton::clicked, this, &frmTriangle::ok);
     connect(Command1, &QPushButton::clicked, this, &QWidget::close);
+}
 
+// The load: the deck for the mode, and the board as the mode begins it.
+void frmTriangle::charge()
+{
     seance.prepareJeu();
     Command1->show();
     Command3->hide();

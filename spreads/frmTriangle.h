@@ -24,6 +24,9 @@ protected:
     int positionALaPlace(int place) const override;
 
 private:
+    void construit();
+    void relie();
+    void charge();
     void tire();
     void ok();
     void couvre(bool couvert);

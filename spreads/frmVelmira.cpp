@@ -17,6 +17,13 @@ frmVelmira::frmVelmira(std::shared_ptr<Seance> partagee)
     : FenetreTirage(tirageDeLaVelmira, std::move(partagee), "frmVelmira", QStringLiteral("L'Oracle de la Velmira"),
                     bleuNuit, QSize(11520, 8610))
 {
+    construit();
+    relie();
+    charge();
+}
+
+void frmVelmira::construit()
+{
     Conseil = option(this, "Conseil", QStringLiteral("Conseils"), {9120, 1305, 1335, 195},
                      {.fond = bleuNuit, .texte = rouge});
     Exterieur = option(this, "Exterieur", QStringLiteral("L'extérieur"), {9120, 990, 1335, 195},
@@ -103,6 +110,10 @@ frmVelmira::frmVelmira(std::shared_ptr<Seance> partagee)
              shapes[1], Label9,    Label8,    Label7,     Label6,    Label5,    Label4,    Label3,
              Label2,    Label1,    Image[13], Image[12],  Image[11], Image[10], Image[9],  Image[8],
              Image[7],  Image[6],  Image[5],  Image[4],   Image[3],  Image[2],  Image[1]});
+}
+
+void frmVelmira::relie()
+{
     setTabOrder(Tirage, Exterieur);
     setTabOrder(Exterieur, Conseil);
     setTabOrder(Conseil, Complement);
@@ -118,7 +129,11 @@ frmVelmira::frmVelmira(std::shared_ptr<Seance> partagee)
     connect(Analyse, &OptionButton::selectionne, this, &frmVelmira::analyse);
     connect(Command1, &QPushButton::clicked, this, &frmVelmira::ok);
     connect(Command2, &QPushButton::clicked, this, &QWidget::close);
+}
 
+// The load: the deck for the mode, and the board as the mode begins it.
+void frmVelmira::charge()
+{
     seance.prepareJeu();
     amorceHasard();
     if (seance.automatique()) {

@@ -32,6 +32,9 @@ protected:
     int positionALaPlace(int place) const override;
 
 private:
+    void construit();
+    void relie();
+    void charge();
     void cache();
     void tire();
     void exterieur();
