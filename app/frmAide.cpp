@@ -14,9 +14,9 @@ frmAide::frmAide()
     fond(this, bleuNuit);
     fermeParEchap(this);
 
-    Text1 = boiteTexte(this, "Text1", {120, 90, 6255, 7125});
-    Text1->setReadOnly(true);
-    Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Text1->setAccessibleName(QStringLiteral("Texte"));
+    texte = boiteTexte(this, "Text1", {120, 90, 6255, 7125});
+    texte->setReadOnly(true);
+    texte->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    texte->setAccessibleName(QStringLiteral("Texte"));
     tailleFenetreTwips(this, 6450, 7320, Cadre::AvecTitre);
 }

@@ -10,5 +10,5 @@ class frmAide : public QWidget {
 public:
     frmAide();
 
-    TextBox* Text1;
+    TextBox* texte;  // Text1
 };

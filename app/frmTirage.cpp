@@ -35,11 +35,11 @@ frmTirage::frmTirage() : enCours(std::make_shared<Seance>())
     fond(this, bleuNuit);
     setFont(QFont(QStringLiteral("Times New Roman"), 9));
 
-    Option4 = option(this, "Option4", QStringLiteral("Les Lames"), {450, 2835, 1815, 375}, {.fond = vert});
-    Command1 = bouton(this, "Command1", QStringLiteral("Fin"), {1035, 4050, 615, 330});
-    Command1->setDefault(true);
-    Option6 = option(this, "Option6", QStringLiteral("Aide"), {450, 2475, 1815, 375}, {.fond = vert});
-    Option5 = option(this, "Option5", QStringLiteral("Introduction"), {450, 2115, 1815, 375}, {.fond = vert});
+    choixLames = option(this, "Option4", QStringLiteral("Les Lames"), {450, 2835, 1815, 375}, {.fond = vert});
+    boutonFin = bouton(this, "Command1", QStringLiteral("Fin"), {1035, 4050, 615, 330});
+    boutonFin->setDefault(true);
+    choixAide = option(this, "Option6", QStringLiteral("Aide"), {450, 2475, 1815, 375}, {.fond = vert});
+    choixIntroduction = option(this, "Option5", QStringLiteral("Introduction"), {450, 2115, 1815, 375}, {.fond = vert});
     // One choice a spread, one under the other.
     for (const Tirage* tirage : tirages()) {
         const int rang = int(choixDesTirages.size());
@@ -48,42 +48,42 @@ frmTirage::frmTirage() : enCours(std::make_shared<Seance>())
         connect(choix, &OptionButton::selectionne, this, [this, tirage] { choisitTirage(*tirage); });
         choixDesTirages.append(choix);
     }
-    Frame1 = groupe(this, "Frame1", QStringLiteral("Votre choix"), {270, 495, 2160, 1455},
+    cadreDesTirages = groupe(this, "Frame1", QStringLiteral("Votre choix"), {270, 495, 2160, 1455},
                     {.fond = bleuNuit, .texte = Qt::white});
-    Frame2 = groupe(this, "Frame2", QString(), {270, 1890, 2160, 1815}, {.fond = bleuNuit, .texte = Qt::white});
-    Frame2->setAccessibleName(QStringLiteral("Textes et lames"));
-    Image1 = image(this, "Image1", {2745, 405, 3915, 3960});
-    Image1->setEtiree(true);
-    Image1->setBordure(true);
-    Image1->setDessin(QStringLiteral(":/art/logo.svg"));
-    Image1->setAccessibleName(QStringLiteral("Logo de l'Oracle de la Velmira"));
+    cadreDesTextes = groupe(this, "Frame2", QString(), {270, 1890, 2160, 1815}, {.fond = bleuNuit, .texte = Qt::white});
+    cadreDesTextes->setAccessibleName(QStringLiteral("Textes et lames"));
+    logo = image(this, "Image1", {2745, 405, 3915, 3960});
+    logo->setEtiree(true);
+    logo->setBordure(true);
+    logo->setDessin(QStringLiteral(":/art/logo.svg"));
+    logo->setAccessibleName(QStringLiteral("Logo de l'Oracle de la Velmira"));
     tailleFenetreTwips(this, 6960, 5355, Cadre::AvecTitre);
-    std::vector<QWidget*> devantDerriere = {Option4, Command1, Option6, Option5};
+    std::vector<QWidget*> devantDerriere = {choixLames, boutonFin, choixAide, choixIntroduction};
     devantDerriere.insert(devantDerriere.end(), choixDesTirages.crbegin(), choixDesTirages.crend());
-    devantDerriere.insert(devantDerriere.end(), {Frame1, Frame2, Image1});
+    devantDerriere.insert(devantDerriere.end(), {cadreDesTirages, cadreDesTextes, logo});
     empile(devantDerriere);
     for (qsizetype i = 1; i < choixDesTirages.size(); ++i)
         setTabOrder(choixDesTirages[i - 1], choixDesTirages[i]);
-    setTabOrder(choixDesTirages.last(), Option5);
-    setTabOrder(Option5, Option6);
-    setTabOrder(Option6, Option4);
-    setTabOrder(Option4, Command1);
+    setTabOrder(choixDesTirages.last(), choixIntroduction);
+    setTabOrder(choixIntroduction, choixAide);
+    setTabOrder(choixAide, choixLames);
+    setTabOrder(choixLames, boutonFin);
 
-    connect(Option5, &OptionButton::selectionne, this, [this] {
-        montreTexte(Option5, Rapport::Introduction, QStringLiteral("Introduction à l'Oracle de la Velmira."),
+    connect(choixIntroduction, &OptionButton::selectionne, this, [this] {
+        montreTexte(choixIntroduction, Rapport::Introduction, QStringLiteral("Introduction à l'Oracle de la Velmira."),
                     cleIntroduction);
     });
-    connect(Option6, &OptionButton::selectionne, this, [this] {
-        montreTexte(Option6, Rapport::Aide, QStringLiteral("Aides pour l'Oracle de la Velmira."), cleAide);
+    connect(choixAide, &OptionButton::selectionne, this, [this] {
+        montreTexte(choixAide, Rapport::Aide, QStringLiteral("Aides pour l'Oracle de la Velmira."), cleAide);
     });
-    connect(Option4, &OptionButton::selectionne, this, [this] {
-        Option4->setChecked(false);
+    connect(choixLames, &OptionButton::selectionne, this, [this] {
+        choixLames->setChecked(false);
         hide();
         auto* navigateur = new frmDefil(enCours);
         connect(navigateur, &frmDefil::fermee, this, &frmTirage::retour);
         navigateur->show();
     });
-    connect(Command1, &QPushButton::clicked, this, &finProgramme);
+    connect(boutonFin, &QPushButton::clicked, this, &finProgramme);
     // Fin is the menu's default button: Enter anywhere in the menu ends the program.
     for (auto touche : {Qt::Key_Return, Qt::Key_Enter})
         connect(new QShortcut(QKeySequence(touche), this), &QShortcut::activated, this, &finProgramme);
@@ -158,9 +158,9 @@ void frmTirage::attente()
         });
     });
     dialogue->show();
-    dialogue->Option1->setChecked(false);
-    dialogue->Option2->setFocus();
-    dialogue->Option2->setChecked(false);
+    dialogue->choixManuel->setChecked(false);
+    dialogue->choixAutomatique->setFocus();
+    dialogue->choixAutomatique->setChecked(false);
 }
 
 void frmTirage::retour()
@@ -178,7 +178,7 @@ void frmTirage::montreTexte(OptionButton* choix, Rapport rapport, const QString&
     ouvreRapport(rapport);
     if (!aide)
         aide = new frmAide;
-    aide->Text1->setText(QString());
+    aide->texte->setText(QString());
     sautLigne();
     ecrireLigne(titre);
     sautLigne();
@@ -194,7 +194,7 @@ void frmTirage::montreTexte(OptionButton* choix, Rapport rapport, const QString&
         sautLigne();
         ecrireLigne(ceQueDoitContenirLeJeu());
     }
-    afficheRapport(rapport, aide->Text1);
+    afficheRapport(rapport, aide->texte);
     aide->show();
     aide->raise();
     aide->activateWindow();

@@ -37,10 +37,10 @@ public:
     Seance& seance() const { return *enCours; }
 
     QList<OptionButton*> choixDesTirages;  // "Option1".. in the table's order
-    OptionButton* Option4;
-    OptionButton* Option5;
-    OptionButton* Option6;
-    QPushButton* Command1;
+    OptionButton* choixLames;              // Option4
+    OptionButton* choixIntroduction;       // Option5
+    OptionButton* choixAide;               // Option6
+    QPushButton* boutonFin;                // Command1
 
 protected:
     void hideEvent(QHideEvent* evenement) override;
@@ -51,9 +51,9 @@ private:
     void montreTexte(OptionButton* choix, Rapport rapport, const QString& titre, const QString& cle);
 
     std::shared_ptr<Seance> enCours;
-    Groupe* Frame1;
-    Groupe* Frame2;
-    Picture* Image1;
+    Groupe* cadreDesTirages;  // Frame1
+    Groupe* cadreDesTextes;   // Frame2
+    Picture* logo;            // Image1
     QPointer<frmAide> aide;
     std::optional<QPoint> place;  // where the menu stood when it was hidden
 };

@@ -47,64 +47,64 @@ frmWait::frmWait(std::shared_ptr<Seance> enCours)
 
     for (int i = 14; i >= 1; --i) {
         const QByteArray nom = "txtLame" + QByteArray::number(i);
-        txtLame[i] = saisieTexte(this, nom.constData(), placesDesCases[i], {.fond = cyanClair});
-        txtLame[i]->setAccessibleName(QStringLiteral("Case %1").arg(i));
+        cases[i] = saisieTexte(this, nom.constData(), placesDesCases[i], {.fond = cyanClair});
+        cases[i]->setAccessibleName(QStringLiteral("Case %1").arg(i));
     }
-    Command1 = bouton(this, "Command1", QStringLiteral("OK"), {600, 4455, 375, 285});
-    Option2 = option(this, "Option2", QStringLiteral("Tirage automatique"), {240, 585, 1695, 195}, {.fond = blanc});
-    Option1 = option(this, "Option1", QStringLiteral("Tirage Manuel"), {240, 900, 1695, 195}, {.fond = blanc});
+    boutonOK = bouton(this, "Command1", QStringLiteral("OK"), {600, 4455, 375, 285});
+    choixAutomatique = option(this, "Option2", QStringLiteral("Tirage automatique"), {240, 585, 1695, 195}, {.fond = blanc});
+    choixManuel = option(this, "Option1", QStringLiteral("Tirage Manuel"), {240, 900, 1695, 195}, {.fond = blanc});
     Groupe* Frame1 = groupe(this, "Frame1", QStringLiteral("Votre Choix"), {120, 315, 1935, 915},
                             {.fond = blanc, .texte = Qt::black});
-    Label8 = etiquette(this, "Label8", QStringLiteral("Compl2"), {120, 3600, 615, 240}, {.fond = blanc});
-    Label7 = etiquette(this, "Label7", QStringLiteral("Compl1"), {1080, 3105, 615, 195}, {.fond = blanc});
-    Label6 = etiquette(this, "Label6", QStringLiteral("Coupe"), {960, 4140, 615, 195},
+    legendeComplement2 = etiquette(this, "Label8", QStringLiteral("Compl2"), {120, 3600, 615, 240}, {.fond = blanc});
+    legendeComplement1 = etiquette(this, "Label7", QStringLiteral("Compl1"), {1080, 3105, 615, 195}, {.fond = blanc});
+    legendeCoupe = etiquette(this, "Label6", QStringLiteral("Coupe"), {960, 4140, 615, 195},
                        {.fond = blanc, .alignement = Qt::AlignHCenter});
-    Label5 = etiquette(this, "Label5", QStringLiteral("Compl."), {120, 4140, 615, 195}, {.fond = blanc});
-    Label4 = etiquette(this, "Label4", QStringLiteral("L'Oracle de la Velmira"), {1920, 0, 3015, 375},
+    legendeComplement = etiquette(this, "Label5", QStringLiteral("Compl."), {120, 4140, 615, 195}, {.fond = blanc});
+    titre = etiquette(this, "Label4", QStringLiteral("L'Oracle de la Velmira"), {1920, 0, 3015, 375},
                        {.fond = blanc, .texte = rouge});
-    Label4->setFont(policeTitre(14.25));
-    Label3 = etiquette(this, "Label3", QStringLiteral("Saisie erronée, vérifiez svp..."), {0, 1260, 2175, 195},
+    titre->setFont(policeTitre(14.25));
+    erreur = etiquette(this, "Label3", QStringLiteral("Saisie erronée, vérifiez svp..."), {0, 1260, 2175, 195},
                        {.fond = rouge});
     // The label starts at the window's edge, where its border runs.
-    Label3->setIndent(4);
-    Label2 = etiquette(this, "Label2", QStringLiteral("Saisir les N° de Gauche à droite du haut vers le bas."),
+    erreur->setIndent(4);
+    consigne = etiquette(this, "Label2", QStringLiteral("Saisir les N° de Gauche à droite du haut vers le bas."),
                        {120, 1485, 1335, 825}, {.fond = blanc, .alignement = Qt::AlignHCenter, .aLaLigne = true});
-    Label1 = etiquette(this, "Label1", QStringLiteral("Patientez... la Licorne travaille pour vous..."),
+    patientez = etiquette(this, "Label1", QStringLiteral("Patientez... la Licorne travaille pour vous..."),
                        {2280, 1395, 1305, 1125}, {.alignement = Qt::AlignHCenter, .aLaLigne = true});
     // The chancery stand-in spaces its lines wider than the design's script:
     // at 12 points this text wraps into four lines, one more than the label
     // holds; at 10.5 points it takes three.
-    Label1->setFont(policeTitre(10.5));
+    patientez->setFont(policeTitre(10.5));
     Picture* Image1 = image(this, "Image1", {2040, 360, 4500, 4500});
     Image1->setDessin(QStringLiteral(":/art/licorne.svg"));
     Image1->setAccessibleName(QStringLiteral("La Licorne"));
 
-    empile({txtLame[14], txtLame[13], Command1,   txtLame[1], txtLame[12], txtLame[11], txtLame[10],
-            txtLame[9],  txtLame[8],  txtLame[7], txtLame[6], txtLame[5],  txtLame[4],  txtLame[3],
-            txtLame[2],  Option2,     Option1,    Frame1,     Label8,      Label7,      Label6,
-            Label5,      Label4,      Label3,     Label2,     Label1,      Image1});
-    setTabOrder(Option2, Option1);
-    setTabOrder(Option1, txtLame[1]);
+    empile({cases[14], cases[13], boutonOK,   cases[1], cases[12], cases[11], cases[10],
+            cases[9],  cases[8],  cases[7], cases[6], cases[5],  cases[4],  cases[3],
+            cases[2],  choixAutomatique,     choixManuel,    Frame1,     legendeComplement2,      legendeComplement1,      legendeCoupe,
+            legendeComplement,      titre,      erreur,     consigne,     patientez,      Image1});
+    setTabOrder(choixAutomatique, choixManuel);
+    setTabOrder(choixManuel, cases[1]);
     for (int i = 1; i < 14; ++i)
-        setTabOrder(txtLame[i], txtLame[i + 1]);
-    setTabOrder(txtLame[14], Command1);
+        setTabOrder(cases[i], cases[i + 1]);
+    setTabOrder(cases[14], boutonOK);
     tailleFenetreTwips(this, 6555, 4860, Cadre::SansTitre);
 
-    connect(Option2, &OptionButton::selectionne, this, &frmWait::tirageAutomatique);
-    connect(Option1, &OptionButton::selectionne, this, &frmWait::tirageManuel);
-    connect(Command1, &QPushButton::clicked, this, &frmWait::valide);
+    connect(choixAutomatique, &OptionButton::selectionne, this, &frmWait::tirageAutomatique);
+    connect(choixManuel, &OptionButton::selectionne, this, &frmWait::tirageManuel);
+    connect(boutonOK, &QPushButton::clicked, this, &frmWait::valide);
     // Enter in a box is "OK", as in any dialog.
     for (int i = 1; i <= 14; ++i)
-        connect(txtLame[i], &QLineEdit::returnPressed, this, &frmWait::valide);
+        connect(cases[i], &QLineEdit::returnPressed, this, &frmWait::valide);
 
     // The load: every box hidden and empty, the mode automatic until chosen.
     for (int i = 1; i <= 14; ++i) {
-        txtLame[i]->hide();
-        txtLame[i]->clear();
+        cases[i]->hide();
+        cases[i]->clear();
     }
-    Command1->hide();
+    boutonOK->hide();
     seance->mode = ModeTirage::Automatique;
-    for (QLabel* label : {Label2, Label3, Label5, Label6, Label7, Label8})
+    for (QLabel* label : {consigne, erreur, legendeComplement, legendeCoupe, legendeComplement1, legendeComplement2})
         label->hide();
 }
 
@@ -118,20 +118,20 @@ void frmWait::tirageManuel()
 {
     const Tirage& tirage = *seance->tirage;
     for (int i = 1; i <= tirage.cases; ++i)
-        txtLame[i]->show();
+        cases[i]->show();
     for (const char* legende : tirage.legendes)
         findChild<QLabel*>(QLatin1String(legende))->show();
     // Each box says which place of the spread it fills, for a user copying
     // a spread laid out on the table.
     for (int i = 1; i <= 14; ++i) {
-        txtLame[i]->setToolTip(nomDeLaPlace(tirage, i));
-        txtLame[i]->setAccessibleDescription(txtLame[i]->toolTip());
+        cases[i]->setToolTip(nomDeLaPlace(tirage, i));
+        cases[i]->setAccessibleDescription(cases[i]->toolTip());
     }
-    Command1->show();
-    Label2->show();
+    boutonOK->show();
+    consigne->show();
     seance->mode = ModeTirage::Manuel;
     // Typing goes where the user looks: the first box.
-    txtLame[1]->setFocus();
+    cases[1]->setFocus();
 }
 
 // "OK": the entries are kept as typed; the reading opens only if every
@@ -142,7 +142,7 @@ void frmWait::valide()
 {
     auto& saisie = seance->saisie;
     for (int i = 1; i <= 14; ++i)
-        saisie[i] = txtLame[i]->text();
+        saisie[i] = cases[i]->text();
     const Tirage& tirage = *seance->tirage;
     const int requises = tirage.casesRequises;
     for (int i = 1; i <= 14; ++i) {
@@ -171,12 +171,12 @@ void frmWait::valide()
 // what it wants, where the user looks.
 void frmWait::refuse(int i, const QString& attendu)
 {
-    Label3->show();
-    txtLame[i]->setToolTip(attendu);
-    txtLame[i]->setAccessibleDescription(attendu);
-    txtLame[i]->setFocus();
-    txtLame[i]->selectAll();
-    QToolTip::showText(txtLame[i]->mapToGlobal(QPoint(0, txtLame[i]->height())), attendu, txtLame[i]);
+    erreur->show();
+    cases[i]->setToolTip(attendu);
+    cases[i]->setAccessibleDescription(attendu);
+    cases[i]->setFocus();
+    cases[i]->selectAll();
+    QToolTip::showText(cases[i]->mapToGlobal(QPoint(0, cases[i]->height())), attendu, cases[i]);
 }
 
 void frmWait::lanceTirage()

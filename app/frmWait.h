@@ -28,18 +28,18 @@ signals:
     void abandonne();
 
 public:
-    OptionButton* Option1;                 // "Tirage Manuel"
-    OptionButton* Option2;                 // "Tirage automatique"
-    QPushButton* Command1;                 // "OK"
-    std::array<QLineEdit*, 15> txtLame{};  // boxes 1..14
-    QLabel* Label1;
-    QLabel* Label2;
-    QLabel* Label3;
-    QLabel* Label4;
-    QLabel* Label5;
-    QLabel* Label6;
-    QLabel* Label7;
-    QLabel* Label8;
+    OptionButton* choixManuel;           // Option1, "Tirage Manuel"
+    OptionButton* choixAutomatique;      // Option2, "Tirage automatique"
+    QPushButton* boutonOK;               // Command1, "OK"
+    std::array<QLineEdit*, 15> cases{};  // txtLame1..14, boxes 1..14
+    QLabel* patientez;                   // Label1
+    QLabel* consigne;                    // Label2
+    QLabel* erreur;                      // Label3
+    QLabel* titre;                       // Label4
+    QLabel* legendeComplement;           // Label5
+    QLabel* legendeCoupe;                // Label6
+    QLabel* legendeComplement1;          // Label7
+    QLabel* legendeComplement2;          // Label8
 
 protected:
     void closeEvent(QCloseEvent* evenement) override;

@@ -161,14 +161,14 @@ void lectureVelmira()
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         menu->findChild<OptionButton*>("Option3")->setChecked(true);
         dialogue = static_cast<frmWait*>(fenetre("frmWait"));
-        dialogue->Option1->setChecked(true);
+        dialogue->choixManuel->setChecked(true);
         for (int i = 1; i <= 14; ++i)
-            dialogue->txtLame[i]->setText(QString::number(i));
+            dialogue->cases[i]->setText(QString::number(i));
     };
     const auto [lecture, plancher] = mesureEnAlternance(
         40,
         [&] {
-            dialogue->Command1->click();
+            dialogue->boutonOK->click();
             if (!QTest::qWaitForWindowExposed(fenetre("frmVelmira")))
                 std::abort();
         },
@@ -193,7 +193,7 @@ void pageDuNavigateur()
     const auto [page, plancher] = mesureEnAlternance(
         200,
         [&] {
-            navigateur->Command1->click();
+            navigateur->boutonSuivante->click();
             QApplication::processEvents();
         },
         [] { decode({QStringLiteral("velmira30.gif")}); }, &Picture::attendsLesDecodages);

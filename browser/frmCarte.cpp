@@ -39,15 +39,15 @@ frmCarte::frmCarte()
 
     Shape* Shape1 =
         forme(this, "Shape1", Shape::Rectangle, {90, 45, 3210, 5415}, {.bordure = rouge, .remplissage = jaune});
-    Image1 = image(this, "Image1", {135, 90, 3075, 5295});
-    Image1->setBordure(true);
-    Image1->setLieu(QStringLiteral("Lame agrandie"));
+    lame = image(this, "Image1", {135, 90, 3075, 5295});
+    lame->setBordure(true);
+    lame->setLieu(QStringLiteral("Lame agrandie"));
     tailleFenetreTwips(this, 3450, 5535, Cadre::AvecTitre);
-    empile({Image1, Shape1});
+    empile({lame, Shape1});
     // The whole design grows with the window, the card with it.
     planche = new Planche(this, dessin);
 
-    connect(Image1, &Picture::clicked, this, &QWidget::close);
+    connect(lame, &Picture::clicked, this, &QWidget::close);
 }
 
 // Closed, the window lets its card go: a card still being decoded is no
@@ -55,7 +55,7 @@ frmCarte::frmCarte()
 void frmCarte::hideEvent(QHideEvent* evenement)
 {
     if (!evenement->spontaneous())
-        Image1->efface();
+        lame->efface();
     QWidget::hideEvent(evenement);
 }
 
@@ -94,8 +94,8 @@ void montreCarte(const Jeu& jeu, int position, const QWidget* depuis)
     // Laid out before the card comes in, so that it is decoded at the size
     // it is shown at.
     fenetre->placePour(depuis);
-    fenetre->Image1->montreLame(jeu, position);
-    fenetre->Image1->show();
+    fenetre->lame->montreLame(jeu, position);
+    fenetre->lame->show();
     fenetre->show();
     fenetre->raise();
     // The card takes the keyboard, so that Alt+F4 or Escape close the card

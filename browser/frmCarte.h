@@ -13,7 +13,7 @@ class frmCarte : public QWidget {
     Q_OBJECT
 public:
     frmCarte();
-    Picture* Image1;
+    Picture* lame;  // Image1
 
     // Sizes the window for a card clicked in `depuis` (null: none): the
     // card half as large again as it was there, and never smaller than its

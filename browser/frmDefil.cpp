@@ -35,69 +35,69 @@ frmDefil::frmDefil(std::shared_ptr<Seance> enCours) : seance(std::move(enCours))
 
     Shape* Shape1 = forme(this, "Shape1", Shape::Rectangle, {360, 225, 3495, 5685},
                           {.bordure = bleuMarine, .epaisseur = 5, .remplissage = rouge});
-    Image1 = image(this, "Image1", {600, 405, 3075, 5295});
-    Image1->setBordure(true);
-    Image1->setLieu(QStringLiteral("Lame présentée"));
-    Image2 = image(this, "Image2", {4080, 180, 3180, 3690});
-    Image2->setBordure(true);
-    Image2->setEtiree(true);
-    Image2->setDessin(QStringLiteral(":/art/licorne.svg"));
-    Image2->setAccessibleName(QStringLiteral("La Licorne"));
-    Text1 = boiteTexte(this, "Text1", {4080, 3915, 3180, 1995}, {.fond = Qt::white});
-    Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Text1->setAccessibleName(QStringLiteral("Sens général de la lame"));
-    Command3 = bouton(this, "Command3", QStringLiteral("Précédente"), {360, 6030, 1095, 240});
-    Command1 = bouton(this, "Command1", QStringLiteral("Suivante"), {1560, 6030, 1095, 240});
-    Command2 = bouton(this, "Command2", QStringLiteral("Fin"), {2760, 6030, 1095, 240});
+    lame = image(this, "Image1", {600, 405, 3075, 5295});
+    lame->setBordure(true);
+    lame->setLieu(QStringLiteral("Lame présentée"));
+    licorne = image(this, "Image2", {4080, 180, 3180, 3690});
+    licorne->setBordure(true);
+    licorne->setEtiree(true);
+    licorne->setDessin(QStringLiteral(":/art/licorne.svg"));
+    licorne->setAccessibleName(QStringLiteral("La Licorne"));
+    sens = boiteTexte(this, "Text1", {4080, 3915, 3180, 1995}, {.fond = Qt::white});
+    sens->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    sens->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    sens->setAccessibleName(QStringLiteral("Sens général de la lame"));
+    boutonPrecedente = bouton(this, "Command3", QStringLiteral("Précédente"), {360, 6030, 1095, 240});
+    boutonSuivante = bouton(this, "Command1", QStringLiteral("Suivante"), {1560, 6030, 1095, 240});
+    boutonFin = bouton(this, "Command2", QStringLiteral("Fin"), {2760, 6030, 1095, 240});
     tailleFenetreTwips(this, 7410, 6420, Cadre::AvecTitre);
-    empile({Command3, Command1, Command2, Text1, Image1, Image2, Shape1});
-    offreLeTexte(Text1, Image1);
-    setTabOrder(Command1, Command2);
-    setTabOrder(Command2, Text1);
-    setTabOrder(Text1, Command3);
+    empile({boutonPrecedente, boutonSuivante, boutonFin, sens, lame, licorne, Shape1});
+    offreLeTexte(sens, lame);
+    setTabOrder(boutonSuivante, boutonFin);
+    setTabOrder(boutonFin, sens);
+    setTabOrder(sens, boutonPrecedente);
 
-    connect(Command1, &QPushButton::clicked, this, [this] {
+    connect(boutonSuivante, &QPushButton::clicked, this, [this] {
         lameCourante = suivante(lameCourante);
         montreLameCourante();
     });
-    connect(Command3, &QPushButton::clicked, this, [this] {
-        Text1->setText(QString());
+    connect(boutonPrecedente, &QPushButton::clicked, this, [this] {
+        sens->setText(QString());
         lameCourante = lameCourante == 1 ? nombreDeLames : lameCourante - 1;
         montreLameCourante();
     });
-    connect(Command2, &QPushButton::clicked, this, &QWidget::close);
+    connect(boutonFin, &QPushButton::clicked, this, &QWidget::close);
     // The arrow keys page like the buttons (a text box being edited keeps them).
-    connect(new QShortcut(QKeySequence(Qt::Key_Right), this), &QShortcut::activated, Command1, &QPushButton::click);
-    connect(new QShortcut(QKeySequence(Qt::Key_Left), this), &QShortcut::activated, Command3, &QPushButton::click);
+    connect(new QShortcut(QKeySequence(Qt::Key_Right), this), &QShortcut::activated, boutonSuivante, &QPushButton::click);
+    connect(new QShortcut(QKeySequence(Qt::Key_Left), this), &QShortcut::activated, boutonPrecedente, &QPushButton::click);
 
     seance->mode = ModeTirage::Manuel;
     seance->prepareJeu();
-    Text1->setText(QString());
+    sens->setText(QString());
     montreLameCourante();
-    Command1->setFocus();
+    boutonSuivante->setFocus();
 }
 
 void frmDefil::montreLameCourante()
 {
-    Image1->montreLame(seance->jeu, lameCourante);
-    Image1->show();
+    lame->montreLame(seance->jeu, lameCourante);
+    lame->show();
     afficheSens();
     // "Suivante" is the usual way on: its card is read while this one is looked at.
-    Image1->anticipeDecodage(seance->jeu.image[suivante(lameCourante)]);
+    lame->anticipeDecodage(seance->jeu.image[suivante(lameCourante)]);
 }
 
 void frmDefil::afficheSens()
 {
     const QString code = seance->jeu.code[lameCourante];
     ouvreRapport(Rapport::Signification);
-    Text1->setText(QString());
+    sens->setText(QString());
     ecrireLigne(QStringLiteral("Sens général de la lame :"));
     sautLigne();
     texteDeCarte(prefixeGeneral, code, sensGeneral);
     texteDeCarte(prefixeGeneral, code, suiteDuSens);
     sautLigne();
-    afficheRapport(Rapport::Signification, Text1);
+    afficheRapport(Rapport::Signification, sens);
 }
 
 void frmDefil::closeEvent(QCloseEvent* evenement)

@@ -21,12 +21,12 @@ signals:
     void fermee();
 
 public:
-    Picture* Image1;
-    Picture* Image2;
-    TextBox* Text1;
-    QPushButton* Command1;
-    QPushButton* Command2;
-    QPushButton* Command3;
+    Picture* lame;                  // Image1
+    Picture* licorne;               // Image2
+    TextBox* sens;                  // Text1
+    QPushButton* boutonSuivante;    // Command1
+    QPushButton* boutonFin;         // Command2
+    QPushButton* boutonPrecedente;  // Command3
 
 protected:
     void closeEvent(QCloseEvent* evenement) override;

@@ -38,38 +38,38 @@ frmCroix::frmCroix(std::shared_ptr<Seance> partagee)
 
 void frmCroix::construit()
 {
-    Command1 = bouton(this, "Command1", QStringLiteral("FIN"), {3720, 2205, 495, 240});
-    Option3 =
+    boutonFin = bouton(this, "Command1", QStringLiteral("FIN"), {3720, 2205, 495, 240});
+    choixAnalyse =
         option(this, "Option3", QStringLiteral("Analyse"), {3840, 1710, 1215, 240}, {.fond = bleuNuit, .texte = vert});
-    Option2 = option(this, "Option2", QStringLiteral("Complément"), {3840, 1440, 1215, 240},
+    choixComplement = option(this, "Option2", QStringLiteral("Complément"), {3840, 1440, 1215, 240},
                      {.fond = bleuNuit, .texte = vert});
-    Option1 =
+    choixTirage =
         option(this, "Option1", QStringLiteral("Tirage"), {3840, 1170, 1215, 240}, {.fond = bleuNuit, .texte = vert});
-    Text2 = boiteTexte(this, "Text2", {3240, 450, 3015, 735}, {.fond = bleuNuit, .texte = lavande});
-    Text2->setFrameShape(QFrame::NoFrame);
-    Text2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Text2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Text2->centreLeTexte();
-    Text2->setAccessibleName(QStringLiteral("Consignes"));
-    Command2 = bouton(this, "Command2", QStringLiteral("OK"), {3720, 2205, 495, 240});
-    Text1 = boiteRapport("Text1", {6600, 0, 5415, 8970}, {.fond = bleuClair, .texte = Qt::black});
-    Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Text1->setAccessibleName(QStringLiteral("Réponse de l'Oracle"));
+    consignes = boiteTexte(this, "Text2", {3240, 450, 3015, 735}, {.fond = bleuNuit, .texte = lavande});
+    consignes->setFrameShape(QFrame::NoFrame);
+    consignes->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    consignes->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    consignes->centreLeTexte();
+    consignes->setAccessibleName(QStringLiteral("Consignes"));
+    boutonOK = bouton(this, "Command2", QStringLiteral("OK"), {3720, 2205, 495, 240});
+    reponse = boiteRapport("Text1", {6600, 0, 5415, 8970}, {.fond = bleuClair, .texte = Qt::black});
+    reponse->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    reponse->setAccessibleName(QStringLiteral("Réponse de l'Oracle"));
 
     QLabel* Label3 = etiquette(this, "Label3", QStringLiteral("Éditions"), {120, 585, 1455, 195},
                                {.fond = bleuNuit, .texte = rouge, .alignement = Qt::AlignHCenter});
-    ImgVelmira8 = image(this, "ImgVelmira8", {6600, 1755, 3075, 5295});
-    ImgVelmira8->setBordure(true);
-    ImgVelmira8->setLieu(QStringLiteral("Lame vedette"));
-    shapes[5] = forme(this, "Shape5", Shape::Rectangle, {3240, 3150, 1455, 2625},
+    lameVedette = image(this, "ImgVelmira8", {6600, 1755, 3075, 5295});
+    lameVedette->setBordure(true);
+    lameVedette->setLieu(QStringLiteral("Lame vedette"));
+    caches[5] = forme(this, "Shape5", Shape::Rectangle, {3240, 3150, 1455, 2625},
                       {.bordure = Qt::white, .epaisseur = 2, .remplissage = rouge});
-    shapes[4] = forme(this, "Shape4", Shape::Rectangle, {1665, 5850, 1455, 2625},
+    caches[4] = forme(this, "Shape4", Shape::Rectangle, {1665, 5850, 1455, 2625},
                       {.bordure = Qt::white, .epaisseur = 2, .remplissage = gris});
-    shapes[3] = forme(this, "Shape3", Shape::Rectangle, {1665, 3150, 1455, 2625},
+    caches[3] = forme(this, "Shape3", Shape::Rectangle, {1665, 3150, 1455, 2625},
                       {.bordure = Qt::white, .epaisseur = 2, .remplissage = vert});
-    shapes[2] = forme(this, "Shape2", Shape::Rectangle, {1665, 450, 1455, 2625},
+    caches[2] = forme(this, "Shape2", Shape::Rectangle, {1665, 450, 1455, 2625},
                       {.bordure = Qt::white, .epaisseur = 2, .remplissage = jaune});
-    shapes[1] = forme(this, "Shape1", Shape::Rectangle, {135, 3150, 1455, 2625},
+    caches[1] = forme(this, "Shape1", Shape::Rectangle, {135, 3150, 1455, 2625},
                       {.bordure = jaunePale, .epaisseur = 2, .remplissage = bleu});
     QLabel* Label2 = etiquette(this, "Label2", QStringLiteral("de la Licorne"), {120, 2385, 1455, 195},
                                {.fond = bleuNuit, .texte = bleuClair, .alignement = Qt::AlignHCenter});
@@ -77,38 +77,38 @@ void frmCroix::construit()
     QLabel* Label1 = etiquette(this, "Label1", QStringLiteral("L'Oracle de la Velmira"), {720, 45, 3255, 420},
                                {.fond = bleuNuit, .texte = jaune, .alignement = Qt::AlignHCenter});
     Label1->setFont(policeTitre(15.75));
-    imgVelmira[7] = controleDeLame("imgVelmira7", {5040, 6120, 1455, 2625}, 7);
-    imgVelmira[2] = controleDeLame("imgVelmira2", {3240, 3150, 1455, 2625}, 2);
-    imgVelmira[6] = controleDeLame("imgVelmira6", {3360, 5940, 1455, 2625}, 6);
-    imgVelmira[5] = controleDeLame("imgVelmira5", {1680, 3150, 1455, 2625}, 5);
-    imgVelmira[4] = controleDeLame("imgVelmira4", {1680, 5850, 1455, 2625}, 4);
-    imgVelmira[3] = controleDeLame("imgVelmira3", {1680, 450, 1455, 2625}, 3);
-    imgVelmira[1] = controleDeLame("imgVelmira1", {120, 3150, 1455, 2625}, 1);
+    lames[7] = controleDeLame("imgVelmira7", {5040, 6120, 1455, 2625}, 7);
+    lames[2] = controleDeLame("imgVelmira2", {3240, 3150, 1455, 2625}, 2);
+    lames[6] = controleDeLame("imgVelmira6", {3360, 5940, 1455, 2625}, 6);
+    lames[5] = controleDeLame("imgVelmira5", {1680, 3150, 1455, 2625}, 5);
+    lames[4] = controleDeLame("imgVelmira4", {1680, 5850, 1455, 2625}, 4);
+    lames[3] = controleDeLame("imgVelmira3", {1680, 450, 1455, 2625}, 3);
+    lames[1] = controleDeLame("imgVelmira1", {120, 3150, 1455, 2625}, 1);
     for (int i = 1; i <= 7; ++i)
-        imgVelmira[i]->hide();
-    shapes[6] = forme(this, "Shape6", Shape::Rectangle, {6480, 1665, 3375, 5505},
+        lames[i]->hide();
+    caches[6] = forme(this, "Shape6", Shape::Rectangle, {6480, 1665, 3375, 5505},
                       {.bordure = grisClair, .epaisseur = 7, .remplissage = rouge});
 
-    dispose({Command1,      Option3,       Option2,       Option1,       Text2,         Command2,      Text1,
-             Label3,        ImgVelmira8,   shapes[5],     shapes[4],     shapes[3],     shapes[2],     shapes[1],
-             Label2,        Image1,        Label1,        imgVelmira[7], imgVelmira[2], imgVelmira[6], imgVelmira[5],
-             imgVelmira[4], imgVelmira[3], imgVelmira[1], shapes[6]});
+    dispose({boutonFin,      choixAnalyse,       choixComplement,       choixTirage,       consignes,         boutonOK,      reponse,
+             Label3,        lameVedette,   caches[5],     caches[4],     caches[3],     caches[2],     caches[1],
+             Label2,        Image1,        Label1,        lames[7], lames[2], lames[6], lames[5],
+             lames[4], lames[3], lames[1], caches[6]});
 }
 
 void frmCroix::relie()
 {
-    setTabOrder(Command1, Option3);
-    setTabOrder(Option3, Option2);
-    setTabOrder(Option2, Option1);
-    setTabOrder(Option1, Text2);
-    setTabOrder(Text2, Command2);
-    setTabOrder(Command2, Text1);
+    setTabOrder(boutonFin, choixAnalyse);
+    setTabOrder(choixAnalyse, choixComplement);
+    setTabOrder(choixComplement, choixTirage);
+    setTabOrder(choixTirage, consignes);
+    setTabOrder(consignes, boutonOK);
+    setTabOrder(boutonOK, reponse);
 
-    connect(Option1, &OptionButton::selectionne, this, &frmCroix::tire);
-    connect(Option2, &OptionButton::selectionne, this, &frmCroix::complement);
-    connect(Option3, &OptionButton::selectionne, this, &frmCroix::analyse);
-    connect(Command2, &QPushButton::clicked, this, &frmCroix::ok);
-    connect(Command1, &QPushButton::clicked, this, &QWidget::close);
+    connect(choixTirage, &OptionButton::selectionne, this, &frmCroix::tire);
+    connect(choixComplement, &OptionButton::selectionne, this, &frmCroix::complement);
+    connect(choixAnalyse, &OptionButton::selectionne, this, &frmCroix::analyse);
+    connect(boutonOK, &QPushButton::clicked, this, &frmCroix::ok);
+    connect(boutonFin, &QPushButton::clicked, this, &QWidget::close);
 }
 
 // The load: the deck for the mode, and the board as the mode begins it.
@@ -128,19 +128,19 @@ void frmCroix::charge()
     } else {
         croix.places[5] = positionDeSaisie(seance.saisie[5]);
     }
-    montreLame(ImgVelmira8, croix.places[5]);
-    ImgVelmira8->show();
+    montreLame(lameVedette, croix.places[5]);
+    lameVedette->show();
 
     if (seance.automatique()) {
-        shapes[6]->show();
-        Text2->setText(texteAttente);
-        Text2->show();
-        Text1->hide();
-        Command1->show();
-        Command2->hide();
-        Option1->show();
-        Option2->hide();
-        Option3->hide();
+        caches[6]->show();
+        consignes->setText(texteAttente);
+        consignes->show();
+        reponse->hide();
+        boutonFin->show();
+        boutonOK->hide();
+        choixTirage->show();
+        choixComplement->hide();
+        choixAnalyse->hide();
     } else {
         for (int k = 1; k <= 5; ++k)
             croix.places[k] = positionDeSaisie(seance.saisie[k]);
@@ -148,14 +148,14 @@ void frmCroix::charge()
         croix.complement2 = positionDeSaisie(seance.saisie[7]);
         croix.saisies = true;
         for (int i = 1; i <= 6; ++i)
-            shapes[i]->hide();
-        Command2->setEnabled(false);
-        Option1->hide();
-        Option2->hide();
-        Option3->setEnabled(false);
-        Option3->show();
-        Option3->setChecked(true);
-        Command1->show();
+            caches[i]->hide();
+        boutonOK->setEnabled(false);
+        choixTirage->hide();
+        choixComplement->hide();
+        choixAnalyse->setEnabled(false);
+        choixAnalyse->show();
+        choixAnalyse->setChecked(true);
+        boutonFin->show();
         for (int k = 1; k <= 5; ++k)
             montrePlace(k, croix.places[k]);
         if (croix.complement1 > 0)
@@ -178,15 +178,15 @@ int frmCroix::positionALaPlace(int place) const
 
 void frmCroix::montrePlace(int image, int position)
 {
-    montreLame(imgVelmira[image], position);
-    imgVelmira[image]->show();
+    montreLame(lames[image], position);
+    lames[image]->show();
 }
 
 void frmCroix::couvre(bool couvert)
 {
     for (int i = 1; i <= 5; ++i) {
-        shapes[i]->setVisible(couvert);
-        imgVelmira[i]->setCouverte(couvert);
+        caches[i]->setVisible(couvert);
+        lames[i]->setCouverte(couvert);
     }
 }
 
@@ -200,14 +200,14 @@ void frmCroix::tire()
         montrePlace(k, croix.places[k]);
     }
     croix.saisies = false;
-    Command1->hide();
-    Command2->hide();
-    Text2->setText(texteDonne);
+    boutonFin->hide();
+    boutonOK->hide();
+    consignes->setText(texteDonne);
     croix.complement1 = 0;
     croix.complement2 = 0;
-    Option1->hide();
-    Option2->show();
-    Option3->show();
+    choixTirage->hide();
+    choixComplement->show();
+    choixAnalyse->show();
     couvre(false);
 }
 
@@ -216,59 +216,59 @@ void frmCroix::complement()
     CartesDeLaCroix& croix = seance.croix;
     amorceHasard();
     if (!croix.complement1Tire) {
-        Option2->setChecked(false);
-        Text2->setText(texteUnComplement);
+        choixComplement->setChecked(false);
+        consignes->setText(texteUnComplement);
         croix.complement1 = tireLameSauf(std::span<const int>(croix.places.data() + 1, 5));
         montrePlace(6, croix.complement1);
         croix.complement1Tire = true;
     } else {
-        Text2->setText(texteDeuxComplements);
+        consignes->setText(texteDeuxComplements);
         const std::array<int, 6> dejaTirees = {croix.places[1], croix.places[2], croix.places[3],
                                                croix.places[4], croix.places[5], croix.complement1};
         croix.complement2 = tireLameSauf(dejaTirees);
         montrePlace(7, croix.complement2);
-        Option2->hide();
+        choixComplement->hide();
         croix.complement1Tire = false;
     }
 }
 
 void frmCroix::analyse()
 {
-    ImgVelmira8->hide();
-    shapes[6]->hide();
-    Option2->hide();
-    Text2->setText(texteNouvelleQuestion);
-    Text2->hide();
+    lameVedette->hide();
+    caches[6]->hide();
+    choixComplement->hide();
+    consignes->setText(texteNouvelleQuestion);
+    consignes->hide();
 
     ecritRapport([this] { ecritReponseCroix(seance); });
 
-    Text1->show();
-    Command1->hide();
-    Command2->show();
-    Option3->hide();
+    reponse->show();
+    boutonFin->hide();
+    boutonOK->show();
+    choixAnalyse->hide();
 }
 
 void frmCroix::ok()
 {
     CartesDeLaCroix& croix = seance.croix;
     croix.complement1Tire = false;
-    Text1->setText(QString());
-    Text1->hide();
-    Text2->show();
-    Command2->hide();
-    Command1->show();
-    Option1->show();
-    Option2->hide();
-    Option3->hide();
+    reponse->setText(QString());
+    reponse->hide();
+    consignes->show();
+    boutonOK->hide();
+    boutonFin->show();
+    choixTirage->show();
+    choixComplement->hide();
+    choixAnalyse->hide();
     for (int i : {1, 2, 3, 4, 6, 7})
-        imgVelmira[i]->hide();
-    imgVelmira[5]->show();
+        lames[i]->hide();
+    lames[5]->show();
     couvre(true);
     amorceHasard();
     croix.places[5] = tireLameSauf(std::span<const int>(croix.places.data() + 1, 4));
-    montreLame(ImgVelmira8, croix.places[5]);
-    ImgVelmira8->show();
-    shapes[6]->show();
+    montreLame(lameVedette, croix.places[5]);
+    lameVedette->show();
+    caches[6]->show();
 }
 
 const Tirage tirageEnCroix = {

@@ -15,16 +15,16 @@ class frmCroix : public FenetreTirage {
 public:
     explicit frmCroix(std::shared_ptr<Seance> seance);
 
-    QPushButton* Command1;  // "FIN"
-    QPushButton* Command2;  // "OK"
-    OptionButton* Option1;  // "Tirage"
-    OptionButton* Option2;  // "Complément"
-    OptionButton* Option3;  // "Analyse"
-    TextBox* Text1;
-    TextBox* Text2;
-    Picture* ImgVelmira8;
-    std::array<Picture*, 8> imgVelmira{};  // 1..5 places, 6 and 7 complements
-    std::array<Shape*, 7> shapes{};        // Shape1..Shape5 placeholders, Shape6 the featured card's frame
+    QPushButton* boutonFin;           // Command1, "FIN"
+    QPushButton* boutonOK;            // Command2, "OK"
+    OptionButton* choixTirage;        // Option1, "Tirage"
+    OptionButton* choixComplement;    // Option2, "Complément"
+    OptionButton* choixAnalyse;       // Option3, "Analyse"
+    TextBox* reponse;                 // Text1
+    TextBox* consignes;               // Text2
+    Picture* lameVedette;             // ImgVelmira8
+    std::array<Picture*, 8> lames{};  // imgVelmira1..7, 1..5 places, 6 and 7 complements
+    std::array<Shape*, 7> caches{};   // Shape1..Shape5 placeholders, Shape6 the featured card's frame
 
 protected:
     int positionALaPlace(int place) const override;

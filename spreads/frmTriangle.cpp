@@ -22,13 +22,13 @@ frmTriangle::frmTriangle(std::shared_ptr<Seance> partagee)
 
 void frmTriangle::construit()
 {
-    Command3 = bouton(this, "Command3", QStringLiteral("OK"), {5880, 1125, 855, 285});
-    Command2 = bouton(this, "Command2", QStringLiteral("Tirage"), {5880, 765, 855, 285});
-    Command1 = bouton(this, "Command1", QStringLiteral("Fin"), {5880, 1485, 855, 285});
-    Text1 = boiteRapport("Text1", {7155, 630, 4815, 7980}, {.fond = bleuClair, .texte = bleuNuit});
-    Text1->setFrameShape(QFrame::NoFrame);
-    Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Text1->setAccessibleName(QStringLiteral("Réponse de l'Oracle"));
+    boutonOK = bouton(this, "Command3", QStringLiteral("OK"), {5880, 1125, 855, 285});
+    boutonTirage = bouton(this, "Command2", QStringLiteral("Tirage"), {5880, 765, 855, 285});
+    boutonFin = bouton(this, "Command1", QStringLiteral("Fin"), {5880, 1485, 855, 285});
+    reponse = boiteRapport("Text1", {7155, 630, 4815, 7980}, {.fond = bleuClair, .texte = bleuNuit});
+    reponse->setFrameShape(QFrame::NoFrame);
+    reponse->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    reponse->setAccessibleName(QStringLiteral("Réponse de l'Oracle"));
 
     decor[9] = forme(this, "Shape9", Shape::Cercle, {2400, 2295, 2775, 1815},
                      {.bordure = rouge, .epaisseur = 4, .remplissage = jaune});
@@ -60,13 +60,13 @@ void frmTriangle::construit()
                                {.fond = bleuClair, .alignement = Qt::AlignHCenter});
     QLabel* Label1 = etiquette(this, "Label1", QStringLiteral("1ère Lame"), {3240, 225, 1695, 240},
                                {.fond = bleuClair, .alignement = Qt::AlignHCenter});
-    Image[4] = controleDeLame("Image4", {2760, 4410, 1935, 3570}, 4);
-    Image[3] = controleDeLame("Image3", {4920, 4770, 1935, 3570}, 3);
-    Image[2] = controleDeLame("Image2", {600, 4815, 1935, 3570}, 2);
-    Image[1] = controleDeLame("Image1", {2760, 675, 1935, 3570}, 1);
+    lames[4] = controleDeLame("Image4", {2760, 4410, 1935, 3570}, 4);
+    lames[3] = controleDeLame("Image3", {4920, 4770, 1935, 3570}, 3);
+    lames[2] = controleDeLame("Image2", {600, 4815, 1935, 3570}, 2);
+    lames[1] = controleDeLame("Image1", {2760, 675, 1935, 3570}, 1);
     for (int k = 1; k <= 4; ++k) {
-        Image[k]->setBordure(false);
-        Image[k]->hide();
+        lames[k]->setBordure(false);
+        lames[k]->hide();
     }
     const QColor texteFenetre = palette().color(QPalette::WindowText);
     Shape* Shape2 =
@@ -78,34 +78,34 @@ void frmTriangle::construit()
     Shape* Shape5 = forme(this, "Shape5", Shape::Rectangle, {4800, 4680, 2175, 3840},
                           {.bordure = texteFenetre, .remplissage = jaune});
 
-    dispose({Command3, Command2, Command1, Text1,    decor[9], decor[6], decor[7], decor[10], decor[8],
+    dispose({boutonOK, boutonTirage, boutonFin, reponse,    decor[9], decor[6], decor[7], decor[10], decor[8],
              Label7,   Shape1,   Label6,   Label5,   Image5,   Label4,   Label3,   Label2,    Label1,
-             Image[4], Image[3], Image[2], Image[1], Shape2,   Shape3,   Shape4,   Shape5});
+             lames[4], lames[3], lames[2], lames[1], Shape2,   Shape3,   Shape4,   Shape5});
 }
 
 void frmTriangle::relie()
 {
-    setTabOrder(Command3, Command2);
-    setTabOrder(Command2, Command1);
-    setTabOrder(Command1, Text1);
+    setTabOrder(boutonOK, boutonTirage);
+    setTabOrder(boutonTirage, boutonFin);
+    setTabOrder(boutonFin, reponse);
 
-    connect(Command2, &QPushButton::clicked, this, &frmTriangle::tire);
-    connect(Command3, &QPushButton::clicked, this, &frmTriangle::ok);
-    connect(Command1, &QPushButton::clicked, this, &QWidget::close);
+    connect(boutonTirage, &QPushButton::clicked, this, &frmTriangle::tire);
+    connect(boutonOK, &QPushButton::clicked, this, &frmTriangle::ok);
+    connect(boutonFin, &QPushButton::clicked, this, &QWidget::close);
 }
 
 // The load: the deck for the mode, and the board as the mode begins it.
 void frmTriangle::charge()
 {
     seance.prepareJeu();
-    Command1->show();
-    Command3->hide();
+    boutonFin->show();
+    boutonOK->hide();
     if (seance.automatique()) {
         couvre(true);
-        Command2->show();
+        boutonTirage->show();
     } else {
         couvre(false);
-        Command2->hide();
+        boutonTirage->hide();
         tire();
     }
     affiche();
@@ -116,7 +116,7 @@ void frmTriangle::couvre(bool couvert)
     for (int i = 6; i <= 10; ++i)
         decor[i]->setVisible(couvert);
     for (int k = 1; k <= 4; ++k)
-        Image[k]->setCouverte(couvert);
+        lames[k]->setCouverte(couvert);
 }
 
 int frmTriangle::positionALaPlace(int place) const
@@ -126,9 +126,9 @@ int frmTriangle::positionALaPlace(int place) const
 
 void frmTriangle::tire()
 {
-    Command1->hide();
-    Command2->hide();
-    Command3->show();
+    boutonFin->hide();
+    boutonTirage->hide();
+    boutonOK->show();
     auto& lame = seance.lame;
     if (seance.automatique()) {
         amorceHasard();
@@ -142,8 +142,8 @@ void frmTriangle::tire()
             lame[k] = positionDeSaisie(seance.saisie[k]);
     }
     for (int k = 1; k <= 4; ++k) {
-        montreLame(Image[k], lame[k]);
-        Image[k]->show();
+        montreLame(lames[k], lame[k]);
+        lames[k]->show();
     }
 
     ecritRapport([this] { ecritReponseTriangle(seance); });
@@ -152,11 +152,11 @@ void frmTriangle::tire()
 
 void frmTriangle::ok()
 {
-    Text1->setText(QString());
+    reponse->setText(QString());
     couvre(true);
-    Command1->show();
-    Command2->setVisible(seance.automatique());
-    Command3->hide();
+    boutonFin->show();
+    boutonTirage->setVisible(seance.automatique());
+    boutonOK->hide();
 }
 
 const Tirage tirageEnTriangle = {

@@ -13,11 +13,11 @@ class frmTriangle : public FenetreTirage {
 public:
     explicit frmTriangle(std::shared_ptr<Seance> seance);
 
-    QPushButton* Command1;  // "Fin"
-    QPushButton* Command2;  // "Tirage"
-    QPushButton* Command3;  // "OK"
-    TextBox* Text1;
-    std::array<Picture*, 5> Image{};  // places 1..4
+    QPushButton* boutonFin;           // Command1, "Fin"
+    QPushButton* boutonTirage;        // Command2, "Tirage"
+    QPushButton* boutonOK;            // Command3, "OK"
+    TextBox* reponse;                 // Text1
+    std::array<Picture*, 5> lames{};  // Image1..Image4, the places 1..4
     std::array<Shape*, 11> decor{};   // Shape6..Shape10, the covered board
 
 protected:

@@ -24,35 +24,35 @@ frmVelmira::frmVelmira(std::shared_ptr<Seance> partagee)
 
 void frmVelmira::construit()
 {
-    Conseil = option(this, "Conseil", QStringLiteral("Conseils"), {9120, 1305, 1335, 195},
+    choixConseil = option(this, "Conseil", QStringLiteral("Conseils"), {9120, 1305, 1335, 195},
                      {.fond = bleuNuit, .texte = rouge});
-    Exterieur = option(this, "Exterieur", QStringLiteral("L'extérieur"), {9120, 990, 1335, 195},
+    choixExterieur = option(this, "Exterieur", QStringLiteral("L'extérieur"), {9120, 990, 1335, 195},
                        {.fond = bleuNuit, .texte = rouge});
-    Tirage =
+    choixTirage =
         option(this, "Tirage", QStringLiteral("Tirage"), {9120, 720, 1335, 195}, {.fond = bleuNuit, .texte = rouge});
-    Complement = option(this, "Complement", QStringLiteral("Complément"), {9120, 1575, 1335, 195},
+    choixComplement = option(this, "Complement", QStringLiteral("Complément"), {9120, 1575, 1335, 195},
                         {.fond = bleuNuit, .texte = rouge});
-    Analyse =
+    choixAnalyse =
         option(this, "Analyse", QStringLiteral("Analyse"), {9120, 1845, 1335, 195}, {.fond = bleuNuit, .texte = rouge});
-    Command2 = bouton(this, "Command2", QStringLiteral("Fin"), {9480, 2295, 495, 285});
-    Command1 = bouton(this, "Command1", QStringLiteral("OK"), {9480, 2295, 495, 285});
-    Text1 = boiteRapport("Text1", {6720, 2655, 5055, 6135}, {.fond = bleuClair});
-    Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    boutonFin = bouton(this, "Command2", QStringLiteral("Fin"), {9480, 2295, 495, 285});
+    boutonOK = bouton(this, "Command1", QStringLiteral("OK"), {9480, 2295, 495, 285});
+    reponse = boiteRapport("Text1", {6720, 2655, 5055, 6135}, {.fond = bleuClair});
+    reponse->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Groupe* Frame1 = groupe(this, "Frame1", QStringLiteral("Progression"), {9000, 450, 1575, 1725},
                             {.fond = bleuNuit, .texte = Qt::white});
 
-    Image[17] = logo("Image17", {4080, 5985, 1995, 1995}, true);
-    Image[16] = logo("Image16", {2280, 3195, 1995, 1995}, true);
-    Image[15] = logo("Image15", {480, 405, 1995, 1995}, true);
+    images[17] = logo("Image17", {4080, 5985, 1995, 1995}, true);
+    images[16] = logo("Image16", {2280, 3195, 1995, 1995}, true);
+    images[15] = logo("Image15", {480, 405, 1995, 1995}, true);
     QLabel* Label10 = etiquette(this, "Label10", QStringLiteral("La Coupe"), {9000, 2790, 1695, 240},
                                 {.fond = bleuNuit, .texte = vert, .alignement = Qt::AlignHCenter});
-    Image[14] = image(this, "Image14", {8280, 3060, 3075, 5295});
-    Image[14]->setBordure(true);
-    shapes[3] =
+    images[14] = image(this, "Image14", {8280, 3060, 3075, 5295});
+    images[14]->setBordure(true);
+    cachesDesBandes[3] =
         forme(this, "Shape3", Shape::Rectangle, {135, 5895, 6375, 2220}, {.bordure = bleuClair, .remplissage = bleu});
-    shapes[2] =
+    cachesDesBandes[2] =
         forme(this, "Shape2", Shape::Rectangle, {135, 3060, 6375, 2310}, {.bordure = bleuClair, .remplissage = rouge});
-    shapes[1] =
+    cachesDesBandes[1] =
         forme(this, "Shape1", Shape::Rectangle, {120, 225, 6375, 2310}, {.bordure = bleuClair, .remplissage = vert});
     QLabel* Label9 = etiquette(this, "Label9", QStringLiteral("Éditions de la Licorne"), {1200, 8460, 4455, 285},
                                {.fond = rouge, .texte = jaune, .alignement = Qt::AlignHCenter});
@@ -68,7 +68,7 @@ void frmVelmira::construit()
     QFont titre = policeTitre(13.5);
     titre.setBold(false);
     Label6->setFont(titre);
-    Label5 = etiquette(this, "Label5", QStringLiteral("Ultime précision."), {6720, 45, 1455, 240},
+    legendePrecision = etiquette(this, "Label5", QStringLiteral("Ultime précision."), {6720, 45, 1455, 240},
                        {.fond = bleuNuit, .texte = Qt::white, .alignement = Qt::AlignHCenter});
     QLabel* Label4 = etiquette(this, "Label4", QStringLiteral("Les résultats 1."), {5160, 5580, 1335, 240},
                                {.fond = bleuNuit, .texte = Qt::white, .alignement = Qt::AlignHCenter});
@@ -98,37 +98,37 @@ void frmVelmira::construit()
     }};
     for (int n = 13; n >= 1; --n) {
         const QByteArray nom = "Image" + QByteArray::number(n);
-        Image[n] = controleDeLame(nom.constData(), places[n], n);
+        images[n] = controleDeLame(nom.constData(), places[n], n);
     }
-    retiensLaPlace(14, Image[14]);
+    retiensLaPlace(14, images[14]);
     for (int bande = 1; bande <= 3; ++bande)
-        shapes[4 - bande]->setAccessibleName(QStringLiteral("Cache de la bande %1").arg(bande));
-    Text1->setAccessibleName(QStringLiteral("Analyse de la Velmira"));
+        cachesDesBandes[4 - bande]->setAccessibleName(QStringLiteral("Cache de la bande %1").arg(bande));
+    reponse->setAccessibleName(QStringLiteral("Analyse de la Velmira"));
 
-    dispose({Conseil,   Exterieur, Tirage,    Complement, Analyse,   Command2,  Command1,  Text1,
-             Frame1,    Image[17], Image[16], Image[15],  Label10,   Image[14], shapes[3], shapes[2],
-             shapes[1], Label9,    Label8,    Label7,     Label6,    Label5,    Label4,    Label3,
-             Label2,    Label1,    Image[13], Image[12],  Image[11], Image[10], Image[9],  Image[8],
-             Image[7],  Image[6],  Image[5],  Image[4],   Image[3],  Image[2],  Image[1]});
+    dispose({choixConseil,   choixExterieur, choixTirage,    choixComplement, choixAnalyse,   boutonFin,  boutonOK,  reponse,
+             Frame1,    images[17], images[16], images[15],  Label10,   images[14], cachesDesBandes[3], cachesDesBandes[2],
+             cachesDesBandes[1], Label9,    Label8,    Label7,     Label6,    legendePrecision,    Label4,    Label3,
+             Label2,    Label1,    images[13], images[12],  images[11], images[10], images[9],  images[8],
+             images[7],  images[6],  images[5],  images[4],   images[3],  images[2],  images[1]});
 }
 
 void frmVelmira::relie()
 {
-    setTabOrder(Tirage, Exterieur);
-    setTabOrder(Exterieur, Conseil);
-    setTabOrder(Conseil, Complement);
-    setTabOrder(Complement, Analyse);
-    setTabOrder(Analyse, Command2);
-    setTabOrder(Command2, Command1);
-    setTabOrder(Command1, Text1);
+    setTabOrder(choixTirage, choixExterieur);
+    setTabOrder(choixExterieur, choixConseil);
+    setTabOrder(choixConseil, choixComplement);
+    setTabOrder(choixComplement, choixAnalyse);
+    setTabOrder(choixAnalyse, boutonFin);
+    setTabOrder(boutonFin, boutonOK);
+    setTabOrder(boutonOK, reponse);
 
-    connect(Tirage, &OptionButton::selectionne, this, &frmVelmira::tire);
-    connect(Exterieur, &OptionButton::selectionne, this, &frmVelmira::exterieur);
-    connect(Conseil, &OptionButton::selectionne, this, &frmVelmira::conseil);
-    connect(Complement, &OptionButton::selectionne, this, &frmVelmira::complement);
-    connect(Analyse, &OptionButton::selectionne, this, &frmVelmira::analyse);
-    connect(Command1, &QPushButton::clicked, this, &frmVelmira::ok);
-    connect(Command2, &QPushButton::clicked, this, &QWidget::close);
+    connect(choixTirage, &OptionButton::selectionne, this, &frmVelmira::tire);
+    connect(choixExterieur, &OptionButton::selectionne, this, &frmVelmira::exterieur);
+    connect(choixConseil, &OptionButton::selectionne, this, &frmVelmira::conseil);
+    connect(choixComplement, &OptionButton::selectionne, this, &frmVelmira::complement);
+    connect(choixAnalyse, &OptionButton::selectionne, this, &frmVelmira::analyse);
+    connect(boutonOK, &QPushButton::clicked, this, &frmVelmira::ok);
+    connect(boutonFin, &QPushButton::clicked, this, &QWidget::close);
 }
 
 // The load: the deck for the mode, and the board as the mode begins it.
@@ -140,12 +140,12 @@ void frmVelmira::charge()
         cache();
         seance.coupe = tireLame();
     } else {
-        Tirage->setChecked(true);
-        Tirage->setEnabled(false);
-        Exterieur->setEnabled(false);
-        Conseil->setEnabled(false);
-        Complement->setChecked(true);
-        Analyse->setEnabled(false);
+        choixTirage->setChecked(true);
+        choixTirage->setEnabled(false);
+        choixExterieur->setEnabled(false);
+        choixConseil->setEnabled(false);
+        choixComplement->setChecked(true);
+        choixAnalyse->setEnabled(false);
         for (int bande = 1; bande <= 3; ++bande)
             couvreBande(bande, false);
         seance.coupe = positionDeSaisie(seance.saisie[14]);
@@ -153,7 +153,7 @@ void frmVelmira::charge()
     if (seance.coupe > 0)
         montreCoupe();
     if (!seance.automatique())
-        Analyse->setChecked(true);
+        choixAnalyse->setChecked(true);
     affiche();
 }
 
@@ -168,8 +168,8 @@ int frmVelmira::positionALaPlace(int place) const
 
 void frmVelmira::montreCoupe()
 {
-    montreLame(Image[14], seance.coupe);
-    Image[14]->show();
+    montreLame(images[14], seance.coupe);
+    images[14]->show();
 }
 
 // A band's cards are places 1-3, 4-6 or 7-9 and its result card 10, 11 or 12.
@@ -182,41 +182,41 @@ std::array<int, 4> frmVelmira::placesDeLaBande(int bande)
 // band 3 by Shape1 and Image15.
 void frmVelmira::couvreBande(int bande, bool couverte)
 {
-    shapes[4 - bande]->setVisible(couverte);
-    Image[18 - bande]->setVisible(couverte);
+    cachesDesBandes[4 - bande]->setVisible(couverte);
+    images[18 - bande]->setVisible(couverte);
     for (int n : placesDeLaBande(bande))
-        Image[n]->setCouverte(couverte);
+        images[n]->setCouverte(couverte);
 }
 
 void frmVelmira::montreLames(int bande)
 {
     for (int place : placesDeLaBande(bande))
-        Image[place]->show();
+        images[place]->show();
 }
 
 // Covers the board for a new reading; the cards drawn stay in the reading.
 void frmVelmira::cache()
 {
-    Command1->hide();
-    Command2->show();
+    boutonOK->hide();
+    boutonFin->show();
     for (int n = 1; n <= 13; ++n)
-        Image[n]->hide();
-    Label5->hide();
+        images[n]->hide();
+    legendePrecision->hide();
     for (int bande = 1; bande <= 3; ++bande)
         couvreBande(bande, true);
-    Tirage->setEnabled(true);
-    for (OptionButton* choix : {Exterieur, Conseil, Complement, Analyse})
+    choixTirage->setEnabled(true);
+    for (OptionButton* choix : {choixExterieur, choixConseil, choixComplement, choixAnalyse})
         choix->setEnabled(false);
-    for (OptionButton* choix : {Tirage, Exterieur, Conseil, Complement, Analyse})
+    for (OptionButton* choix : {choixTirage, choixExterieur, choixConseil, choixComplement, choixAnalyse})
         choix->setChecked(false);
-    Text1->setText(QString());
-    Text1->hide();
+    reponse->setText(QString());
+    reponse->hide();
 }
 
 void frmVelmira::tire()
 {
     couvreBande(1, false);
-    Tirage->setEnabled(false);
+    choixTirage->setEnabled(false);
     complementDuTirage = false;
     auto& lame = seance.lame;
     if (seance.automatique()) {
@@ -234,33 +234,33 @@ void frmVelmira::tire()
     // cards are not kept waiting behind cards still covered.
     for (int bande = 1; bande <= 3; ++bande)
         for (int n : placesDeLaBande(bande))
-            montreLame(Image[n], lame[n]);
+            montreLame(images[n], lame[n]);
     montreLames(1);
     if (seance.automatique())
-        Exterieur->setEnabled(true);
+        choixExterieur->setEnabled(true);
 }
 
 void frmVelmira::exterieur()
 {
     couvreBande(2, false);
     montreLames(2);
-    Exterieur->setEnabled(false);
-    Conseil->setEnabled(true);
+    choixExterieur->setEnabled(false);
+    choixConseil->setEnabled(true);
 }
 
 void frmVelmira::conseil()
 {
     couvreBande(3, false);
     montreLames(3);
-    Conseil->setEnabled(false);
-    Complement->setEnabled(true);
-    Analyse->setEnabled(true);
+    choixConseil->setEnabled(false);
+    choixComplement->setEnabled(true);
+    choixAnalyse->setEnabled(true);
 }
 
 void frmVelmira::complement()
 {
-    Label5->show();
-    Complement->setEnabled(false);
+    legendePrecision->show();
+    choixComplement->setEnabled(false);
     auto& lame = seance.lame;
     if (seance.automatique()) {
         amorceHasard();
@@ -270,25 +270,25 @@ void frmVelmira::complement()
     }
     complementDuTirage = true;
     if (lame[13] > 0)
-        montreLame(Image[13], lame[13]);
-    Image[13]->show();
+        montreLame(images[13], lame[13]);
+    images[13]->show();
 }
 
 void frmVelmira::analyse()
 {
-    Image[14]->hide();
-    Complement->setEnabled(false);
-    Command1->show();
+    images[14]->hide();
+    choixComplement->setEnabled(false);
+    boutonOK->show();
     if (!seance.automatique()) {
         for (int n = 1; n <= 13; ++n)
             seance.lame[n] = positionDeSaisie(seance.saisie[n]);
         seance.coupe = positionDeSaisie(seance.saisie[14]);
     }
     ecritRapport([this] { ecritAnalyseVelmira(seance, complementDuTirage && seance.lame[13] > 0); });
-    Text1->show();
-    Command1->show();
-    Command2->hide();
-    Analyse->setEnabled(false);
+    reponse->show();
+    boutonOK->show();
+    boutonFin->hide();
+    choixAnalyse->setEnabled(false);
 }
 
 void frmVelmira::ok()
@@ -298,9 +298,9 @@ void frmVelmira::ok()
         return;
     }
     cache();
-    Tirage->setFocus();
-    Tirage->setChecked(false);
-    Command1->hide();
+    choixTirage->setFocus();
+    choixTirage->setChecked(false);
+    boutonOK->hide();
 }
 
 const Tirage tirageDeLaVelmira = {

@@ -16,17 +16,17 @@ class frmVelmira : public FenetreTirage {
 public:
     explicit frmVelmira(std::shared_ptr<Seance> seance);
 
-    OptionButton* Tirage;
-    OptionButton* Exterieur;
-    OptionButton* Conseil;
-    OptionButton* Complement;
-    OptionButton* Analyse;
-    QPushButton* Command1;  // "OK"
-    QPushButton* Command2;  // "Fin"
-    TextBox* Text1;
-    QLabel* Label5;                    // "Ultime précision."
-    std::array<Picture*, 18> Image{};  // 1..13 places, 14 the cut card, 15..17 band covers
-    std::array<Shape*, 4> shapes{};    // Shape1..Shape3, the band covers
+    OptionButton* choixTirage;                // Tirage
+    OptionButton* choixExterieur;             // Exterieur
+    OptionButton* choixConseil;               // Conseil
+    OptionButton* choixComplement;            // Complement
+    OptionButton* choixAnalyse;               // Analyse
+    QPushButton* boutonOK;                    // Command1, "OK"
+    QPushButton* boutonFin;                   // Command2, "Fin"
+    TextBox* reponse;                         // Text1
+    QLabel* legendePrecision;                 // Label5, "Ultime précision."
+    std::array<Picture*, 18> images{};        // ImageN: 1..13 places, 14 the cut card, 15..17 band covers
+    std::array<Shape*, 4> cachesDesBandes{};  // Shape1..Shape3, the band covers
 
 protected:
     int positionALaPlace(int place) const override;

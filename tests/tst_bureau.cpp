@@ -83,30 +83,30 @@ private slots:
     {
         FAIT(ouvreLecture(tirageEnTriangle, {"7", "12", "33", "57"}));
         auto* triangle = qobject_cast<frmTriangle*>(fenetre(QStringLiteral("frmTriangle")));
-        QCOMPARE(nomAccessible(triangle->Image[1]), QStringLiteral("1ère Lame : lame 07"));
-        QCOMPARE(nomAccessible(triangle->Image[4]), QStringLiteral("4ème Lame : lame 57"));
+        QCOMPARE(nomAccessible(triangle->lames[1]), QStringLiteral("1ère Lame : lame 07"));
+        QCOMPARE(nomAccessible(triangle->lames[4]), QStringLiteral("4ème Lame : lame 57"));
         FAIT(clique(triangle, "Command3"));
-        QCOMPARE(nomAccessible(triangle->Image[1]), QStringLiteral("1ère Lame : couverte"));
+        QCOMPARE(nomAccessible(triangle->lames[1]), QStringLiteral("1ère Lame : couverte"));
         FAIT(clique(triangle, "Command1"));
         QTRY_VERIFY(!fenetre(QStringLiteral("frmTriangle")));
 
         FAIT(ouvreLecture(tirageDeLaVelmira));
         auto* velmira = qobject_cast<frmVelmira*>(fenetre(QStringLiteral("frmVelmira")));
-        QCOMPARE(nomAccessible(velmira->Image[4]), QStringLiteral("Bande 2, lame 1 : couverte"));
+        QCOMPARE(nomAccessible(velmira->images[4]), QStringLiteral("Bande 2, lame 1 : couverte"));
         FAIT(clique(velmira, "Tirage"));
-        QCOMPARE(nomAccessible(velmira->Image[10]), "Résultat 1 : lame " + seance().jeu.code[seance().lame[10]]);
-        QCOMPARE(nomAccessible(velmira->Image[11]), QStringLiteral("Résultat 2 : couverte"));
-        QCOMPARE(nomAccessible(velmira->Image[14]), "La Coupe : lame " + seance().jeu.code[seance().coupe]);
+        QCOMPARE(nomAccessible(velmira->images[10]), "Résultat 1 : lame " + seance().jeu.code[seance().lame[10]]);
+        QCOMPARE(nomAccessible(velmira->images[11]), QStringLiteral("Résultat 2 : couverte"));
+        QCOMPARE(nomAccessible(velmira->images[14]), "La Coupe : lame " + seance().jeu.code[seance().coupe]);
         FAIT(clique(velmira, "Exterieur"));
-        QCOMPARE(nomAccessible(velmira->Image[11]), "Résultat 2 : lame " + seance().jeu.code[seance().lame[11]]);
+        QCOMPARE(nomAccessible(velmira->images[11]), "Résultat 2 : lame " + seance().jeu.code[seance().lame[11]]);
         velmira->close();
         QTRY_VERIFY(!fenetre(QStringLiteral("frmVelmira")));
 
         FAIT(ouvreLecture(tirageEnCroix));
         auto* croix = qobject_cast<frmCroix*>(fenetre(QStringLiteral("frmCroix")));
-        QCOMPARE(nomAccessible(croix->ImgVelmira8), "Lame vedette : lame " + seance().jeu.code[seance().croix.places[5]]);
+        QCOMPARE(nomAccessible(croix->lameVedette), "Lame vedette : lame " + seance().jeu.code[seance().croix.places[5]]);
         FAIT(clique(croix, "Option1"));
-        QCOMPARE(nomAccessible(croix->imgVelmira[3]), "Lame du haut : lame " + seance().jeu.code[seance().croix.places[3]]);
+        QCOMPARE(nomAccessible(croix->lames[3]), "Lame du haut : lame " + seance().jeu.code[seance().croix.places[3]]);
     }
 
     void flechesDuNavigateur()
@@ -115,13 +115,13 @@ private slots:
         auto* navigateur = qobject_cast<frmDefil*>(fenetre(QStringLiteral("frmDefil")));
         navigateur->activateWindow();
         QTRY_VERIFY(navigateur->isActiveWindow());
-        QTest::keyClick(navigateur->Command1, Qt::Key_Right);
-        QCOMPARE(navigateur->Image1->fileName(), QStringLiteral("velmira02.gif"));
-        QCOMPARE(nomAccessible(navigateur->Image1), QStringLiteral("Lame présentée : lame 02"));
-        QTest::keyClick(navigateur->Command1, Qt::Key_Left);
-        QTest::keyClick(navigateur->Command1, Qt::Key_Left);
-        QCOMPARE(navigateur->Image1->fileName(), QStringLiteral("velmira57.gif"));
-        QCOMPARE(navigateur->Text1->text(), QStringLiteral("Sens général de la lame :\r\n\r\n\r\n"));
+        QTest::keyClick(navigateur->boutonSuivante, Qt::Key_Right);
+        QCOMPARE(navigateur->lame->fileName(), QStringLiteral("velmira02.gif"));
+        QCOMPARE(nomAccessible(navigateur->lame), QStringLiteral("Lame présentée : lame 02"));
+        QTest::keyClick(navigateur->boutonSuivante, Qt::Key_Left);
+        QTest::keyClick(navigateur->boutonSuivante, Qt::Key_Left);
+        QCOMPARE(navigateur->lame->fileName(), QStringLiteral("velmira57.gif"));
+        QCOMPARE(navigateur->sens->text(), QStringLiteral("Sens général de la lame :\r\n\r\n\r\n"));
     }
 
     // Escape closes a secondary window; the menu comes back where closing
@@ -178,12 +178,12 @@ private slots:
         triangle->activateWindow();
         QTRY_VERIFY(triangle->isActiveWindow());
         // "OK" of a manual triangle covers the board again and offers "Fin".
-        triangle->Command3->setFocus();
-        QTest::keyClick(triangle->Command3, Qt::Key(touche));
-        QVERIFY(triangle->Text1->text().isEmpty());
-        QVERIFY(triangle->Command1->isVisible());
-        triangle->Command1->setFocus();
-        QTest::keyClick(triangle->Command1, Qt::Key(touche));
+        triangle->boutonOK->setFocus();
+        QTest::keyClick(triangle->boutonOK, Qt::Key(touche));
+        QVERIFY(triangle->reponse->text().isEmpty());
+        QVERIFY(triangle->boutonFin->isVisible());
+        triangle->boutonFin->setFocus();
+        QTest::keyClick(triangle->boutonFin, Qt::Key(touche));
         QTRY_VERIFY(!fenetre(QStringLiteral("frmTriangle")));
         QVERIFY(menu()->isVisible());
     }
@@ -195,18 +195,18 @@ private slots:
         FAIT(ouvreLecture(tirageEnTriangle, {"5", "7", "12", "30"}));
         auto* triangle = qobject_cast<frmTriangle*>(fenetre(QStringLiteral("frmTriangle")));
         QVERIFY(triangle);
-        const QString lecture = triangle->Text1->toPlainText();
+        const QString lecture = triangle->reponse->toPlainText();
         QVERIFY(lecture.contains(QStringLiteral("Cinq.")));
         triangle->activateWindow();
         QTRY_VERIFY(triangle->isActiveWindow());
-        triangle->Text1->setFocus();
-        QVERIFY(!triangle->Text1->document()->isUndoAvailable());
-        triangle->Text1->moveCursor(QTextCursor::End);
-        QTest::keyClicks(triangle->Text1, "ma note");
-        QCOMPARE(triangle->Text1->toPlainText(), lecture + QStringLiteral("ma note"));
+        triangle->reponse->setFocus();
+        QVERIFY(!triangle->reponse->document()->isUndoAvailable());
+        triangle->reponse->moveCursor(QTextCursor::End);
+        QTest::keyClicks(triangle->reponse, "ma note");
+        QCOMPARE(triangle->reponse->toPlainText(), lecture + QStringLiteral("ma note"));
         for (int i = 0; i < 10; ++i)
-            QTest::keyClick(triangle->Text1, Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE(triangle->Text1->toPlainText(), lecture);
+            QTest::keyClick(triangle->reponse, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(triangle->reponse->toPlainText(), lecture);
     }
 
     void ordreDeTabulationDuDialogue()
@@ -216,11 +216,11 @@ private slots:
         FAIT(clique(d, "Option1"));
         d->activateWindow();
         QTRY_VERIFY(d->isActiveWindow());
-        d->Option2->setFocus();
-        QList<QWidget*> attendu = {d->Option1};
+        d->choixAutomatique->setFocus();
+        QList<QWidget*> attendu = {d->choixManuel};
         for (int i = 1; i <= 14; ++i)
-            attendu << d->txtLame[i];
-        attendu << d->Command1 << d->Option2;
+            attendu << d->cases[i];
+        attendu << d->boutonOK << d->choixAutomatique;
         for (QWidget* suivant : attendu) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), suivant);
@@ -235,8 +235,8 @@ private slots:
         auto* triangle = qobject_cast<frmTriangle*>(fenetre(QStringLiteral("frmTriangle")));
         const QString chemin = dossier->chemin() + "/ma lecture.txt";
         enregistreSous(chemin);
-        choisitDansLeMenu(triangle->Text1, QStringLiteral("Enregistrer la lecture…"));
-        QString rapport = triangle->Text1->text();
+        choisitDansLeMenu(triangle->reponse, QStringLiteral("Enregistrer la lecture…"));
+        QString rapport = triangle->reponse->text();
         rapport.replace("\r\n", "\n");
         QVERIFY(rapport.startsWith(QStringLiteral("VOICI LA REPONSE")));
         const QString enregistre = QString::fromUtf8(dossier->lisFichier("ma lecture.txt"));
@@ -260,7 +260,7 @@ private slots:
                   question = boite->text();
                   boite->button(QMessageBox::No)->click();
               });
-        choisitDansLeMenu(triangle->Text1, QStringLiteral("Enregistrer la lecture…"));
+        choisitDansLeMenu(triangle->reponse, QStringLiteral("Enregistrer la lecture…"));
         QVERIFY2(question.contains(QStringLiteral("existe déjà")), qPrintable(question));
         QCOMPARE(dossier->lisFichier("ma lecture.txt"), QByteArray("ancienne lecture"));
 
@@ -272,7 +272,7 @@ private slots:
                   propose = dialogue->directory().absolutePath();
                   dialogue->reject();
               });
-        choisitDansLeMenu(triangle->Text1, QStringLiteral("Enregistrer la lecture…"));
+        choisitDansLeMenu(triangle->reponse, QStringLiteral("Enregistrer la lecture…"));
         QCOMPARE(propose, QDir(dossier->chemin()).absolutePath());
     }
 

@@ -41,15 +41,15 @@ QStringList cartesVisibles()
 {
     QStringList vues;
     for (int i = 1; i <= 7; ++i)
-        if (croix()->imgVelmira[i]->isVisible())
-            vues << croix()->imgVelmira[i]->fileName();
+        if (croix()->lames[i]->isVisible())
+            vues << croix()->lames[i]->fileName();
     return vues;
 }
 
 bool placesCouvertes(bool couvertes)
 {
     for (int i = 1; i <= 5; ++i)
-        if (croix()->shapes[i]->isVisible() != couvertes)
+        if (croix()->caches[i]->isVisible() != couvertes)
             return false;
     return true;
 }
@@ -134,16 +134,16 @@ private slots:
         FAIT(ouvreLecture(tirageEnCroix, {"3", "9", "20", "4", "41", compl1, compl2}));
         frmCroix* f = croix();
         QVERIFY(f->isMaximized());
-        QCOMPARE(f->Text1->text(), rapport);
-        QVERIFY(f->Text1->isVisible());
+        QCOMPARE(f->reponse->text(), rapport);
+        QVERIFY(f->reponse->isVisible());
         QCOMPARE(commandes(), (QStringList{"FIN", "OK (disabled)"}));
         // FIN stands in front of the disabled OK, in the same place.
-        QCOMPARE(f->childAt(f->Command1->geometry().center()), f->Command1);
+        QCOMPARE(f->childAt(f->boutonFin->geometry().center()), f->boutonFin);
         QCOMPARE(cartesVisibles(),
                  QStringList({"velmira03.gif", "velmira09.gif", "velmira20.gif", "velmira04.gif", "velmira41.gif"}) +
                      complements);
         QVERIFY(placesCouvertes(false));
-        QVERIFY(!f->ImgVelmira8->isVisible() && !f->shapes[6]->isVisible() && !f->Text2->isVisible());
+        QVERIFY(!f->lameVedette->isVisible() && !f->caches[6]->isVisible() && !f->consignes->isVisible());
         QCOMPARE(dossier->fichiers().filter(".txt"), QStringList());
 
         QPointer<frmCroix> garde(f);
@@ -163,12 +163,12 @@ private slots:
         frmCroix* f = croix();
         // Waiting: the featured card, the placeholders, Tirage and FIN.
         QCOMPARE(seance().croix.places[5], 1);
-        QCOMPARE(f->ImgVelmira8->fileName(), QStringLiteral("velmira01.gif"));
-        QVERIFY(f->ImgVelmira8->isVisible() && f->shapes[6]->isVisible());
+        QCOMPARE(f->lameVedette->fileName(), QStringLiteral("velmira01.gif"));
+        QVERIFY(f->lameVedette->isVisible() && f->caches[6]->isVisible());
         QVERIFY(placesCouvertes(true));
         QCOMPARE(cartesVisibles(), QStringList());
-        QVERIFY(!f->Text1->isVisible());
-        QCOMPARE(f->Text2->text(), QStringLiteral("Posez mentalement votre question et\r\ncliquez sur le bouton "
+        QVERIFY(!f->reponse->isVisible());
+        QCOMPARE(f->consignes->text(), QStringLiteral("Posez mentalement votre question et\r\ncliquez sur le bouton "
                                                   "Tirage\r\nou cliquez sur Fin pour terminer."));
         QCOMPARE(commandes(), (QStringList{"FIN", "Tirage"}));
 
@@ -184,44 +184,44 @@ private slots:
         QCOMPARE(cartesVisibles(),
                  (QStringList{"velmira01.gif", "velmira57.gif", "velmira56.gif", "velmira55.gif", "velmira54.gif"}));
         QVERIFY(placesCouvertes(false));
-        QVERIFY(f->ImgVelmira8->isVisible());
-        QCOMPARE(f->ImgVelmira8->fileName(), QStringLiteral("velmira01.gif"));
-        QCOMPARE(f->Text2->text(), QStringLiteral("Demandez éventuellement 1 lame complémentaire en cliquant  sur "
+        QVERIFY(f->lameVedette->isVisible());
+        QCOMPARE(f->lameVedette->fileName(), QStringLiteral("velmira01.gif"));
+        QCOMPARE(f->consignes->text(), QStringLiteral("Demandez éventuellement 1 lame complémentaire en cliquant  sur "
                                                   "le bouton complément ou cliquez sur Analyse."));
         QCOMPARE(commandes(), (QStringList{"Analyse", "Complément"}));
 
         FAIT(clique(f, "Option2"));
         QCOMPARE(seance().croix.complement1, 6);
-        QVERIFY(!f->Option2->isChecked());
-        QCOMPARE(f->Text2->text(),
+        QVERIFY(!f->choixComplement->isChecked());
+        QCOMPARE(f->consignes->text(),
                  QStringLiteral("Demandez une autre lame complémentaire ou\r\nappuyez sur le bouton Analyse."));
         QCOMPARE(commandes(), (QStringList{"Analyse", "Complément"}));
         QCOMPARE(cartesVisibles().size(), 6);
 
         FAIT(clique(f, "Option2"));
         QCOMPARE(seance().croix.complement2, 7);
-        QCOMPARE(f->Text2->text(), QStringLiteral("Appuyez sur le bouton Analyse."));
+        QCOMPARE(f->consignes->text(), QStringLiteral("Appuyez sur le bouton Analyse."));
         QCOMPARE(commandes(), QStringList{"Analyse"});
         QCOMPARE(cartesVisibles().mid(5), (QStringList{"velmira53.gif", "velmira52.gif"}));
 
         FAIT(clique(f, "Option3"));
         QCOMPARE(commandes(), QStringList{"OK"});
-        QVERIFY(f->Text1->isVisible() && !f->Text2->isVisible());
-        QVERIFY(!f->ImgVelmira8->isVisible() && !f->shapes[6]->isVisible());
-        QVERIFY(f->Text1->text().startsWith(QStringLiteral("Gauche : \r\n\r\n\r\nDroite : ")));
-        QVERIFY(f->Text1->text().endsWith(QStringLiteral("Premier complément : \r\n\r\n\r\n"
+        QVERIFY(f->reponse->isVisible() && !f->consignes->isVisible());
+        QVERIFY(!f->lameVedette->isVisible() && !f->caches[6]->isVisible());
+        QVERIFY(f->reponse->text().startsWith(QStringLiteral("Gauche : \r\n\r\n\r\nDroite : ")));
+        QVERIFY(f->reponse->text().endsWith(QStringLiteral("Premier complément : \r\n\r\n\r\n"
                                                          "Second complément : \r\n\r\nFin de la croix. \r\n")));
-        QCOMPARE(f->Text2->text(), QStringLiteral("Posez mentalement votre question.\r\nAppuyez sur le bouton "
+        QCOMPARE(f->consignes->text(), QStringLiteral("Posez mentalement votre question.\r\nAppuyez sur le bouton "
                                                   "Tirage\r\nou cliquez sur Fin pour terminer."));
 
         FAIT(clique(f, "Command2"));
         QCOMPARE(commandes(), (QStringList{"FIN", "Tirage"}));
-        QVERIFY(!f->Text1->isVisible() && f->Text1->text().isEmpty() && f->Text2->isVisible());
+        QVERIFY(!f->reponse->isVisible() && f->reponse->text().isEmpty() && f->consignes->isVisible());
         QVERIFY(placesCouvertes(true));
         QCOMPARE(cartesVisibles(), QStringList{"velmira54.gif"});  // the old centre, behind its placeholder
         QCOMPARE(seance().croix.places[5], 9);
-        QCOMPARE(f->ImgVelmira8->fileName(), QStringLiteral("velmira50.gif"));
-        QVERIFY(f->ImgVelmira8->isVisible() && f->shapes[6]->isVisible());
+        QCOMPARE(f->lameVedette->fileName(), QStringLiteral("velmira50.gif"));
+        QVERIFY(f->lameVedette->isVisible() && f->caches[6]->isVisible());
     }
 
     void analyseJusteApresLeTirage()
@@ -238,10 +238,10 @@ private slots:
             if (deal == 0) {
                 FAIT(clique(f, "Option2"));
                 FAIT(clique(f, "Option2"));
-                QVERIFY(f->Option2->isHidden());
+                QVERIFY(f->choixComplement->isHidden());
             }
             FAIT(clique(f, "Option3"));
-            QCOMPARE(f->Text1->text().contains(QStringLiteral("complément")), deal == 0);
+            QCOMPARE(f->reponse->text().contains(QStringLiteral("complément")), deal == 0);
             FAIT(clique(f, "Command2"));
         }
     }
@@ -261,15 +261,15 @@ private slots:
         installeSuiteHasard(suiteDuJeu());
         FAIT(ouvreLecture(tirageEnCroix));
         QCOMPARE(seance().croix.places[5], 57);
-        QCOMPARE(croix()->ImgVelmira8->fileName(), QStringLiteral("velmira02.gif"));
-        QVERIFY(croix()->imgVelmira[5]->isHidden());
+        QCOMPARE(croix()->lameVedette->fileName(), QStringLiteral("velmira02.gif"));
+        QVERIFY(croix()->lames[5]->isHidden());
     }
 
     void centreCliqueApresLeTirage()
     {
         FAIT(ouvreLecture(tirageEnCroix));
         FAIT(clique(croix(), "Option1"));
-        QTest::mouseClick(croix()->imgVelmira[5], Qt::LeftButton);
+        QTest::mouseClick(croix()->lames[5], Qt::LeftButton);
         QWidget* carte = fenetre(QStringLiteral("frmCarte"));
         QVERIFY(carte && carte->isVisible());
         QCOMPARE(carte->findChild<Picture*>(QStringLiteral("Image1"))->fileName(), seance().jeu.image[seance().croix.places[5]]);
@@ -289,7 +289,7 @@ private slots:
         FAIT(ouvreLecture(tirageEnCroix));
         FAIT(clique(croix(), "Option1"));
         FAIT(clique(croix(), "Option2"));
-        QVERIFY(croix()->Option2->isVisible());
+        QVERIFY(croix()->choixComplement->isVisible());
         QCOMPARE(seance().croix.complement2, 0);
     }
 };

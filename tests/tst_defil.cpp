@@ -73,11 +73,11 @@ private slots:
         QVERIFY(f && f->isVisible());
         QVERIFY(QTest::qWaitForWindowExposed(f));
         QCOMPARE(f->windowTitle(), QStringLiteral("Les Figures de l'Oracle."));
-        QCOMPARE(f->Image1->fileName(), QStringLiteral("velmira01.gif"));
-        QCOMPARE(f->Image1->grab().toImage().pixel(100, 100), couleurDeCarte(1));
-        QCOMPARE(f->Text1->text(), entete + "Le Soleil brille. Et réchauffe. \r\n");
+        QCOMPARE(f->lame->fileName(), QStringLiteral("velmira01.gif"));
+        QCOMPARE(f->lame->grab().toImage().pixel(100, 100), couleurDeCarte(1));
+        QCOMPARE(f->sens->text(), entete + "Le Soleil brille. Et réchauffe. \r\n");
         QCOMPARE(seance().mode, ModeTirage::Manuel);
-        QCOMPARE(QApplication::focusWidget(), f->Command1);
+        QCOMPARE(QApplication::focusWidget(), f->boutonSuivante);
         QCOMPARE(dossier->fichiers(), (QStringList{"velmira01.gif", "velmira02.gif", "velmira03.gif", "velmira1.dir",
                                                    "velmira56.gif", "velmira57.gif"}));
     }
@@ -106,8 +106,8 @@ private slots:
         FAIT(choisis("Option4"));
         for (const QString& bouton : clics)
             FAIT(clique(navigateur(), bouton));
-        QCOMPARE(navigateur()->Image1->fileName(), image);
-        QCOMPARE(navigateur()->Text1->text(), texte);
+        QCOMPARE(navigateur()->lame->fileName(), image);
+        QCOMPARE(navigateur()->sens->text(), texte);
         QCOMPARE(dossier->fichiers().filter(".txt"), QStringList());
     }
 
@@ -120,7 +120,7 @@ private slots:
         QTRY_VERIFY(premier.isNull());
         QVERIFY(menu()->isVisible());
         FAIT(choisis("Option4"));
-        QCOMPARE(navigateur()->Image1->fileName(), QStringLiteral("velmira01.gif"));
+        QCOMPARE(navigateur()->lame->fileName(), QStringLiteral("velmira01.gif"));
         QCOMPARE(seance().mode, ModeTirage::Manuel);
     }
 
@@ -137,7 +137,7 @@ private slots:
     {
         FAIT(choisis("Option6"));
         FAIT(choisis("Option4"));
-        QCOMPARE(navigateur()->Text1->text(), entete + "Le Soleil brille. Et réchauffe. \r\n");
+        QCOMPARE(navigateur()->sens->text(), entete + "Le Soleil brille. Et réchauffe. \r\n");
     }
 
     // "Imprimer…" in the meaning's box puts the card's picture on paper
@@ -157,7 +157,7 @@ private slots:
                   dialogue->findChild<QLineEdit*>(QStringLiteral("filename"))->setText(pdf);
                   dialogue->accept();
               });
-        choisitDansLeMenu(f->Text1, QStringLiteral("Imprimer…"));
+        choisitDansLeMenu(f->sens, QStringLiteral("Imprimer…"));
         QFile fichier(pdf);
         QVERIFY(fichier.open(QIODevice::ReadOnly));
         const QByteArray contenu = fichier.readAll();
@@ -171,14 +171,14 @@ private slots:
         FAIT(clique("Command1"));
         FAIT(clique("Command1"));
         FAIT(clique("Command1"));  // card 4 has no picture here
-        QCOMPARE(navigateur()->Image1->fileName(), QStringLiteral("velmira04.gif"));
-        QVERIFY(navigateur()->Image1->estRemplacee());
+        QCOMPARE(navigateur()->lame->fileName(), QStringLiteral("velmira04.gif"));
+        QVERIFY(navigateur()->lame->estRemplacee());
         QWidget* message = fenetre(QStringLiteral("avertissement"));
         QVERIFY(message && message->isVisible());
         QVERIFY(message->property("text").toString().contains(QStringLiteral("velmira04.gif")));
         // The browser still pages on.
         FAIT(clique("Command1"));
-        QCOMPARE(navigateur()->Image1->fileName(), QStringLiteral("velmira05.gif"));
+        QCOMPARE(navigateur()->lame->fileName(), QStringLiteral("velmira05.gif"));
     }
 
     // The next card is read ahead while one is on show; a card file replaced
@@ -186,7 +186,7 @@ private slots:
     void lameSuivanteLueDAvance()
     {
         FAIT(choisis("Option4"));
-        QCOMPARE(navigateur()->Image1->grab().toImage().pixel(100, 100), couleurDeCarte(1));
+        QCOMPARE(navigateur()->lame->grab().toImage().pixel(100, 100), couleurDeCarte(1));
         Picture::attendsLesDecodages();  // card 2 has been read ahead
         QFile::remove(QStringLiteral("velmira02.gif"));
         QVERIFY(QFile::copy(QStringLiteral("velmira57.gif"), QStringLiteral("velmira02.gif")));
@@ -195,9 +195,9 @@ private slots:
         QVERIFY(remplacee.setFileTime(QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime));
         remplacee.close();
         FAIT(clique("Command1"));
-        QCOMPARE(navigateur()->Image1->grab().toImage().pixel(100, 100), couleurDeCarte(57));
+        QCOMPARE(navigateur()->lame->grab().toImage().pixel(100, 100), couleurDeCarte(57));
         FAIT(clique("Command1"));
-        QCOMPARE(navigateur()->Image1->grab().toImage().pixel(100, 100), couleurDeCarte(3));
+        QCOMPARE(navigateur()->lame->grab().toImage().pixel(100, 100), couleurDeCarte(3));
     }
 
     void ordreDeTabulation()
@@ -206,9 +206,9 @@ private slots:
         frmDefil* f = navigateur();
         f->activateWindow();
         QTRY_VERIFY(f->isActiveWindow());
-        QCOMPARE(QApplication::focusWidget(), f->Command1);
+        QCOMPARE(QApplication::focusWidget(), f->boutonSuivante);
         for (QWidget* suivant :
-             {(QWidget*)f->Command2, (QWidget*)f->Text1, (QWidget*)f->Command3, (QWidget*)f->Command1}) {
+             {(QWidget*)f->boutonFin, (QWidget*)f->sens, (QWidget*)f->boutonPrecedente, (QWidget*)f->boutonSuivante}) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), suivant);
         }

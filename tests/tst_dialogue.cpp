@@ -57,7 +57,7 @@ class TestDialogue : public QObject {
     {
         for (int i = 0; i < entrees.size(); ++i) {
             if (entrees[i].size() > 100)
-                dialogue()->txtLame[i + 1]->insert(entrees[i]);
+                dialogue()->cases[i + 1]->insert(entrees[i]);
             else if (!entrees[i].isEmpty())
                 FAIT(tape(dialogue(), QStringLiteral("txtLame%1").arg(i + 1), entrees[i]));
         }
@@ -96,23 +96,23 @@ private slots:
         QCOMPARE(seance().tirage, &tirageNumero(short(type)));
         QVERIFY(!menu()->isVisible());
         QCOMPARE(seance().mode, ModeTirage::Automatique);
-        QVERIFY(!d->Option1->isChecked() && !d->Option2->isChecked());
-        QCOMPARE(QApplication::focusWidget(), d->Option2);
+        QVERIFY(!d->choixManuel->isChecked() && !d->choixAutomatique->isChecked());
+        QCOMPARE(QApplication::focusWidget(), d->choixAutomatique);
         QCOMPARE(visibles(d, cases()), QStringList());
         QCOMPARE(visibles(d, etiquettes), QStringList());
-        QVERIFY(!d->Command1->isVisible());
-        QCOMPARE(d->Label3->text(), QStringLiteral("Saisie erronée, vérifiez svp..."));
+        QVERIFY(!d->boutonOK->isVisible());
+        QCOMPARE(d->erreur->text(), QStringLiteral("Saisie erronée, vérifiez svp..."));
 
         FAIT(clique(d, "Option1"));
         QCOMPARE(visibles(d, cases()), cases().mid(0, casesMontrees));
         QCOMPARE(visibles(d, etiquettes), etiquettesMontrees);
-        QVERIFY(d->Command1->isVisible());
+        QVERIFY(d->boutonOK->isVisible());
         QCOMPARE(seance().mode, ModeTirage::Manuel);
-        QCOMPARE(QApplication::focusWidget(), d->txtLame[1]);
+        QCOMPARE(QApplication::focusWidget(), d->cases[1]);
         // Choosing it again changes nothing.
         FAIT(tape(d, "txtLame1", "9"));
         FAIT(clique(d, "Option1"));
-        QCOMPARE(d->txtLame[1]->text(), QStringLiteral("9"));
+        QCOMPARE(d->cases[1]->text(), QStringLiteral("9"));
         QCOMPARE(visibles(d, cases()), cases().mid(0, casesMontrees));
     }
 
@@ -151,10 +151,10 @@ private slots:
         }
         frmWait* d = dialogue();
         QVERIFY(d && d->isVisible());
-        QVERIFY(d->Label3->isVisible());
-        QCOMPARE(QApplication::focusWidget(), d->txtLame[fautive]);
+        QVERIFY(d->erreur->isVisible());
+        QCOMPARE(QApplication::focusWidget(), d->cases[fautive]);
         for (int i = 1; i <= entrees.size(); ++i)
-            QCOMPARE(d->txtLame[i]->text(), entrees[i - 1]);
+            QCOMPARE(d->cases[i]->text(), entrees[i - 1]);
     }
 
     void refusPuisCorrection()
@@ -164,13 +164,13 @@ private slots:
         FAIT(remplis({"1", "58", "3", "4"}));
         FAIT(clique(dialogue(), "Command1"));
         frmWait* d = dialogue();
-        QVERIFY(d && d->Label3->isVisible());
-        QCOMPARE(QApplication::focusWidget(), d->txtLame[2]);
-        QCOMPARE(d->txtLame[2]->selectedText(), QStringLiteral("58"));
+        QVERIFY(d && d->erreur->isVisible());
+        QCOMPARE(QApplication::focusWidget(), d->cases[2]);
+        QCOMPARE(d->cases[2]->selectedText(), QStringLiteral("58"));
         // Typing replaces the selected entry; the error label stays until the dialog closes.
-        QTest::keyClicks(d->txtLame[2], "57");
-        QVERIFY(d->Label3->isVisible());
-        QTest::keyClick(d->txtLame[2], Qt::Key_Return);
+        QTest::keyClicks(d->cases[2], "57");
+        QVERIFY(d->erreur->isVisible());
+        QTest::keyClick(d->cases[2], Qt::Key_Return);
         QTRY_VERIFY(!dialogue());
         QVERIFY(fenetre(QStringLiteral("frmTriangle")));
         QCOMPARE(seance().saisie[2], QStringLiteral("57"));
@@ -211,15 +211,15 @@ private slots:
         FAIT(remplis(entrees));
         FAIT(clique(dialogue(), "Command1"));
         frmWait* d = dialogue();
-        QVERIFY(d && d->isVisible() && d->Label3->isVisible());
-        QCOMPARE(QApplication::focusWidget(), d->txtLame[fautive]);
-        QCOMPARE(d->txtLame[fautive]->toolTip(), attendu);
-        QCOMPARE(d->txtLame[fautive]->accessibleDescription(), attendu);
+        QVERIFY(d && d->isVisible() && d->erreur->isVisible());
+        QCOMPARE(QApplication::focusWidget(), d->cases[fautive]);
+        QCOMPARE(d->cases[fautive]->toolTip(), attendu);
+        QCOMPARE(d->cases[fautive]->accessibleDescription(), attendu);
         QVERIFY(!fenetre(QStringLiteral("frmTriangle")) && !fenetre(QStringLiteral("frmCroix")) &&
                 !fenetre(QStringLiteral("frmVelmira")));
         // Mended, the reading opens.
-        QTest::keyClicks(d->txtLame[fautive], "50");
-        QTest::keyClick(d->txtLame[fautive], Qt::Key_Return);
+        QTest::keyClicks(d->cases[fautive], "50");
+        QTest::keyClick(d->cases[fautive], Qt::Key_Return);
         QTRY_VERIFY(!dialogue());
         QCOMPARE(seance().saisie[fautive], QStringLiteral("50"));
     }
@@ -251,19 +251,19 @@ private slots:
             for (int i = 1; i <= (type == 1 ? 4 : type == 2 ? 7 : 14); ++i)
                 entrees << (i <= (type == 1 ? 4 : type == 2 ? 5 : 13) ? QString::number(i) : QString());
             entrees[boite - 1] = entree;
-            QLineEdit* cible = dialogue()->txtLame[boite];
+            QLineEdit* cible = dialogue()->cases[boite];
             cible->setMaxLength(100000);
             FAIT(remplis(entrees));
             const QString tape = cible->text();
             FAIT(clique(dialogue(), "Command1"));
             frmWait* d = dialogue();
             const QByteArray ou = QStringLiteral("spread %1, box %2").arg(type).arg(boite).toUtf8();
-            QVERIFY2(d && d->Label3->isVisible(), ou);
-            QVERIFY2(QApplication::focusWidget() == d->txtLame[boite], ou);
-            QCOMPARE(d->txtLame[boite]->text(), tape);
-            QCOMPARE(d->txtLame[boite]->toolTip(), attendu);
-            QCOMPARE(d->txtLame[boite]->accessibleDescription(), attendu);
-            QCOMPARE(d->txtLame[1]->text(), QStringLiteral("1"));
+            QVERIFY2(d && d->erreur->isVisible(), ou);
+            QVERIFY2(QApplication::focusWidget() == d->cases[boite], ou);
+            QCOMPARE(d->cases[boite]->text(), tape);
+            QCOMPARE(d->cases[boite]->toolTip(), attendu);
+            QCOMPARE(d->cases[boite]->accessibleDescription(), attendu);
+            QCOMPARE(d->cases[1]->text(), QStringLiteral("1"));
             QVERIFY(!fenetre(QStringLiteral("frmTriangle")) && !fenetre(QStringLiteral("frmCroix")) &&
                     !fenetre(QStringLiteral("frmVelmira")));
             remetAZero();
@@ -294,9 +294,9 @@ private slots:
         FAIT(ouvre(type));
         FAIT(clique(dialogue(), "Option1"));
         for (int i = 1; i <= places.size(); ++i) {
-            QVERIFY(dialogue()->txtLame[i]->isVisible());
-            QCOMPARE(dialogue()->txtLame[i]->toolTip(), places[i - 1]);
-            QCOMPARE(dialogue()->txtLame[i]->accessibleDescription(), places[i - 1]);
+            QVERIFY(dialogue()->cases[i]->isVisible());
+            QCOMPARE(dialogue()->cases[i]->toolTip(), places[i - 1]);
+            QCOMPARE(dialogue()->cases[i]->accessibleDescription(), places[i - 1]);
         }
     }
 

@@ -203,11 +203,11 @@ private slots:
         FAIT(clique(menu(), "Option4"));
         auto* navigateur = qobject_cast<frmDefil*>(fenetre(QStringLiteral("frmDefil")));
         QVERIFY(navigateur);
-        QCOMPARE(nomAccessible(navigateur->Image1), QStringLiteral("Lame présentée : La Porte (01)"));
-        QVERIFY2(navigateur->Text1->text().startsWith(QStringLiteral("Sens général de la lame :\r\n\r\nLa Porte ")),
-                 qPrintable(navigateur->Text1->text()));
+        QCOMPARE(nomAccessible(navigateur->lame), QStringLiteral("Lame présentée : La Porte (01)"));
+        QVERIFY2(navigateur->sens->text().startsWith(QStringLiteral("Sens général de la lame :\r\n\r\nLa Porte ")),
+                 qPrintable(navigateur->sens->text()));
         FAIT(clique(navigateur, "Command1"));
-        QCOMPARE(nomAccessible(navigateur->Image1), QStringLiteral("Lame présentée : L'Aube (02)"));
+        QCOMPARE(nomAccessible(navigateur->lame), QStringLiteral("Lame présentée : L'Aube (02)"));
         QCOMPARE(carteNommee(7), QStringLiteral("La Clé (07)"));
         remetAZero();
         // A deck without a names list keeps the numbers.

@@ -106,17 +106,17 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(carte));
         QCOMPARE(carte->windowTitle(), QStringLiteral("Cliquer pour fermer"));
         QVERIFY(!(carte->windowFlags() & (Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint)));
-        QCOMPARE(carte->Image1->fileName(), QStringLiteral("velmira09.gif"));
-        QCOMPARE(carte->Image1->grab().toImage().pixel(100, 100), couleurDeCarte(9));
+        QCOMPARE(carte->lame->fileName(), QStringLiteral("velmira09.gif"));
+        QCOMPARE(carte->lame->grab().toImage().pixel(100, 100), couleurDeCarte(9));
 
-        QTest::mouseClick(carte->Image1, Qt::LeftButton);
+        QTest::mouseClick(carte->lame, Qt::LeftButton);
         QTRY_VERIFY(!carte->isVisible());
         // The next card comes up in the same window.
         montreCarte(jeu, 4);
         QCOMPARE(fenetreCarte(), carte);
         QVERIFY(QTest::qWaitForWindowExposed(carte));
-        QCOMPARE(carte->Image1->fileName(), QStringLiteral("velmira04.gif"));
-        QCOMPARE(carte->Image1->grab().toImage().pixel(100, 100), couleurDeCarte(4));
+        QCOMPARE(carte->lame->fileName(), QStringLiteral("velmira04.gif"));
+        QCOMPARE(carte->lame->grab().toImage().pixel(100, 100), couleurDeCarte(4));
     }
 
     void survitASonOuvreur()

@@ -203,17 +203,17 @@ private slots:
     {
         FAIT(ouvreLecture(tirageEnTriangle, {"5", "7", "12", "30"}));
         auto* triangle = qobject_cast<frmTriangle*>(fenetre(QStringLiteral("frmTriangle")));
-        garde(triangle->Text1, QStringLiteral("Mon métier ?"), QStringLiteral("À revoir\nen mars"));
+        garde(triangle->reponse, QStringLiteral("Mon métier ?"), QStringLiteral("À revoir\nen mars"));
         triangle->close();
         FAIT(ouvreLecture(tirageEnCroix, {"1", "2", "3", "4", "5", "6"}));
         auto* croix = qobject_cast<frmCroix*>(fenetre(QStringLiteral("frmCroix")));
-        const QString rapportCroix = croix->Text1->text();
+        const QString rapportCroix = croix->reponse->text();
         QVERIFY(!rapportCroix.isEmpty());
         // Nothing is asked or kept when the user gives up.
         quand([] { return fenetreDeType<QDialog>("garderLecture"); },
               [] { fenetreDeType<QDialog>("garderLecture")->reject(); });
-        choisitDansLeMenu(croix->Text1, QStringLiteral("Garder dans le journal…"));
-        garde(croix->Text1, QStringLiteral("Amour"));
+        choisitDansLeMenu(croix->reponse, QStringLiteral("Garder dans le journal…"));
+        garde(croix->reponse, QStringLiteral("Amour"));
         croix->close();
 
         frmJournal* journal = ouvreLeJournalDesLectures();
@@ -274,8 +274,8 @@ private slots:
     {
         FAIT(ouvreLecture(tirageEnTriangle, {"5", "7", "12", "30"}));
         auto* triangle = qobject_cast<frmTriangle*>(fenetre(QStringLiteral("frmTriangle")));
-        garde(triangle->Text1, QStringLiteral("Première"));
-        garde(triangle->Text1, QStringLiteral("Seconde"), QStringLiteral("déjà noté"));
+        garde(triangle->reponse, QStringLiteral("Première"));
+        garde(triangle->reponse, QStringLiteral("Seconde"), QStringLiteral("déjà noté"));
         triangle->close();
 
         frmJournal* journal = ouvreLeJournalDesLectures();
@@ -344,15 +344,15 @@ private slots:
                       entrees << (action->isSeparator() ? QStringLiteral("—") : action->text());
                   menu->close();
               });
-        QContextMenuEvent clic(QContextMenuEvent::Mouse, QPoint(20, 20), triangle->Text1->mapToGlobal(QPoint(20, 20)));
-        QApplication::sendEvent(triangle->Text1->viewport(), &clic);
+        QContextMenuEvent clic(QContextMenuEvent::Mouse, QPoint(20, 20), triangle->reponse->mapToGlobal(QPoint(20, 20)));
+        QApplication::sendEvent(triangle->reponse->viewport(), &clic);
         QTRY_VERIFY(!entrees.isEmpty());
         QCOMPARE(entrees.mid(0, 4),
                  (QStringList{"Enregistrer la lecture…", "Garder dans le journal…", "Imprimer…", "—"}));
         QVERIFY2(entrees.size() > 6, qPrintable(entrees.join(u'|')));
 
-        auto* garder = triangle->Text1->findChild<QAction*>(QStringLiteral("garderLecture"));
-        garde(triangle->Text1, QStringLiteral("Une fois"));
+        auto* garder = triangle->reponse->findChild<QAction*>(QStringLiteral("garderLecture"));
+        garde(triangle->reponse, QStringLiteral("Une fois"));
         QCOMPARE(garder->text(), QStringLiteral("Gardée dans le journal ✓"));
         auto* mot = triangle->findChild<QLabel*>(QStringLiteral("annonce"));
         QVERIFY(mot && mot->isVisible());
@@ -364,7 +364,7 @@ private slots:
                   demande = true;
                   fenetreDeType<QMessageBox>("dejaGardee")->button(QMessageBox::No)->click();
               });
-        choisitDansLeMenu(triangle->Text1, QStringLiteral("Gardée dans le journal ✓"));
+        choisitDansLeMenu(triangle->reponse, QStringLiteral("Gardée dans le journal ✓"));
         QTRY_VERIFY(demande);
         QVERIFY(!fenetreDeType<QDialog>("garderLecture"));
         // Another reading in the box: the command is back to its first word.
@@ -385,7 +385,7 @@ private slots:
         QCOMPARE(journal->nombre->text(), QStringLiteral("Aucune lecture"));
         FAIT(ouvreLecture(tirageEnTriangle, {"5", "7", "12", "30"}));
         auto* triangle = qobject_cast<frmTriangle*>(fenetre(QStringLiteral("frmTriangle")));
-        garde(triangle->Text1, QStringLiteral("Pendant ce temps"));
+        garde(triangle->reponse, QStringLiteral("Pendant ce temps"));
         journal->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(journal));
         QCOMPARE(journal->nombre->text(), QStringLiteral("1 lecture"));
@@ -606,7 +606,7 @@ private slots:
     {
         FAIT(ouvreLecture(tirageEnTriangle, {"5", "7", "12", "30"}));
         auto* triangle = qobject_cast<frmTriangle*>(fenetre(QStringLiteral("frmTriangle")));
-        garde(triangle->Text1, QStringLiteral("Une"));
+        garde(triangle->reponse, QStringLiteral("Une"));
         triangle->close();
         QPointer<frmJournal> journal = ouvreLeJournalDesLectures();
         QVERIFY(journal);
@@ -747,7 +747,7 @@ private slots:
         QFETCH(QString, cause);
         FAIT(ouvreLecture(tirageEnTriangle, {"5", "7", "12", "30"}));
         auto* triangle = qobject_cast<frmTriangle*>(fenetre(QStringLiteral("frmTriangle")));
-        garde(triangle->Text1, QStringLiteral("Avant"));
+        garde(triangle->reponse, QStringLiteral("Avant"));
         const QString dossierDuJournal = QFileInfo(cheminDuJournal()).absolutePath();
         QString texte;
         repond("erreurJournal", QMessageBox::Ok, &texte);
@@ -755,14 +755,14 @@ private slots:
             const DroitsProvisoires lectureSeule(dossierDuJournal, QFile::ReadOwner | QFile::ExeOwner);
             QVERIFY(lectureSeule.faits());
             SansPasseDroit droits;
-            garde(triangle->Text1, QStringLiteral("Pendant"));
+            garde(triangle->reponse, QStringLiteral("Pendant"));
         } else if (obstacle == "occupe") {
             {
                 QSqlDatabase autre = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("autre"));
                 autre.setDatabaseName(cheminDuJournal());
                 QVERIFY(autre.open());
                 QVERIFY(QSqlQuery(autre).exec(QStringLiteral("BEGIN EXCLUSIVE")));
-                garde(triangle->Text1, QStringLiteral("Pendant"));
+                garde(triangle->reponse, QStringLiteral("Pendant"));
                 QVERIFY(QSqlQuery(autre).exec(QStringLiteral("ROLLBACK")));
                 autre.close();
             }
@@ -770,7 +770,7 @@ private slots:
         } else {
             const DisquePleinProvisoire plein(QFileInfo(cheminDuJournal()).size());
             QVERIFY(plein.faite());
-            garde(triangle->Text1, QStringLiteral("Pendant"), QString(20000, u'n'));
+            garde(triangle->reponse, QStringLiteral("Pendant"), QString(20000, u'n'));
         }
         QVERIFY2(texte.startsWith(QStringLiteral("La lecture n'a pas pu être gardée dans le journal (« %1 »)")
                                       .arg(QDir::toNativeSeparators(cheminDuJournal()))),
@@ -785,7 +785,7 @@ private slots:
         QCOMPARE(questions, QStringList{"Avant"});
         QVERIFY(journalDesLectures().avis().isEmpty());
         // With room again, the next one is kept.
-        garde(triangle->Text1, QStringLiteral("Après"));
+        garde(triangle->reponse, QStringLiteral("Après"));
         QCOMPARE(journalDesLectures().entrees()->size(), 2);
     }
 };

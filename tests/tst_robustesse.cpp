@@ -204,8 +204,8 @@ private slots:
         FAIT(clique(menu(), "Option4"));
         auto* navigateur = qobject_cast<frmDefil*>(fenetre(QStringLiteral("frmDefil")));
         QVERIFY(navigateur);
-        QCOMPARE(navigateur->Image1->estRemplacee(), remplacant);
-        QCOMPARE(navigateur->Text1->text(), QStringLiteral("Sens général de la lame :\r\n\r\nUn. \r\n"));
+        QCOMPARE(navigateur->lame->estRemplacee(), remplacant);
+        QCOMPARE(navigateur->sens->text(), QStringLiteral("Sens général de la lame :\r\n\r\nUn. \r\n"));
         if (remplacant) {
             QVERIFY2(message().contains(QStringLiteral("« velmira01.gif » est absente ou illisible")),
                      qPrintable(message()));
@@ -215,8 +215,8 @@ private slots:
         }
         // The browser pages on, and the damaged file is left as it was.
         FAIT(clique(navigateur, "Command1"));
-        QCOMPARE(navigateur->Image1->fileName(), QStringLiteral("velmira02.gif"));
-        QVERIFY(!navigateur->Image1->estRemplacee());
+        QCOMPARE(navigateur->lame->fileName(), QStringLiteral("velmira02.gif"));
+        QVERIFY(!navigateur->lame->estRemplacee());
         QCOMPARE(QFileInfo(nom).isDir(), genre == "dossier");
         // Whatever a picture was, the program still ends at "Fin".
         FAIT(clique(navigateur, "Command2"));
@@ -461,8 +461,8 @@ private slots:
         FAIT(clique(menu(), "Option4"));
         QVERIFY(message().contains(QStringLiteral("« velmira1.dir » est introuvable")));
         auto* navigateur = qobject_cast<frmDefil*>(fenetre(QStringLiteral("frmDefil")));
-        QVERIFY(navigateur->Image1->estRemplacee());
-        QCOMPARE(navigateur->Text1->text(), QStringLiteral("Sens général de la lame :\r\n\r\n\r\n"));
+        QVERIFY(navigateur->lame->estRemplacee());
+        QCOMPARE(navigateur->sens->text(), QStringLiteral("Sens général de la lame :\r\n\r\n\r\n"));
         QCOMPARE(nombreDeMessages(), 2);  // the database, then the pictures
     }
 

@@ -41,7 +41,7 @@ QStringList images()
 {
     QStringList noms;
     for (int k = 1; k <= 4; ++k)
-        noms << triangle()->Image[k]->fileName();
+        noms << triangle()->lames[k]->fileName();
     return noms;
 }
 
@@ -87,7 +87,7 @@ private slots:
         QCOMPARE(boutonsVisibles(), QStringList{"OK"});
         QVERIFY(!plateauCouvert());
         QCOMPARE(images(), (QStringList{"velmira05.gif", "velmira12.gif", "velmira08.gif", "velmira57.gif"}));
-        QCOMPARE(triangle()->Text1->text(),
+        QCOMPARE(triangle()->reponse->text(),
                  QStringLiteral("VOICI LA REPONSE DE L'ORACLE DE LA VELMIRA.\r\n"
                                 "\r\n"
                                 "Première lame, les forces en présence, l'objet de la question :\r\n"
@@ -109,7 +109,7 @@ private slots:
 
         FAIT(clique(triangle(), "Command3"));
         QCOMPARE(boutonsVisibles(), QStringList{"Fin"});
-        QCOMPARE(triangle()->Text1->text(), QString());
+        QCOMPARE(triangle()->reponse->text(), QString());
         QVERIFY(plateauCouvert());
 
         QPointer<frmTriangle> f = triangle();
@@ -129,8 +129,8 @@ private slots:
         QCOMPARE(boutonsVisibles(), (QStringList{"Tirage", "Fin"}));
         QVERIFY(plateauCouvert());
         for (int k = 1; k <= 4; ++k)
-            QVERIFY(triangle()->Image[k]->isHidden());
-        QCOMPARE(triangle()->Text1->text(), QString());
+            QVERIFY(triangle()->lames[k]->isHidden());
+        QCOMPARE(triangle()->reponse->text(), QString());
         const auto deck = seance().jeu.ordre;
 
         FAIT(clique(triangle(), "Command2"));
@@ -138,14 +138,14 @@ private slots:
         QCOMPARE(images(), (QStringList{"velmira01.gif", "velmira02.gif", "velmira03.gif", "velmira04.gif"}));
         QCOMPARE(boutonsVisibles(), QStringList{"OK"});
         QVERIFY(!plateauCouvert());
-        QVERIFY(triangle()->Text1->text().startsWith(
+        QVERIFY(triangle()->reponse->text().startsWith(
             QStringLiteral("VOICI LA REPONSE DE L'ORACLE DE LA VELMIRA.\r\n\r\nPremière lame")));
 
         FAIT(clique(triangle(), "Command3"));
-        QCOMPARE(triangle()->Text1->text(), QString());
+        QCOMPARE(triangle()->reponse->text(), QString());
         QVERIFY(plateauCouvert());
         for (int k = 1; k <= 4; ++k)
-            QVERIFY(triangle()->Image[k]->isVisible());  // loaded, behind the cover
+            QVERIFY(triangle()->lames[k]->isVisible());  // loaded, behind the cover
         QCOMPARE(images(), (QStringList{"velmira01.gif", "velmira02.gif", "velmira03.gif", "velmira04.gif"}));
         QCOMPARE(boutonsVisibles(), (QStringList{"Tirage", "Fin"}));
 
@@ -154,7 +154,7 @@ private slots:
         QCOMPARE(seance().jeu.ordre, deck);
         QCOMPARE((std::array<int, 4>{seance().lame[1], seance().lame[2], seance().lame[3], seance().lame[4]}), (std::array<int, 4>{54, 53, 52, 51}));
         QCOMPARE(images(), (QStringList{"velmira05.gif", "velmira06.gif", "velmira07.gif", "velmira08.gif"}));
-        QCOMPARE(triangle()->Text1->text().count(QStringLiteral("VOICI")), 1);
+        QCOMPARE(triangle()->reponse->text().count(QStringLiteral("VOICI")), 1);
     }
 
     void lamesDistinctesDeLHorloge()
@@ -174,10 +174,10 @@ private slots:
     void carteAgrandie()
     {
         FAIT(ouvreLecture(tirageEnTriangle, {"5", "12", "7", "57"}));
-        QTest::mouseClick(triangle()->Image[2], Qt::LeftButton);
+        QTest::mouseClick(triangle()->lames[2], Qt::LeftButton);
         auto* carte = qobject_cast<frmCarte*>(fenetre(QStringLiteral("frmCarte")));
         QVERIFY(carte && carte->isVisible());
-        QCOMPARE(carte->Image1->fileName(), QStringLiteral("velmira12.gif"));
+        QCOMPARE(carte->lame->fileName(), QStringLiteral("velmira12.gif"));
         // The card window outlives the spread.
         FAIT(clique(triangle(), "Command3"));
         FAIT(clique(triangle(), "Command1"));

@@ -94,25 +94,25 @@ Etat etat()
     Etat e{};
     for (int bande = 1; bande <= 3; ++bande) {
         // Band 1 is covered by Shape3 and Image17, band 3 by Shape1 and Image15.
-        const bool rectangle = f->shapes[4 - bande]->isVisible();
-        const bool logo = f->Image[18 - bande]->isVisible();
+        const bool rectangle = f->cachesDesBandes[4 - bande]->isVisible();
+        const bool logo = f->images[18 - bande]->isVisible();
         if (rectangle != logo)
             qWarning("band %d half covered", bande);
         if (rectangle)
             e.couvertures << bande;
     }
     for (int n = 1; n <= 13; ++n)
-        if (f->Image[n]->isVisible())
+        if (f->images[n]->isVisible())
             e.cartes << n;
-    e.coupe = f->Image[14]->isVisible();
-    e.ultime = f->Label5->isVisible();
-    for (OptionButton* o : {f->Tirage, f->Exterieur, f->Conseil, f->Complement, f->Analyse})
+    e.coupe = f->images[14]->isVisible();
+    e.ultime = f->legendePrecision->isVisible();
+    for (OptionButton* o : {f->choixTirage, f->choixExterieur, f->choixConseil, f->choixComplement, f->choixAnalyse})
         if (o->isEnabled())
             e.options << o->text();
-    for (QPushButton* b : {f->Command2, f->Command1})
+    for (QPushButton* b : {f->boutonFin, f->boutonOK})
         if (b->isVisible())
             e.boutons << b->text();
-    e.analyse = f->Text1->isVisible();
+    e.analyse = f->reponse->isVisible();
     return e;
 }
 
@@ -163,16 +163,16 @@ private slots:
         FAIT(ouvreLecture(tirageDeLaVelmira, {"7", "9", "3", "4", "8", "6", "13", "1", "2", "10", "11", "12", "5", coupeSaisie}));
         frmVelmira* f = velmira();
         QVERIFY(f->isMaximized());
-        QCOMPARE(f->Text1->text(), rapport);
+        QCOMPARE(f->reponse->text(), rapport);
         VERIFIE_ETAT((Etat{{}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}, false, true, {}, {"OK"}, true}));
-        QVERIFY(f->Analyse->isChecked());
-        QCOMPARE(f->Image[1]->fileName(), QStringLiteral("velmira07.gif"));
-        QCOMPARE(f->Image[7]->fileName(), QStringLiteral("velmira13.gif"));
-        QCOMPARE(f->Image[13]->fileName(), QStringLiteral("velmira05.gif"));
+        QVERIFY(f->choixAnalyse->isChecked());
+        QCOMPARE(f->images[1]->fileName(), QStringLiteral("velmira07.gif"));
+        QCOMPARE(f->images[7]->fileName(), QStringLiteral("velmira13.gif"));
+        QCOMPARE(f->images[13]->fileName(), QStringLiteral("velmira05.gif"));
         QCOMPARE(dossier->fichiers().filter(".txt"), QStringList());
 
         // A click on a card shows the card typed for that place.
-        QTest::mouseClick(f->Image[11], Qt::LeftButton);
+        QTest::mouseClick(f->images[11], Qt::LeftButton);
         QCOMPARE(fenetre(QStringLiteral("frmCarte"))->findChild<Picture*>("Image1")->fileName(),
                  QStringLiteral("velmira11.gif"));
 
@@ -193,7 +193,7 @@ private slots:
         const auto deck = seance().jeu.ordre;
         const QStringList progression = {"Tirage"};
         VERIFIE_ETAT((Etat{{1, 2, 3}, {}, true, false, progression, {"Fin"}, false}));
-        QCOMPARE(f->Image[14]->fileName(), QStringLiteral("velmira01.gif"));  // cut card drawn at load
+        QCOMPARE(f->images[14]->fileName(), QStringLiteral("velmira01.gif"));  // cut card drawn at load
 
         const QList<double> tirages = {v(20), v(3),  v(3), v(1), v(1), v(3),  v(2),  v(4),  v(4),
                                        v(5),  v(6),  v(7), v(8), v(9), v(10), v(11), v(12),  // the deal
@@ -202,9 +202,9 @@ private slots:
         FAIT(clique(f, "Tirage"));
         QCOMPARE(seance().coupe, 20);
         QCOMPARE(QList<int>(seance().lame.begin() + 1, seance().lame.begin() + 13), (QList<int>{3, 1, 2, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
-        QCOMPARE(f->Image[14]->fileName(), QStringLiteral("velmira39.gif"));  // a new cut card
-        QCOMPARE(f->Image[2]->fileName(), QStringLiteral("velmira01.gif"));
-        QCOMPARE(f->Image[1]->fileName(), QStringLiteral("velmira56.gif"));
+        QCOMPARE(f->images[14]->fileName(), QStringLiteral("velmira39.gif"));  // a new cut card
+        QCOMPARE(f->images[2]->fileName(), QStringLiteral("velmira01.gif"));
+        QCOMPARE(f->images[1]->fileName(), QStringLiteral("velmira56.gif"));
         VERIFIE_ETAT((Etat{{2, 3}, {1, 2, 3, 10}, true, false, {"L'extérieur"}, {"Fin"}, false}));
 
         FAIT(clique(f, "Exterieur"));
@@ -217,14 +217,14 @@ private slots:
         VERIFIE_ETAT((Etat{{}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}, true, true, {"Analyse"}, {"Fin"}, false}));
         FAIT(clique(f, "Analyse"));
         VERIFIE_ETAT((Etat{{}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}, false, true, {}, {"OK"}, true}));
-        QVERIFY(f->Text1->text().startsWith(QStringLiteral("Analyse. \r\nLa coupe : \r\n")));
-        QVERIFY(f->Text1->text().contains(QStringLiteral("\r\nPrécision : \r\n")));
+        QVERIFY(f->reponse->text().startsWith(QStringLiteral("Analyse. \r\nLa coupe : \r\n")));
+        QVERIFY(f->reponse->text().contains(QStringLiteral("\r\nPrécision : \r\n")));
 
         FAIT(clique(f, "Command1"));
         VERIFIE_ETAT((Etat{{1, 2, 3}, {}, false, false, progression, {"Fin"}, false}));
-        QVERIFY(f->Text1->text().isEmpty());
-        QCOMPARE(QApplication::focusWidget(), f->Tirage);
-        QVERIFY(!f->Tirage->isChecked());
+        QVERIFY(f->reponse->text().isEmpty());
+        QCOMPARE(QApplication::focusWidget(), f->choixTirage);
+        QVERIFY(!f->choixTirage->isChecked());
 
         // A second reading from the same deck, analysed without a complement:
         // the earlier reading's complementary card is not written.
@@ -233,11 +233,11 @@ private slots:
         FAIT(clique(f, "Exterieur"));
         FAIT(clique(f, "Conseil"));
         FAIT(clique(f, "Analyse"));
-        QVERIFY(!f->Complement->isEnabled());
+        QVERIFY(!f->choixComplement->isEnabled());
         QCOMPARE(seance().lame[13], 20);
         // (The cards drawn here have no texts in this database: each result
         // line is empty.)
-        QVERIFY(f->Text1->text().endsWith(QStringLiteral("Résultats : \r\n\r\n\r\n\r\n\r\nFin. \r\n")));
+        QVERIFY(f->reponse->text().endsWith(QStringLiteral("Résultats : \r\n\r\n\r\n\r\n\r\nFin. \r\n")));
     }
 
     void douzePlacesDistinctesDeLHorloge()
