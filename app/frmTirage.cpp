@@ -8,9 +8,9 @@
 #include "lectures/frmJournal.h"
 #include "spreads/FenetreTirage.h"
 #include "spreads/tirages.h"
-#include "tirages/seance.h"
 #include "texts/cles.h"
 #include "texts/rapport.h"
+#include "tirages/seance.h"
 #include "ui/Groupe.h"
 #include "ui/OptionButton.h"
 #include "ui/Picture.h"
@@ -49,7 +49,7 @@ frmTirage::frmTirage() : enCours(std::make_shared<Seance>())
         choixDesTirages.append(choix);
     }
     cadreDesTirages = groupe(this, "Frame1", QStringLiteral("Votre choix"), {270, 495, 2160, 1455},
-                    {.fond = bleuNuit, .texte = Qt::white});
+                             {.fond = bleuNuit, .texte = Qt::white});
     cadreDesTextes = groupe(this, "Frame2", QString(), {270, 1890, 2160, 1815}, {.fond = bleuNuit, .texte = Qt::white});
     cadreDesTextes->setAccessibleName(QStringLiteral("Textes et lames"));
     logo = image(this, "Image1", {2745, 405, 3915, 3960});

@@ -51,26 +51,27 @@ frmWait::frmWait(std::shared_ptr<Seance> enCours)
         cases[i]->setAccessibleName(QStringLiteral("Case %1").arg(i));
     }
     boutonOK = bouton(this, "Command1", QStringLiteral("OK"), {600, 4455, 375, 285});
-    choixAutomatique = option(this, "Option2", QStringLiteral("Tirage automatique"), {240, 585, 1695, 195}, {.fond = blanc});
+    choixAutomatique =
+        option(this, "Option2", QStringLiteral("Tirage automatique"), {240, 585, 1695, 195}, {.fond = blanc});
     choixManuel = option(this, "Option1", QStringLiteral("Tirage Manuel"), {240, 900, 1695, 195}, {.fond = blanc});
     Groupe* Frame1 = groupe(this, "Frame1", QStringLiteral("Votre Choix"), {120, 315, 1935, 915},
                             {.fond = blanc, .texte = Qt::black});
     legendeComplement2 = etiquette(this, "Label8", QStringLiteral("Compl2"), {120, 3600, 615, 240}, {.fond = blanc});
     legendeComplement1 = etiquette(this, "Label7", QStringLiteral("Compl1"), {1080, 3105, 615, 195}, {.fond = blanc});
     legendeCoupe = etiquette(this, "Label6", QStringLiteral("Coupe"), {960, 4140, 615, 195},
-                       {.fond = blanc, .alignement = Qt::AlignHCenter});
+                             {.fond = blanc, .alignement = Qt::AlignHCenter});
     legendeComplement = etiquette(this, "Label5", QStringLiteral("Compl."), {120, 4140, 615, 195}, {.fond = blanc});
     titre = etiquette(this, "Label4", QStringLiteral("L'Oracle de la Velmira"), {1920, 0, 3015, 375},
-                       {.fond = blanc, .texte = rouge});
+                      {.fond = blanc, .texte = rouge});
     titre->setFont(policeTitre(14.25));
     erreur = etiquette(this, "Label3", QStringLiteral("Saisie erronée, vérifiez svp..."), {0, 1260, 2175, 195},
                        {.fond = rouge});
     // The label starts at the window's edge, where its border runs.
     erreur->setIndent(4);
     consigne = etiquette(this, "Label2", QStringLiteral("Saisir les N° de Gauche à droite du haut vers le bas."),
-                       {120, 1485, 1335, 825}, {.fond = blanc, .alignement = Qt::AlignHCenter, .aLaLigne = true});
+                         {120, 1485, 1335, 825}, {.fond = blanc, .alignement = Qt::AlignHCenter, .aLaLigne = true});
     patientez = etiquette(this, "Label1", QStringLiteral("Patientez... la Licorne travaille pour vous..."),
-                       {2280, 1395, 1305, 1125}, {.alignement = Qt::AlignHCenter, .aLaLigne = true});
+                          {2280, 1395, 1305, 1125}, {.alignement = Qt::AlignHCenter, .aLaLigne = true});
     // The chancery stand-in spaces its lines wider than the design's script:
     // at 12 points this text wraps into four lines, one more than the label
     // holds; at 10.5 points it takes three.
@@ -79,10 +80,11 @@ frmWait::frmWait(std::shared_ptr<Seance> enCours)
     Image1->setDessin(QStringLiteral(":/art/licorne.svg"));
     Image1->setAccessibleName(QStringLiteral("La Licorne"));
 
-    empile({cases[14], cases[13], boutonOK,   cases[1], cases[12], cases[11], cases[10],
-            cases[9],  cases[8],  cases[7], cases[6], cases[5],  cases[4],  cases[3],
-            cases[2],  choixAutomatique,     choixManuel,    Frame1,     legendeComplement2,      legendeComplement1,      legendeCoupe,
-            legendeComplement,      titre,      erreur,     consigne,     patientez,      Image1});
+    empile({cases[14],          cases[13],          boutonOK,     cases[1],          cases[12],   cases[11],
+            cases[10],          cases[9],           cases[8],     cases[7],          cases[6],    cases[5],
+            cases[4],           cases[3],           cases[2],     choixAutomatique,  choixManuel, Frame1,
+            legendeComplement2, legendeComplement1, legendeCoupe, legendeComplement, titre,       erreur,
+            consigne,           patientez,          Image1});
     setTabOrder(choixAutomatique, choixManuel);
     setTabOrder(choixManuel, cases[1]);
     for (int i = 1; i < 14; ++i)

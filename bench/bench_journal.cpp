@@ -6,11 +6,11 @@
 // Run from anywhere: velmira-bench-journal DEMO_DIR
 
 #include "bench/mesure.h"
-#include "spreads/frmVelmira.h"
-#include "tirages/seance.h"
+#include "journal/journal.h"
 #include "lectures/exportJournal.h"
 #include "lectures/frmJournal.h"
-#include "journal/journal.h"
+#include "spreads/frmVelmira.h"
+#include "tirages/seance.h"
 #include "ui/Picture.h"
 
 #include <QApplication>

@@ -68,8 +68,10 @@ frmDefil::frmDefil(std::shared_ptr<Seance> enCours) : seance(std::move(enCours))
     });
     connect(boutonFin, &QPushButton::clicked, this, &QWidget::close);
     // The arrow keys page like the buttons (a text box being edited keeps them).
-    connect(new QShortcut(QKeySequence(Qt::Key_Right), this), &QShortcut::activated, boutonSuivante, &QPushButton::click);
-    connect(new QShortcut(QKeySequence(Qt::Key_Left), this), &QShortcut::activated, boutonPrecedente, &QPushButton::click);
+    connect(new QShortcut(QKeySequence(Qt::Key_Right), this), &QShortcut::activated, boutonSuivante,
+            &QPushButton::click);
+    connect(new QShortcut(QKeySequence(Qt::Key_Left), this), &QShortcut::activated, boutonPrecedente,
+            &QPushButton::click);
 
     seance->mode = ModeTirage::Manuel;
     seance->prepareJeu();

@@ -1,6 +1,5 @@
 #include "deck/jeu.h"
 
-
 #include <algorithm>
 #include <chrono>
 #include <cmath>

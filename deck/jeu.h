@@ -11,7 +11,6 @@
 
 constexpr int nombreDeLames = 57;
 
-
 // A deck position is 1..57; anything else designates no card.
 constexpr bool estPosition(int position)
 {

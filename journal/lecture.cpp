@@ -24,13 +24,12 @@ QString dateDeLecture(const QDateTime& quand)
 QString enTeteDeLecture(const Lecture& lecture, const Tirage& tirage)
 {
     QString texte = QStringLiteral("L'Oracle de la Velmira, lecture du %1\n").arg(dateDeLecture(lecture.quand));
-    texte += QStringLiteral("%1, %2\n")
-                 .arg(tirage.nom, lecture.modeTirage == short(ModeTirage::Automatique)
-                                                           ? QStringLiteral("tirage automatique")
-                                                           : QStringLiteral("tirage manuel"));
+    texte +=
+        QStringLiteral("%1, %2\n")
+            .arg(tirage.nom, lecture.modeTirage == short(ModeTirage::Automatique) ? QStringLiteral("tirage automatique")
+                                                                                  : QStringLiteral("tirage manuel"));
     for (const LameDeLecture& posee : lecture.lames)
-        texte +=
-            QStringLiteral("%1 : %2\n").arg(nomDeLaPlace(tirage, posee.place), carteNommee(posee.carte));
+        texte += QStringLiteral("%1 : %2\n").arg(nomDeLaPlace(tirage, posee.place), carteNommee(posee.carte));
     return texte;
 }
 

@@ -46,7 +46,9 @@ void exporteLeJournal(QWidget* parent)
     int faites = 0;
     bool ecrite = true;
     const bool complet = journal.parcourt([&](const Lecture& lecture) {
-        const QByteArray texte = ((faites > 0 ? separation : QString()) + lectureEnTexte(lecture, tirageNumero(lecture.typeTirage))).toUtf8();
+        const QByteArray texte =
+            ((faites > 0 ? separation : QString()) + lectureEnTexte(lecture, tirageNumero(lecture.typeTirage)))
+                .toUtf8();
         if (fichier.write(texte) != texte.size()) {
             ecrite = false;
             return false;

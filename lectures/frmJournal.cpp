@@ -2,11 +2,11 @@
 
 #include "deck/figures.h"
 #include "deck/jeu.h"
-#include "spreads/tirages.h"
+#include "journal/journal.h"
 #include "lectures/ModeleDuJournal.h"
 #include "lectures/exportJournal.h"
 #include "lectures/garderLecture.h"
-#include "journal/journal.h"
+#include "spreads/tirages.h"
 #include "ui/Picture.h"
 #include "ui/TextBox.h"
 #include "ui/enregistrement.h"
@@ -241,6 +241,7 @@ void frmJournal::montreLames()
 {
     qDeleteAll(lames->findChildren<Picture*>(Qt::FindDirectChildrenOnly));
     auto* grille = static_cast<QGridLayout*>(lames->layout());
+    const Tirage& tirage = tirageNumero(lecture.typeTirage);
     for (qsizetype n = 0; n < lecture.lames.size(); ++n) {
         const LameDeLecture& lame = lecture.lames[n];
         auto* image = new Picture(lames);
@@ -248,9 +249,8 @@ void frmJournal::montreLames()
         image->setFixedSize(tailleDeLame);
         image->setEtiree(true);
         image->setBordure(true);
-        image->setLieu(nomDeLaPlace(tirageNumero(lecture.typeTirage), lame.place));
-        image->setToolTip(
-            QStringLiteral("%1 : %2").arg(nomDeLaPlace(tirageNumero(lecture.typeTirage), lame.place), carteNommee(lame.carte)));
+        image->setLieu(nomDeLaPlace(tirage, lame.place));
+        image->setToolTip(QStringLiteral("%1 : %2").arg(nomDeLaPlace(tirage, lame.place), carteNommee(lame.carte)));
         const QString code = codeDeLame(lame.carte);
         image->chargeImage(imageDeLame(code), code);
         grille->addWidget(image, int(n / lamesParRangee), int(n % lamesParRangee));

@@ -59,7 +59,8 @@ std::unique_ptr<QTextDocument> documentDeLecture(const Lecture& lecture)
     QTextCursor curseur(document.get());
     QTextCharFormat titre;
     titre.setFontWeight(QFont::Bold);
-    const QStringList lignes = enTeteDeLecture(lecture, tirageNumero(lecture.typeTirage)).split(u'\n', Qt::SkipEmptyParts);
+    const QStringList lignes =
+        enTeteDeLecture(lecture, tirageNumero(lecture.typeTirage)).split(u'\n', Qt::SkipEmptyParts);
     for (qsizetype n = 0; n < lignes.size(); ++n) {
         if (n > 0)
             curseur.insertBlock();

@@ -15,10 +15,7 @@
 
 FenetreTirage::FenetreTirage(const Tirage& etale, std::shared_ptr<Seance> partagee, const char* nom,
                              const QString& legende, const QColor& couleurFond, QSize dessin)
-    : QWidget(nullptr, Qt::FramelessWindowHint),
-      tirage(etale),
-      seance(*partagee),
-      partage(std::move(partagee)),
+    : QWidget(nullptr, Qt::FramelessWindowHint), tirage(etale), seance(*partagee), partage(std::move(partagee)),
       planche(new Planche(this, dessin))
 {
     sansEntreeDeTache(this);
@@ -64,7 +61,8 @@ Picture* FenetreTirage::controleDeLame(const char* nom, Twips dessin, int place)
     carte->setEtiree(true);
     carte->setBordure(true);
     carte->setCursor(Qt::PointingHandCursor);
-    connect(carte, &Picture::clicked, this, [this, place, carte] { montreCarte(seance.jeu, positionALaPlace(place), carte); });
+    connect(carte, &Picture::clicked, this,
+            [this, place, carte] { montreCarte(seance.jeu, positionALaPlace(place), carte); });
     return carte;
 }
 

@@ -42,7 +42,7 @@ void frmCroix::construit()
     choixAnalyse =
         option(this, "Option3", QStringLiteral("Analyse"), {3840, 1710, 1215, 240}, {.fond = bleuNuit, .texte = vert});
     choixComplement = option(this, "Option2", QStringLiteral("Complément"), {3840, 1440, 1215, 240},
-                     {.fond = bleuNuit, .texte = vert});
+                             {.fond = bleuNuit, .texte = vert});
     choixTirage =
         option(this, "Option1", QStringLiteral("Tirage"), {3840, 1170, 1215, 240}, {.fond = bleuNuit, .texte = vert});
     consignes = boiteTexte(this, "Text2", {3240, 450, 3015, 735}, {.fond = bleuNuit, .texte = lavande});
@@ -89,10 +89,9 @@ void frmCroix::construit()
     caches[6] = forme(this, "Shape6", Shape::Rectangle, {6480, 1665, 3375, 5505},
                       {.bordure = grisClair, .epaisseur = 7, .remplissage = rouge});
 
-    dispose({boutonFin,      choixAnalyse,       choixComplement,       choixTirage,       consignes,         boutonOK,      reponse,
-             Label3,        lameVedette,   caches[5],     caches[4],     caches[3],     caches[2],     caches[1],
-             Label2,        Image1,        Label1,        lames[7], lames[2], lames[6], lames[5],
-             lames[4], lames[3], lames[1], caches[6]});
+    dispose({boutonFin, choixAnalyse, choixComplement, choixTirage, consignes, boutonOK, reponse,  Label3, lameVedette,
+             caches[5], caches[4],    caches[3],       caches[2],   caches[1], Label2,   Image1,   Label1, lames[7],
+             lames[2],  lames[6],     lames[5],        lames[4],    lames[3],  lames[1], caches[6]});
 }
 
 void frmCroix::relie()

@@ -78,9 +78,9 @@ void frmTriangle::construit()
     Shape* Shape5 = forme(this, "Shape5", Shape::Rectangle, {4800, 4680, 2175, 3840},
                           {.bordure = texteFenetre, .remplissage = jaune});
 
-    dispose({boutonOK, boutonTirage, boutonFin, reponse,    decor[9], decor[6], decor[7], decor[10], decor[8],
-             Label7,   Shape1,   Label6,   Label5,   Image5,   Label4,   Label3,   Label2,    Label1,
-             lames[4], lames[3], lames[2], lames[1], Shape2,   Shape3,   Shape4,   Shape5});
+    dispose({boutonOK, boutonTirage, boutonFin, reponse,  decor[9], decor[6], decor[7], decor[10], decor[8],
+             Label7,   Shape1,       Label6,    Label5,   Image5,   Label4,   Label3,   Label2,    Label1,
+             lames[4], lames[3],     lames[2],  lames[1], Shape2,   Shape3,   Shape4,   Shape5});
 }
 
 void frmTriangle::relie()

@@ -25,13 +25,13 @@ frmVelmira::frmVelmira(std::shared_ptr<Seance> partagee)
 void frmVelmira::construit()
 {
     choixConseil = option(this, "Conseil", QStringLiteral("Conseils"), {9120, 1305, 1335, 195},
-                     {.fond = bleuNuit, .texte = rouge});
+                          {.fond = bleuNuit, .texte = rouge});
     choixExterieur = option(this, "Exterieur", QStringLiteral("L'extérieur"), {9120, 990, 1335, 195},
-                       {.fond = bleuNuit, .texte = rouge});
+                            {.fond = bleuNuit, .texte = rouge});
     choixTirage =
         option(this, "Tirage", QStringLiteral("Tirage"), {9120, 720, 1335, 195}, {.fond = bleuNuit, .texte = rouge});
     choixComplement = option(this, "Complement", QStringLiteral("Complément"), {9120, 1575, 1335, 195},
-                        {.fond = bleuNuit, .texte = rouge});
+                             {.fond = bleuNuit, .texte = rouge});
     choixAnalyse =
         option(this, "Analyse", QStringLiteral("Analyse"), {9120, 1845, 1335, 195}, {.fond = bleuNuit, .texte = rouge});
     boutonFin = bouton(this, "Command2", QStringLiteral("Fin"), {9480, 2295, 495, 285});
@@ -69,7 +69,7 @@ void frmVelmira::construit()
     titre.setBold(false);
     Label6->setFont(titre);
     legendePrecision = etiquette(this, "Label5", QStringLiteral("Ultime précision."), {6720, 45, 1455, 240},
-                       {.fond = bleuNuit, .texte = Qt::white, .alignement = Qt::AlignHCenter});
+                                 {.fond = bleuNuit, .texte = Qt::white, .alignement = Qt::AlignHCenter});
     QLabel* Label4 = etiquette(this, "Label4", QStringLiteral("Les résultats 1."), {5160, 5580, 1335, 240},
                                {.fond = bleuNuit, .texte = Qt::white, .alignement = Qt::AlignHCenter});
     QLabel* Label3 =
@@ -105,11 +105,45 @@ void frmVelmira::construit()
         cachesDesBandes[4 - bande]->setAccessibleName(QStringLiteral("Cache de la bande %1").arg(bande));
     reponse->setAccessibleName(QStringLiteral("Analyse de la Velmira"));
 
-    dispose({choixConseil,   choixExterieur, choixTirage,    choixComplement, choixAnalyse,   boutonFin,  boutonOK,  reponse,
-             Frame1,    images[17], images[16], images[15],  Label10,   images[14], cachesDesBandes[3], cachesDesBandes[2],
-             cachesDesBandes[1], Label9,    Label8,    Label7,     Label6,    legendePrecision,    Label4,    Label3,
-             Label2,    Label1,    images[13], images[12],  images[11], images[10], images[9],  images[8],
-             images[7],  images[6],  images[5],  images[4],   images[3],  images[2],  images[1]});
+    dispose({choixConseil,
+             choixExterieur,
+             choixTirage,
+             choixComplement,
+             choixAnalyse,
+             boutonFin,
+             boutonOK,
+             reponse,
+             Frame1,
+             images[17],
+             images[16],
+             images[15],
+             Label10,
+             images[14],
+             cachesDesBandes[3],
+             cachesDesBandes[2],
+             cachesDesBandes[1],
+             Label9,
+             Label8,
+             Label7,
+             Label6,
+             legendePrecision,
+             Label4,
+             Label3,
+             Label2,
+             Label1,
+             images[13],
+             images[12],
+             images[11],
+             images[10],
+             images[9],
+             images[8],
+             images[7],
+             images[6],
+             images[5],
+             images[4],
+             images[3],
+             images[2],
+             images[1]});
 }
 
 void frmVelmira::relie()

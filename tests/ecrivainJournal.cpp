@@ -4,8 +4,8 @@
 //
 //   ecrivain_journal CHEMIN NOMBRE PREFIXE
 
-#include "tirages/seance.h"
 #include "journal/journal.h"
+#include "tirages/seance.h"
 
 #include <QCoreApplication>
 #include <cstdio>

@@ -6,13 +6,13 @@
 // at 100 dpi.
 
 #include "deck/jeu.h"
-#include "tirages/seance.h"
-#include "spreads/frmTriangle.h"
-#include "spreads/frmCroix.h"
-#include "spreads/frmVelmira.h"
 #include "spreads/FenetreTirage.h"
+#include "spreads/frmCroix.h"
+#include "spreads/frmTriangle.h"
+#include "spreads/frmVelmira.h"
 #include "spreads/tirages.h"
 #include "tests/fixture.h"
+#include "tirages/seance.h"
 #include "ui/Groupe.h"
 #include "ui/OptionButton.h"
 #include "ui/TextBox.h"

@@ -3,16 +3,16 @@
 
 #include "app/frmWait.h"
 #include "app/mainVelmira.h"
-#include "browser/frmDefil.h"
 #include "browser/frmCarte.h"
+#include "browser/frmDefil.h"
 #include "deck/jeu.h"
-#include "tirages/seance.h"
 #include "lectures/impression.h"
 #include "spreads/frmCroix.h"
 #include "spreads/frmTriangle.h"
 #include "spreads/frmVelmira.h"
 #include "spreads/tirages.h"
 #include "tests/fixture.h"
+#include "tirages/seance.h"
 #include "ui/OptionButton.h"
 #include "ui/Picture.h"
 #include "ui/TextBox.h"
@@ -22,10 +22,10 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QPointer>
 #include <QTest>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -104,7 +104,8 @@ private slots:
 
         FAIT(ouvreLecture(tirageEnCroix));
         auto* croix = qobject_cast<frmCroix*>(fenetre(QStringLiteral("frmCroix")));
-        QCOMPARE(nomAccessible(croix->lameVedette), "Lame vedette : lame " + seance().jeu.code[seance().croix.places[5]]);
+        QCOMPARE(nomAccessible(croix->lameVedette),
+                 "Lame vedette : lame " + seance().jeu.code[seance().croix.places[5]]);
         FAIT(clique(croix, "Option1"));
         QCOMPARE(nomAccessible(croix->lames[3]), "Lame du haut : lame " + seance().jeu.code[seance().croix.places[3]]);
     }

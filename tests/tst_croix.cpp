@@ -2,9 +2,9 @@
 
 #include "app/mainVelmira.h"
 #include "deck/jeu.h"
-#include "tirages/seance.h"
 #include "spreads/frmCroix.h"
 #include "tests/fixture.h"
+#include "tirages/seance.h"
 #include "ui/OptionButton.h"
 #include "ui/Picture.h"
 #include "ui/TextBox.h"
@@ -169,7 +169,7 @@ private slots:
         QCOMPARE(cartesVisibles(), QStringList());
         QVERIFY(!f->reponse->isVisible());
         QCOMPARE(f->consignes->text(), QStringLiteral("Posez mentalement votre question et\r\ncliquez sur le bouton "
-                                                  "Tirage\r\nou cliquez sur Fin pour terminer."));
+                                                      "Tirage\r\nou cliquez sur Fin pour terminer."));
         QCOMPARE(commandes(), (QStringList{"FIN", "Tirage"}));
 
         // Draws full of repeats: every place, then each complement, differs.
@@ -178,8 +178,8 @@ private slots:
                              v(6), v(1), v(7),                                            // second complement
                              v(2), v(3), v(9)});                                          // featured after OK
         FAIT(clique(f, "Option1"));
-        QCOMPARE((std::array<int, 5>{seance().croix.places[1], seance().croix.places[2], seance().croix.places[3], seance().croix.places[4],
-                                     seance().croix.places[5]}),
+        QCOMPARE((std::array<int, 5>{seance().croix.places[1], seance().croix.places[2], seance().croix.places[3],
+                                     seance().croix.places[4], seance().croix.places[5]}),
                  (std::array<int, 5>{1, 2, 3, 4, 5}));
         QCOMPARE(cartesVisibles(),
                  (QStringList{"velmira01.gif", "velmira57.gif", "velmira56.gif", "velmira55.gif", "velmira54.gif"}));
@@ -187,7 +187,7 @@ private slots:
         QVERIFY(f->lameVedette->isVisible());
         QCOMPARE(f->lameVedette->fileName(), QStringLiteral("velmira01.gif"));
         QCOMPARE(f->consignes->text(), QStringLiteral("Demandez éventuellement 1 lame complémentaire en cliquant  sur "
-                                                  "le bouton complément ou cliquez sur Analyse."));
+                                                      "le bouton complément ou cliquez sur Analyse."));
         QCOMPARE(commandes(), (QStringList{"Analyse", "Complément"}));
 
         FAIT(clique(f, "Option2"));
@@ -210,9 +210,9 @@ private slots:
         QVERIFY(!f->lameVedette->isVisible() && !f->caches[6]->isVisible());
         QVERIFY(f->reponse->text().startsWith(QStringLiteral("Gauche : \r\n\r\n\r\nDroite : ")));
         QVERIFY(f->reponse->text().endsWith(QStringLiteral("Premier complément : \r\n\r\n\r\n"
-                                                         "Second complément : \r\n\r\nFin de la croix. \r\n")));
+                                                           "Second complément : \r\n\r\nFin de la croix. \r\n")));
         QCOMPARE(f->consignes->text(), QStringLiteral("Posez mentalement votre question.\r\nAppuyez sur le bouton "
-                                                  "Tirage\r\nou cliquez sur Fin pour terminer."));
+                                                      "Tirage\r\nou cliquez sur Fin pour terminer."));
 
         FAIT(clique(f, "Command2"));
         QCOMPARE(commandes(), (QStringList{"FIN", "Tirage"}));
@@ -272,7 +272,8 @@ private slots:
         QTest::mouseClick(croix()->lames[5], Qt::LeftButton);
         QWidget* carte = fenetre(QStringLiteral("frmCarte"));
         QVERIFY(carte && carte->isVisible());
-        QCOMPARE(carte->findChild<Picture*>(QStringLiteral("Image1"))->fileName(), seance().jeu.image[seance().croix.places[5]]);
+        QCOMPARE(carte->findChild<Picture*>(QStringLiteral("Image1"))->fileName(),
+                 seance().jeu.image[seance().croix.places[5]]);
     }
 
     void fermetureParAilleurs()

@@ -2,8 +2,8 @@
 
 #include "app/mainVelmira.h"
 #include "browser/frmDefil.h"
-#include "tirages/seance.h"
 #include "tests/fixture.h"
+#include "tirages/seance.h"
 #include "ui/Picture.h"
 #include "ui/TextBox.h"
 

@@ -2,9 +2,9 @@
 
 #include "app/frmWait.h"
 #include "app/mainVelmira.h"
-#include "tirages/seance.h"
 #include "spreads/tirages.h"
 #include "tests/fixture.h"
+#include "tirages/seance.h"
 #include "ui/OptionButton.h"
 
 #include <QLabel>

@@ -3,8 +3,8 @@
 #include "app/mainVelmira.h"
 #include "browser/frmCarte.h"
 #include "deck/jeu.h"
-#include "tirages/seance.h"
 #include "tests/fixture.h"
+#include "tirages/seance.h"
 #include "ui/Picture.h"
 
 #include <QTest>

@@ -3,12 +3,12 @@
 // version, two copies of the program writing at once, a copy killed in the
 // middle of a write, damaged files and failed writes.
 
-#include "tirages/seance.h"
-#include "lectures/frmJournal.h"
 #include "journal/journal.h"
+#include "lectures/frmJournal.h"
 #include "spreads/frmCroix.h"
 #include "spreads/frmTriangle.h"
 #include "tests/fixture.h"
+#include "tirages/seance.h"
 #include "ui/Picture.h"
 #include "ui/TextBox.h"
 
@@ -344,7 +344,8 @@ private slots:
                       entrees << (action->isSeparator() ? QStringLiteral("—") : action->text());
                   menu->close();
               });
-        QContextMenuEvent clic(QContextMenuEvent::Mouse, QPoint(20, 20), triangle->reponse->mapToGlobal(QPoint(20, 20)));
+        QContextMenuEvent clic(QContextMenuEvent::Mouse, QPoint(20, 20),
+                               triangle->reponse->mapToGlobal(QPoint(20, 20)));
         QApplication::sendEvent(triangle->reponse->viewport(), &clic);
         QTRY_VERIFY(!entrees.isEmpty());
         QCOMPARE(entrees.mid(0, 4),

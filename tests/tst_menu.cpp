@@ -4,8 +4,8 @@
 #include "app/mainVelmira.h"
 #include "browser/frmCarte.h"
 #include "deck/jeu.h"
-#include "tirages/seance.h"
 #include "tests/fixture.h"
+#include "tirages/seance.h"
 #include "ui/TextBox.h"
 
 #include <QApplication>

@@ -3,9 +3,9 @@
 #include "app/mainVelmira.h"
 #include "browser/frmCarte.h"
 #include "deck/jeu.h"
-#include "tirages/seance.h"
 #include "spreads/frmTriangle.h"
 #include "tests/fixture.h"
+#include "tirages/seance.h"
 #include "ui/Picture.h"
 #include "ui/TextBox.h"
 
@@ -134,7 +134,8 @@ private slots:
         const auto deck = seance().jeu.ordre;
 
         FAIT(clique(triangle(), "Command2"));
-        QCOMPARE((std::array<int, 4>{seance().lame[1], seance().lame[2], seance().lame[3], seance().lame[4]}), (std::array<int, 4>{1, 57, 56, 55}));
+        QCOMPARE((std::array<int, 4>{seance().lame[1], seance().lame[2], seance().lame[3], seance().lame[4]}),
+                 (std::array<int, 4>{1, 57, 56, 55}));
         QCOMPARE(images(), (QStringList{"velmira01.gif", "velmira02.gif", "velmira03.gif", "velmira04.gif"}));
         QCOMPARE(boutonsVisibles(), QStringList{"OK"});
         QVERIFY(!plateauCouvert());
@@ -152,7 +153,8 @@ private slots:
         // The second deal draws from the deck built at load.
         FAIT(clique(triangle(), "Command2"));
         QCOMPARE(seance().jeu.ordre, deck);
-        QCOMPARE((std::array<int, 4>{seance().lame[1], seance().lame[2], seance().lame[3], seance().lame[4]}), (std::array<int, 4>{54, 53, 52, 51}));
+        QCOMPARE((std::array<int, 4>{seance().lame[1], seance().lame[2], seance().lame[3], seance().lame[4]}),
+                 (std::array<int, 4>{54, 53, 52, 51}));
         QCOMPARE(images(), (QStringList{"velmira05.gif", "velmira06.gif", "velmira07.gif", "velmira08.gif"}));
         QCOMPARE(triangle()->reponse->text().count(QStringLiteral("VOICI")), 1);
     }

@@ -2,9 +2,9 @@
 
 #include "app/mainVelmira.h"
 #include "deck/jeu.h"
-#include "tirages/seance.h"
 #include "spreads/frmVelmira.h"
 #include "tests/fixture.h"
+#include "tirages/seance.h"
 #include "ui/OptionButton.h"
 #include "ui/Picture.h"
 #include "ui/TextBox.h"
@@ -160,7 +160,8 @@ private slots:
     {
         QFETCH(QString, coupeSaisie);
         QFETCH(QString, rapport);
-        FAIT(ouvreLecture(tirageDeLaVelmira, {"7", "9", "3", "4", "8", "6", "13", "1", "2", "10", "11", "12", "5", coupeSaisie}));
+        FAIT(ouvreLecture(tirageDeLaVelmira,
+                          {"7", "9", "3", "4", "8", "6", "13", "1", "2", "10", "11", "12", "5", coupeSaisie}));
         frmVelmira* f = velmira();
         QVERIFY(f->isMaximized());
         QCOMPARE(f->reponse->text(), rapport);
@@ -201,7 +202,8 @@ private slots:
         installeSuiteHasard(tirages);
         FAIT(clique(f, "Tirage"));
         QCOMPARE(seance().coupe, 20);
-        QCOMPARE(QList<int>(seance().lame.begin() + 1, seance().lame.begin() + 13), (QList<int>{3, 1, 2, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
+        QCOMPARE(QList<int>(seance().lame.begin() + 1, seance().lame.begin() + 13),
+                 (QList<int>{3, 1, 2, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
         QCOMPARE(f->images[14]->fileName(), QStringLiteral("velmira39.gif"));  // a new cut card
         QCOMPARE(f->images[2]->fileName(), QStringLiteral("velmira01.gif"));
         QCOMPARE(f->images[1]->fileName(), QStringLiteral("velmira56.gif"));

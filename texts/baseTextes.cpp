@@ -1,11 +1,11 @@
 #include "texts/baseTextes.h"
 
+#include "texts/avis.h"
 #include "texts/cles.h"
 #include "texts/controleBase.h"
 #include "texts/fichierOrdinaire.h"
 #include "texts/ligneTexte.h"
 #include "texts/rapport.h"
-#include "texts/avis.h"
 
 #include <QDir>
 #include <QFile>
@@ -67,17 +67,17 @@ void imprimeEnregistrement(QByteArray texte, bool uneLigneParEnregistrement)
 void signaleBaseEndommagee(const QString& nomFichier, const QString& defaut)
 {
     avertis(QStringLiteral("base endommagée"),
-                   QStringLiteral("Le fichier de textes « %1 » paraît endommagé dans le dossier « %2 », ou ce n'est "
-                                  "pas une base de textes de l'Oracle : %3.\nDes textes peuvent manquer.")
-                       .arg(nomFichier, QDir::toNativeSeparators(QDir::currentPath()), defaut));
+            QStringLiteral("Le fichier de textes « %1 » paraît endommagé dans le dossier « %2 », ou ce n'est "
+                           "pas une base de textes de l'Oracle : %3.\nDes textes peuvent manquer.")
+                .arg(nomFichier, QDir::toNativeSeparators(QDir::currentPath()), defaut));
 }
 
 void signaleBaseIllisible(const QString& nomFichier, const QString& probleme)
 {
     const QString dossier = QDir::toNativeSeparators(QDir::currentPath());
     avertis(QStringLiteral("base"), QStringLiteral("Le fichier de textes « %1 » %2 dans le dossier « %3 ».\n"
-                                                          "Les textes de l'Oracle ne pourront pas être affichés.")
-                                               .arg(nomFichier, probleme, dossier));
+                                                   "Les textes de l'Oracle ne pourront pas être affichés.")
+                                        .arg(nomFichier, probleme, dossier));
 }
 
 // A record the search can trust to point the way: a possible line number,
