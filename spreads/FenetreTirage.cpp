@@ -45,7 +45,7 @@ Lecture FenetreTirage::lecture() const
     l.typeTirage = tirage.numero;
     l.modeTirage = short(seance.mode);
     l.dossier = QDir::currentPath();
-    l.rapport = rapport ? rapport->text() : QString();
+    l.rapport = reponse ? reponse->text() : QString();
     for (const auto& [place, image] : images) {
         const int position = positionALaPlace(place);
         if (estPosition(position))
@@ -84,14 +84,14 @@ Picture* FenetreTirage::logo(const char* nom, Twips place, bool bordure)
 
 TextBox* FenetreTirage::boiteRapport(const char* nom, Twips place, const Apparence& apparence)
 {
-    rapport = boiteTexte(this, nom, place, apparence);
-    offreLaLecture(rapport, [this] { return lecture(); });
-    return rapport;
+    reponse = boiteTexte(this, nom, place, apparence);
+    offreLaLecture(reponse, [this] { return lecture(); });
+    return reponse;
 }
 
 void FenetreTirage::afficheLeRapport()
 {
-    afficheRapport(tirage.rapport, rapport);
+    afficheRapport(tirage.rapport, reponse);
 }
 
 void FenetreTirage::montreLame(Picture* image, int position)

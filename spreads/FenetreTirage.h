@@ -16,6 +16,7 @@
 
 class Picture;
 class Planche;
+class QPushButton;
 class TextBox;
 
 class FenetreTirage : public QWidget {
@@ -27,6 +28,12 @@ public:
     // The reading on the board now: the card at each place, the report as
     // shown, where each card lies on the board.
     Lecture lecture() const;
+
+    // What every spread has: its end button, its OK button and the box of
+    // its answer, made by each spread in its own place on its board.
+    QPushButton* boutonFin = nullptr;
+    QPushButton* boutonOK = nullptr;
+    TextBox* reponse = nullptr;
 
 signals:
     // The window is closing, by its end button or the window manager.
@@ -83,5 +90,4 @@ private:
     std::shared_ptr<Seance> partage;
     Planche* planche;
     std::map<int, Picture*> images;  // by place
-    TextBox* rapport = nullptr;
 };

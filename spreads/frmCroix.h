@@ -15,12 +15,10 @@ class frmCroix : public FenetreTirage {
 public:
     explicit frmCroix(std::shared_ptr<Seance> seance);
 
-    QPushButton* boutonFin;           // Command1, "FIN"
-    QPushButton* boutonOK;            // Command2, "OK"
+    // Of the base: boutonFin is Command1 "FIN", boutonOK is Command2 "OK", reponse is Text1.
     OptionButton* choixTirage;        // Option1, "Tirage"
     OptionButton* choixComplement;    // Option2, "Complément"
     OptionButton* choixAnalyse;       // Option3, "Analyse"
-    TextBox* reponse;                 // Text1
     TextBox* consignes;               // Text2
     Picture* lameVedette;             // ImgVelmira8
     std::array<Picture*, 8> lames{};  // imgVelmira1..7, 1..5 places, 6 and 7 complements

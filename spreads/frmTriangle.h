@@ -13,10 +13,8 @@ class frmTriangle : public FenetreTirage {
 public:
     explicit frmTriangle(std::shared_ptr<Seance> seance);
 
-    QPushButton* boutonFin;           // Command1, "Fin"
+    // Of the base: boutonFin is Command1 "Fin", boutonOK is Command3 "OK", reponse is Text1.
     QPushButton* boutonTirage;        // Command2, "Tirage"
-    QPushButton* boutonOK;            // Command3, "OK"
-    TextBox* reponse;                 // Text1
     std::array<Picture*, 5> lames{};  // Image1..Image4, the places 1..4
     std::array<Shape*, 11> decor{};   // Shape6..Shape10, the covered board
 

@@ -16,14 +16,12 @@ class frmVelmira : public FenetreTirage {
 public:
     explicit frmVelmira(std::shared_ptr<Seance> seance);
 
-    OptionButton* choixTirage;                // Tirage
-    OptionButton* choixExterieur;             // Exterieur
-    OptionButton* choixConseil;               // Conseil
-    OptionButton* choixComplement;            // Complement
-    OptionButton* choixAnalyse;               // Analyse
-    QPushButton* boutonOK;                    // Command1, "OK"
-    QPushButton* boutonFin;                   // Command2, "Fin"
-    TextBox* reponse;                         // Text1
+    OptionButton* choixTirage;      // Tirage
+    OptionButton* choixExterieur;   // Exterieur
+    OptionButton* choixConseil;     // Conseil
+    OptionButton* choixComplement;  // Complement
+    OptionButton* choixAnalyse;     // Analyse
+    // Of the base: boutonOK is Command1 "OK", boutonFin is Command2 "Fin", reponse is Text1.
     QLabel* legendePrecision;                 // Label5, "Ultime précision."
     std::array<Picture*, 18> images{};        // ImageN: 1..13 places, 14 the cut card, 15..17 band covers
     std::array<Shape*, 4> cachesDesBandes{};  // Shape1..Shape3, the band covers

@@ -149,10 +149,10 @@ private slots:
         QPointer<frmCroix> garde(f);
         FAIT(clique(f, "Command1"));
         QTRY_VERIFY(garde.isNull());
-        auto* tirageEnCroix = menu()->findChild<QRadioButton*>(QStringLiteral("Option2"));
+        auto* choixDeLaCroix = menu()->findChild<QRadioButton*>(QStringLiteral("Option2"));
         QVERIFY(menu()->isVisible());
-        QVERIFY(!tirageEnCroix->isChecked());
-        QCOMPARE(menu()->focusWidget(), tirageEnCroix);
+        QVERIFY(!choixDeLaCroix->isChecked());
+        QCOMPARE(menu()->focusWidget(), choixDeLaCroix);
     }
 
     void lectureAutomatique()
