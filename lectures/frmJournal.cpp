@@ -54,6 +54,15 @@ frmJournal::frmJournal() : modele(new ModeleDuJournal(this))
     police.setPointSizeF(9);
     setFont(police);
 
+    creeLesControles();
+    disposeLesControles();
+    relie();
+    cherche();
+    recherche->setFocus();
+}
+
+void frmJournal::creeLesControles()
+{
     recherche = new QLineEdit(this);
     recherche->setObjectName(QStringLiteral("recherche"));
     recherche->setPlaceholderText(QStringLiteral("Rechercher : un mot de la question, des notes ou de la lecture, "
@@ -96,7 +105,12 @@ frmJournal::frmJournal() : modele(new ModeleDuJournal(this))
     exporter = boutonDuJournal(this, "exporter", QStringLiteral("Exporter…"));
     toutExporter = boutonDuJournal(this, "toutExporter", QStringLiteral("Tout exporter…"));
     fermer = boutonDuJournal(this, "fermer", QStringLiteral("Fermer"));
+}
 
+// The list and its search on the left, the reading on the right, the
+// buttons for the whole journal below.
+void frmJournal::disposeLesControles()
+{
     auto* gauche = new QWidget(this);
     auto* colonneGauche = new QVBoxLayout(gauche);
     colonneGauche->setContentsMargins(0, 0, 0, 0);
@@ -158,7 +172,10 @@ frmJournal::frmJournal() : modele(new ModeleDuJournal(this))
                                 QStringLiteral("00, 00, 00, 00")};
     for (int c = 0; c < 3; ++c)
         entrees->setColumnWidth(c, mesure.horizontalAdvance(largeurs[c]) + 16);
+}
 
+void frmJournal::relie()
+{
     // Searching as the user types, once the typing pauses.
     attente.setSingleShot(true);
     attente.setInterval(200);
@@ -178,9 +195,6 @@ frmJournal::frmJournal() : modele(new ModeleDuJournal(this))
     });
     connect(toutExporter, &QPushButton::clicked, this, [this] { exporteLeJournal(this); });
     connect(fermer, &QPushButton::clicked, this, &QWidget::close);
-
-    cherche();
-    recherche->setFocus();
 }
 
 void frmJournal::cherche()

@@ -46,6 +46,9 @@ protected:
     void changeEvent(QEvent* evenement) override;
 
 private:
+    void creeLesControles();
+    void disposeLesControles();
+    void relie();
     void montre(qint64 id);
     void montreLames();
     // Saves the notes typed, if any; false, the notes still on screen, when

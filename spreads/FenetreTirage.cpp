@@ -32,9 +32,9 @@ QRect FenetreTirage::zoneDuDessin() const
     return planche->zone();
 }
 
-void FenetreTirage::dispose(std::initializer_list<QWidget*> devantDerriere)
+void FenetreTirage::dispose(std::vector<QWidget*> devantDerriere)
 {
-    empile(devantDerriere);
+    empile(std::move(devantDerriere));
     planche->ajuste();
 }
 

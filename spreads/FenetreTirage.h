@@ -10,9 +10,9 @@
 #include "ui/controles.h"
 
 #include <QWidget>
-#include <initializer_list>
 #include <map>
 #include <memory>
+#include <vector>
 
 class Picture;
 class Planche;
@@ -52,7 +52,7 @@ protected:
     // Stacks the controls from front to back as listed and lays the board
     // out at the scale of the screen: the last step of building the window,
     // before any card is shown, so that cards are decoded at their drawn size.
-    void dispose(std::initializer_list<QWidget*> devantDerriere);
+    void dispose(std::vector<QWidget*> devantDerriere);
 
     // The card picture for a place of the spread (its entry number),
     // stretched to its box, with a thin border; a click shows its card in the

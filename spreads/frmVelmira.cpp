@@ -13,6 +13,29 @@
 #include <QLabel>
 #include <QPushButton>
 
+namespace {
+
+// The cards' places on the board, by place number: the three bands, their
+// results, and the complementary card.
+constexpr std::array<Twips, 14> placesDesLames = {{
+    {0, 0, 0, 0},
+    {120, 5895, 1455, 2220},
+    {1680, 5895, 1455, 2220},
+    {3240, 5895, 1455, 2220},
+    {120, 3060, 1455, 2220},
+    {1665, 3060, 1455, 2220},
+    {3240, 3060, 1455, 2220},
+    {120, 315, 1455, 2220},
+    {1680, 315, 1455, 2220},
+    {3240, 315, 1455, 2220},
+    {5040, 5895, 1455, 2220},
+    {5040, 3060, 1455, 2220},
+    {5040, 315, 1455, 2220},
+    {6720, 315, 1395, 2235},
+}};
+
+}  // namespace
+
 frmVelmira::frmVelmira(std::shared_ptr<Seance> partagee)
     : FenetreTirage(tirageDeLaVelmira, std::move(partagee), "frmVelmira", QStringLiteral("L'Oracle de la Velmira"),
                     bleuNuit, QSize(11520, 8610))
@@ -80,70 +103,25 @@ void frmVelmira::construit()
     QLabel* Label1 =
         etiquette(this, "Label1", QStringLiteral("L'avenir immédiat, conseils et directives."), {1080, 45, 2895, 240},
                   {.fond = bleuNuit, .texte = Qt::white, .alignement = Qt::AlignHCenter});
-    const std::array<Twips, 14> places = {{
-        {0, 0, 0, 0},
-        {120, 5895, 1455, 2220},
-        {1680, 5895, 1455, 2220},
-        {3240, 5895, 1455, 2220},
-        {120, 3060, 1455, 2220},
-        {1665, 3060, 1455, 2220},
-        {3240, 3060, 1455, 2220},
-        {120, 315, 1455, 2220},
-        {1680, 315, 1455, 2220},
-        {3240, 315, 1455, 2220},
-        {5040, 5895, 1455, 2220},
-        {5040, 3060, 1455, 2220},
-        {5040, 315, 1455, 2220},
-        {6720, 315, 1395, 2235},
-    }};
     for (int n = 13; n >= 1; --n) {
         const QByteArray nom = "Image" + QByteArray::number(n);
-        images[n] = controleDeLame(nom.constData(), places[n], n);
+        images[n] = controleDeLame(nom.constData(), placesDesLames[n], n);
     }
     retiensLaPlace(14, images[14]);
     for (int bande = 1; bande <= 3; ++bande)
         cachesDesBandes[4 - bande]->setAccessibleName(QStringLiteral("Cache de la bande %1").arg(bande));
     reponse->setAccessibleName(QStringLiteral("Analyse de la Velmira"));
 
-    dispose({choixConseil,
-             choixExterieur,
-             choixTirage,
-             choixComplement,
-             choixAnalyse,
-             boutonFin,
-             boutonOK,
-             reponse,
-             Frame1,
-             images[17],
-             images[16],
-             images[15],
-             Label10,
-             images[14],
-             cachesDesBandes[3],
-             cachesDesBandes[2],
-             cachesDesBandes[1],
-             Label9,
-             Label8,
-             Label7,
-             Label6,
-             legendePrecision,
-             Label4,
-             Label3,
-             Label2,
-             Label1,
-             images[13],
-             images[12],
-             images[11],
-             images[10],
-             images[9],
-             images[8],
-             images[7],
-             images[6],
-             images[5],
-             images[4],
-             images[3],
-             images[2],
-             images[1]});
+    // clang-format off
+    std::vector<QWidget*> devantDerriere = {
+        choixConseil, choixExterieur, choixTirage, choixComplement, choixAnalyse, boutonFin, boutonOK, reponse,
+        Frame1, images[17], images[16], images[15], Label10, images[14],
+        cachesDesBandes[3], cachesDesBandes[2], cachesDesBandes[1],
+        Label9, Label8, Label7, Label6, legendePrecision, Label4, Label3, Label2, Label1};
+    // clang-format on
+    for (int n = 13; n >= 1; --n)
+        devantDerriere.push_back(images[n]);
+    dispose(devantDerriere);
 }
 
 void frmVelmira::relie()
