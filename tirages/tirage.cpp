@@ -5,4 +5,15 @@ QString nomDeLaPlace(const Tirage& tirage, int numero)
     return numero >= 1 && numero < int(tirage.places.size()) ? tirage.places[numero] : QString();
 }
 
-const Tirage tirageInconnu = {.numero = 0, .nom = QStringLiteral("Tirage inconnu")};
+const Tirage tirageInconnu = {
+    .numero = 0,
+    .nom = QStringLiteral("Tirage inconnu"),
+    .places = {},
+    .cases = 0,
+    .casesRequises = 0,
+    .legendes = {},
+    .choixDuMenu = "",
+    .focusAuRetour = false,
+    .rapport = Rapport::Signification,
+    .ouvre = nullptr,
+};

@@ -41,5 +41,6 @@ struct Tirage {
 QString nomDeLaPlace(const Tirage& tirage, int numero);
 
 // For readings the journal keeps under a number no spread has (a journal
-// written by a later version): "Tirage inconnu", with no place names.
+// written by a later version): "Tirage inconnu", with no place names and no
+// window.
 extern const Tirage tirageInconnu;
