@@ -7,6 +7,7 @@
 #include "browser/frmCarte.h"
 #include "browser/frmDefil.h"
 #include "deck/jeu.h"
+#include "spreads/FenetreTirage.h"
 #include "spreads/frmCroix.h"
 #include "spreads/frmTriangle.h"
 #include "spreads/frmVelmira.h"
@@ -527,8 +528,14 @@ private slots:
             QTRY_VERIFY(f.isNull());
         }
         QTRY_VERIFY(menu() && menu()->isVisible());
-        for (const char* reste : {"frmWait", "frmDefil", "frmTriangle", "frmCroix", "frmVelmira"})
+        for (const char* reste : {"frmWait", "frmDefil"})
             QTRY_VERIFY2(!fenetre(QLatin1String(reste)), reste);
+        const auto uneFenetreDeTirage = [] {
+            const auto fenetres = QApplication::topLevelWidgets();
+            return std::any_of(fenetres.begin(), fenetres.end(),
+                               [](QWidget* w) { return qobject_cast<FenetreTirage*>(w) != nullptr; });
+        };
+        QTRY_VERIFY(!uneFenetreDeTirage());
     }
 
     void menuFermeAvecLeNavigateurOuvert()
