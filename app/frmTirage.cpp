@@ -172,27 +172,28 @@ void frmTirage::retour()
 
 // "Introduction" and "Aide": the title and a database text, through their
 // report, into the viewer, whose whole content they replace.
-void frmTirage::montreTexte(OptionButton* choix, Rapport rapport, const QString& titre, const QString& cle)
+void frmTirage::montreTexte(OptionButton* choix, Rapport type, const QString& titre, const QString& cle)
 {
     choix->setChecked(false);
-    ouvreRapport(rapport);
+    FichierRapport rapport(type);
     if (!aide)
         aide = new frmAide;
     aide->texte->setText(QString());
-    sautLigne();
-    ecrireLigne(titre);
-    sautLigne();
+    rapport.sautLigne();
+    rapport.ecrireLigne(titre);
+    rapport.sautLigne();
     // Without its database the program still says what it needs.
     if (const QString defaut = defautDeLaBase(QDir::currentPath()); defaut.isEmpty()) {
-        texteFixe(cle);
+        texteFixe(rapport, cle);
     } else {
         // A folder removed under the program has no path any more.
         const QString dossier = QDir::currentPath().isEmpty() ? QStringLiteral("(supprimé)")
                                                               : QDir::toNativeSeparators(QDir::currentPath());
-        ecrireLigne(QStringLiteral("Ce texte est dans la base de textes de l'Oracle, or %1 dans le dossier « %2 ».")
-                        .arg(defaut, dossier));
-        sautLigne();
-        ecrireLigne(ceQueDoitContenirLeJeu());
+        rapport.ecrireLigne(
+            QStringLiteral("Ce texte est dans la base de textes de l'Oracle, or %1 dans le dossier « %2 ».")
+                .arg(defaut, dossier));
+        rapport.sautLigne();
+        rapport.ecrireLigne(ceQueDoitContenirLeJeu());
     }
     afficheRapport(rapport, aide->texte);
     aide->show();

@@ -96,10 +96,11 @@ void lookups(const QString& dossier)
     const QByteArray grande = grandeBase(100000);
     QTemporaryDir ici;
     QDir::setCurrent(ici.path());
-    auto ouvreMemoire = [] {
+    std::unique_ptr<FichierRapport> rapport;
+    auto ouvreMemoire = [&rapport] {
         auto tampon = std::make_unique<QBuffer>();
         tampon->open(QIODevice::ReadWrite);
-        numRapport = std::move(tampon);
+        rapport = std::make_unique<FichierRapport>(Rapport::Signification, std::move(tampon));
     };
     for (const auto& [nom, base, cle, suite] : {std::tuple{"demo database", petite, qint64(1300), 1},
                                                 std::tuple{"100,000 records", grande, qint64(12345), 4}}) {
@@ -107,7 +108,7 @@ void lookups(const QString& dossier)
         const int sondes = int(std::ceil(std::log2(double(n) + 1)));
         BaseComptee comptee(base);
         ouvreMemoire();
-        ecritCle(comptee, cle, false);
+        ecritCle(*rapport, comptee, cle);
         // Each probe reads its record with the two beside it, in one read.
         std::printf("%-16s N=%-7lld records read %lld; bound 3 x ceil(log2(N+1)) + run = 3 x %d + %d = %d\n", nom, n,
                     comptee.octetsLus / tailleLigne, sondes, suite, 3 * sondes + suite);
@@ -119,17 +120,18 @@ void lookups(const QString& dossier)
         ouvreMemoire();
         // The first lookup of a file also looks at its structure, once.
         qint64 avant = appelsDeLecture();
-        chercheTexte(QStringLiteral("velmira1"), QString::number(cle));
+        chercheTexte(*rapport, QStringLiteral("velmira1"), QString::number(cle));
         std::printf("%-16s read system calls, first lookup (structure looked at): %lld\n", nom,
                     appelsDeLecture() - avant);
         avant = appelsDeLecture();
-        chercheTexte(QStringLiteral("velmira1"), QString::number(cle));
+        chercheTexte(*rapport, QStringLiteral("velmira1"), QString::number(cle));
         std::printf("%-16s read system calls per lookup: %lld\n", nom, appelsDeLecture() - avant);
         ouvreMemoire();
-        rapporte(qPrintable(QStringLiteral("lookup, %1").arg(nom)),
-                 mesure(2000, [&, cle = cle] { chercheTexte(QStringLiteral("velmira1"), QString::number(cle)); }));
+        rapporte(qPrintable(QStringLiteral("lookup, %1").arg(nom)), mesure(2000, [&, cle = cle] {
+                     chercheTexte(*rapport, QStringLiteral("velmira1"), QString::number(cle));
+                 }));
     }
-    numRapport.reset();
+    rapport.reset();
     QDir::setCurrent(dossier);
 }
 

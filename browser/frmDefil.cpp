@@ -92,14 +92,14 @@ void frmDefil::montreLameCourante()
 void frmDefil::afficheSens()
 {
     const QString code = seance->jeu.code[lameCourante];
-    ouvreRapport(Rapport::Signification);
+    FichierRapport rapport(Rapport::Signification);
     sens->setText(QString());
-    ecrireLigne(QStringLiteral("Sens général de la lame :"));
-    sautLigne();
-    texteDeCarte(prefixeGeneral, code, sensGeneral);
-    texteDeCarte(prefixeGeneral, code, suiteDuSens);
-    sautLigne();
-    afficheRapport(Rapport::Signification, sens);
+    rapport.ecrireLigne(QStringLiteral("Sens général de la lame :"));
+    rapport.sautLigne();
+    texteDeCarte(rapport, prefixeGeneral, code, sensGeneral);
+    texteDeCarte(rapport, prefixeGeneral, code, suiteDuSens);
+    rapport.sautLigne();
+    afficheRapport(rapport, sens);
 }
 
 void frmDefil::closeEvent(QCloseEvent* evenement)

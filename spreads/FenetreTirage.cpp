@@ -89,9 +89,9 @@ TextBox* FenetreTirage::boiteRapport(const char* nom, Twips place, const Apparen
     return reponse;
 }
 
-void FenetreTirage::afficheLeRapport()
+void FenetreTirage::afficheLeRapport(FichierRapport& rapport)
 {
-    afficheRapport(tirage.rapport, reponse);
+    afficheRapport(rapport, reponse);
 }
 
 void FenetreTirage::montreLame(Picture* image, int position)

@@ -70,9 +70,9 @@ protected:
     // Opens the spread's report, has `ecrit` write it, and shows it in the box.
     template <typename Ecriture> void ecritRapport(Ecriture ecrit)
     {
-        ouvreRapport(tirage.rapport);
-        ecrit();
-        afficheLeRapport();
+        FichierRapport rapport(tirage.rapport);
+        ecrit(rapport);
+        afficheLeRapport(rapport);
     }
 
     // Shows the window maximised. The last step of every load.
@@ -85,7 +85,7 @@ protected:
     Seance& seance;
 
 private:
-    void afficheLeRapport();
+    void afficheLeRapport(FichierRapport& rapport);
 
     std::shared_ptr<Seance> partage;
     Planche* planche;

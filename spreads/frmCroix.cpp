@@ -239,7 +239,7 @@ void frmCroix::analyse()
     consignes->setText(texteNouvelleQuestion);
     consignes->hide();
 
-    ecritRapport([this] { ecritReponseCroix(seance); });
+    ecritRapport([this](FichierRapport& rapport) { ecritReponseCroix(rapport, seance); });
 
     reponse->show();
     boutonFin->hide();

@@ -146,7 +146,7 @@ void frmTriangle::tire()
         lames[k]->show();
     }
 
-    ecritRapport([this] { ecritReponseTriangle(seance); });
+    ecritRapport([this](FichierRapport& rapport) { ecritReponseTriangle(rapport, seance); });
     couvre(false);
 }
 

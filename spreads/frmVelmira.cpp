@@ -296,7 +296,9 @@ void frmVelmira::analyse()
             seance.lame[n] = positionDeSaisie(seance.saisie[n]);
         seance.coupe = positionDeSaisie(seance.saisie[14]);
     }
-    ecritRapport([this] { ecritAnalyseVelmira(seance, complementDuTirage && seance.lame[13] > 0); });
+    ecritRapport([this](FichierRapport& rapport) {
+        ecritAnalyseVelmira(rapport, seance, complementDuTirage && seance.lame[13] > 0);
+    });
     reponse->show();
     boutonOK->show();
     boutonFin->hide();

@@ -19,10 +19,10 @@ namespace {
 QString rapport(Rapport type, const QStringList& cles)
 {
     TextBox boite(nullptr);
-    ouvreRapport(type);
+    FichierRapport rapport(type);
     for (const QString& cle : cles)
-        chercheTexte(QStringLiteral("velmira1"), cle);
-    afficheRapport(type, &boite);
+        chercheTexte(rapport, QStringLiteral("velmira1"), cle);
+    afficheRapport(rapport, &boite);
     return boite.text();
 }
 
@@ -57,9 +57,9 @@ protected:
 QString texteDeLaCle(QIODevice& base, qint64 cle)
 {
     TextBox boite(nullptr);
-    ouvreRapport(Rapport::Signification);
-    ecritCle(base, cle, false);
-    afficheRapport(Rapport::Signification, &boite);
+    FichierRapport rapport(Rapport::Signification);
+    ecritCle(rapport, base, cle);
+    afficheRapport(rapport, &boite);
     return boite.text();
 }
 

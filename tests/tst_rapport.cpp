@@ -31,18 +31,18 @@ private slots:
         DossierDeTest dossier;
         TextBox boite(nullptr);
         boite.setText(QStringLiteral("avant\r\n"));
-        ouvreRapport(Rapport::Triangle);
-        QCOMPARE(cheminRapport, QStringLiteral("triangl.txt"));
+        FichierRapport rapport(Rapport::Triangle);
+        QCOMPARE(rapport.chemin(), QStringLiteral("triangl.txt"));
         QVERIFY(QFile::exists(QStringLiteral("triangl.txt")));
         for (const QString& e : ecritures) {
             if (e.startsWith(QLatin1String("L:")))
-                ecrireLigne(e.mid(2));
+                rapport.ecrireLigne(e.mid(2));
             else if (e.startsWith(QLatin1String("T:")))
-                ecrireTexte(e.mid(2));
+                rapport.ecrireTexte(e.mid(2));
             else
-                sautLigne();
+                rapport.sautLigne();
         }
-        afficheRapport(Rapport::Triangle, &boite);
+        afficheRapport(rapport, &boite);
         QCOMPARE(boite.text(), QStringLiteral("avant\r\n") + attendu);
         QCOMPARE(dossier.fichiers(), QStringList());
     }
@@ -50,14 +50,14 @@ private slots:
     void fichierEnCoursEnCp1252()
     {
         DossierDeTest dossier;
-        ouvreRapport(Rapport::Croix);
-        ecrireLigne(QStringLiteral("é"));
-        ecrireTexte(QStringLiteral("€"));
-        auto* fichier = qobject_cast<QFileDevice*>(numRapport.get());
+        FichierRapport rapport(Rapport::Croix);
+        rapport.ecrireLigne(QStringLiteral("é"));
+        rapport.ecrireTexte(QStringLiteral("€"));
+        auto* fichier = qobject_cast<QFileDevice*>(rapport.fichier());
         QVERIFY(fichier);
         fichier->flush();
         QCOMPARE(dossier.lisFichier(QStringLiteral("croixl.txt")), QByteArray("\xE9\r\n\x80"));
-        termineRapport(Rapport::Croix);
+        rapport.termine();
         QCOMPARE(dossier.fichiers(), QStringList());
     }
 
@@ -90,9 +90,9 @@ private slots:
         const QStringList avant = dossier.fichiers();
 
         TextBox boite(nullptr);
-        ouvreRapport(Rapport::Velmira);
-        ecrireLigne(QStringLiteral("Le rapport passe."));
-        afficheRapport(Rapport::Velmira, &boite);
+        FichierRapport rapport(Rapport::Velmira);
+        rapport.ecrireLigne(QStringLiteral("Le rapport passe."));
+        afficheRapport(rapport, &boite);
 
         QCOMPARE(boite.text(), QStringLiteral("Le rapport passe.\r\n"));
         QCOMPARE(dossier.fichiers(), avant);
@@ -113,9 +113,9 @@ private slots:
             QFile essai(QStringLiteral("essai"));
             QVERIFY2(!essai.open(QIODevice::WriteOnly), "the folder should refuse new files for this test");
             TextBox boite(nullptr);
-            ouvreRapport(Rapport::Signification);
-            ecrireLigne(QStringLiteral("Sens général de la lame :"));
-            afficheRapport(Rapport::Signification, &boite);
+            FichierRapport rapport(Rapport::Signification);
+            rapport.ecrireLigne(QStringLiteral("Sens général de la lame :"));
+            afficheRapport(rapport, &boite);
             QCOMPARE(boite.text(), QStringLiteral("Sens général de la lame :\r\n"));
         }
         QCOMPARE(dossier.fichiers(), QStringList());

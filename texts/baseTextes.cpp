@@ -35,7 +35,7 @@ qint64 debutDeSuite(qint64 mid, float numLigne)
     return recul >= double(mid - 1) ? 1 : mid - qint64(recul);
 }
 
-void imprimeEnregistrement(QByteArray texte, bool uneLigneParEnregistrement)
+void imprimeEnregistrement(FichierRapport& rapport, QByteArray texte)
 {
     // Control characters (a NUL, a stray CR or LF, and the bytes that
     // Windows-1252 leaves undefined) belong in no record: read as blanks, a
@@ -45,10 +45,10 @@ void imprimeEnregistrement(QByteArray texte, bool uneLigneParEnregistrement)
             o < 0x20 || o == 0x7F || o == 0x81 || o == 0x8D || o == 0x8F || o == 0x90 || o == 0x9D)
             c = ' ';
     if (texte.startsWith(' ')) {
-        sautLigne();
+        rapport.sautLigne();
     } else if (texte.startsWith(marqueParagraphe)) {
-        sautLigne();
-        sautLigne();
+        rapport.sautLigne();
+        rapport.sautLigne();
         texte.remove(0, 1);
     }
     qsizetype debut = 0, fin = texte.size();
@@ -57,11 +57,11 @@ void imprimeEnregistrement(QByteArray texte, bool uneLigneParEnregistrement)
     while (fin > debut && texte[fin - 1] == ' ')
         --fin;
     static QStringDecoder depuisCp1252("windows-1252");
-    ecrireTexte(depuisCp1252.decode(QByteArrayView(texte).sliced(debut, fin - debut)));
-    if (uneLigneParEnregistrement)
-        sautLigne();
+    rapport.ecrireTexte(depuisCp1252.decode(QByteArrayView(texte).sliced(debut, fin - debut)));
+    if (rapport.unEnregistrementParLigne())
+        rapport.sautLigne();
     else
-        ecrireTexte(QStringLiteral(" "));
+        rapport.ecrireTexte(QStringLiteral(" "));
 }
 
 void signaleBaseEndommagee(const QString& nomFichier, const QString& defaut)
@@ -124,8 +124,7 @@ qint64 sondeSaine(const Lecture& lis, qint64 n, qint64 cle, qint64 lo, qint64 hi
 
 // The binary search and the run, on any source of bytes: `lis(position,
 // octets, taille)` returns how many bytes it read there.
-template <class Lecture>
-void ecritCleDans(const Lecture& lis, qint64 tailleBase, qint64 cle, bool uneLigneParEnregistrement)
+template <class Lecture> void ecritCleDans(FichierRapport& rapport, const Lecture& lis, qint64 tailleBase, qint64 cle)
 {
     const qint64 n = tailleBase / tailleLigne;
     qint64 lo = 1, hi = n, debut = 0, arrivee = 0;
@@ -168,7 +167,7 @@ void ecritCleDans(const Lecture& lis, qint64 tailleBase, qint64 cle, bool uneLig
                                           .arg(plusLongueSuite));
                 return;
             }
-            imprimeEnregistrement(ligne.texte, uneLigneParEnregistrement);
+            imprimeEnregistrement(rapport, ligne.texte);
         }
         if (lus < nombre)
             return;
@@ -177,15 +176,15 @@ void ecritCleDans(const Lecture& lis, qint64 tailleBase, qint64 cle, bool uneLig
 
 }  // namespace
 
-void ecritCle(QIODevice& base, qint64 cle, bool uneLigneParEnregistrement)
+void ecritCle(FichierRapport& rapport, QIODevice& base, qint64 cle)
 {
     const auto lis = [&base](qint64 position, char* octets, qint64 taille) {
         return base.seek(position) ? base.read(octets, taille) : qint64(-1);
     };
-    ecritCleDans(lis, base.size(), cle, uneLigneParEnregistrement);
+    ecritCleDans(rapport, lis, base.size(), cle);
 }
 
-void chercheTexte(const QString& base, const QString& cleTexte)
+void chercheTexte(FichierRapport& rapport, const QString& base, const QString& cleTexte)
 {
     QString nom = base;
     while (nom.endsWith(u' '))
@@ -213,9 +212,8 @@ void chercheTexte(const QString& base, const QString& cleTexte)
     }
     if (const QString defaut = defautDeBase(fichier, etat); !defaut.isEmpty())
         signaleBaseEndommagee(nom, defaut);
-    const bool uneLigneParEnregistrement = unEnregistrementParLigne(cheminRapport);
     const auto lis = [fichier](qint64 position, char* octets, qint64 taille) {
         return lisA(fichier, position, octets, taille);
     };
-    ecritCleDans(lis, etat.st_size, cle, uneLigneParEnregistrement);
+    ecritCleDans(rapport, lis, etat.st_size, cle);
 }

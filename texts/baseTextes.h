@@ -6,11 +6,13 @@
 #include <QIODevice>
 #include <QString>
 
+class FichierRapport;
+
 // Finds `cleTexte` in "<base>.dir" (trailing spaces of base removed) in the
-// current directory and writes its records into the open report: one record a
-// line for the introduction and the help, running text for every other report.
-void chercheTexte(const QString& base, const QString& cleTexte);
+// current directory and writes its records into `rapport`: one record a line
+// for the introduction and the help, running text for every other report.
+void chercheTexte(FichierRapport& rapport, const QString& base, const QString& cleTexte);
 
 // The lookup itself, on an open database device. Never reads outside records
 // 1..N, whatever the records hold.
-void ecritCle(QIODevice& base, qint64 cle, bool uneLigneParEnregistrement);
+void ecritCle(FichierRapport& rapport, QIODevice& base, qint64 cle);

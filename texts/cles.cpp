@@ -18,12 +18,12 @@ qint64 valeurCle(const QString& cleTexte, bool* valide)
     return ok ? valeur : -1;
 }
 
-void texteFixe(const QString& cle)
+void texteFixe(FichierRapport& rapport, const QString& cle)
 {
-    chercheTexte(baseVelmira, cle);
+    chercheTexte(rapport, baseVelmira, cle);
 }
 
-void texteDeCarte(int prefixe, const QString& code, int suffixe)
+void texteDeCarte(FichierRapport& rapport, int prefixe, const QString& code, int suffixe)
 {
-    chercheTexte(baseVelmira, cleCarte(prefixe, code, suffixe));
+    chercheTexte(rapport, baseVelmira, cleCarte(prefixe, code, suffixe));
 }

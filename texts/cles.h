@@ -8,6 +8,8 @@
 
 #include <QString>
 
+class FichierRapport;
+
 // The database every text comes from ("velmira1.dir" in the current folder).
 inline const QString baseVelmira = QStringLiteral("velmira1");
 // Its file's name.
@@ -60,6 +62,6 @@ QString cleCarte(int prefixe, const QString& code, int suffixe);
 // digits, or that no 32-bit key can equal, gives -1 with `valide` false.
 qint64 valeurCle(const QString& cleTexte, bool* valide = nullptr);
 
-// Writes a fixed key's text, or a card key's, into the open report.
-void texteFixe(const QString& cle);
-void texteDeCarte(int prefixe, const QString& code, int suffixe);
+// Writes a fixed key's text, or a card key's, into a report.
+void texteFixe(FichierRapport& rapport, const QString& cle);
+void texteDeCarte(FichierRapport& rapport, int prefixe, const QString& code, int suffixe);

@@ -10,9 +10,6 @@
 #include <QStringEncoder>
 #include <QTemporaryFile>
 
-std::unique_ptr<QIODevice> numRapport;
-QString cheminRapport;
-
 namespace {
 
 // Each report: its file, and whether a record takes a line of its own.
@@ -35,10 +32,6 @@ const DescriptionDeRapport& description(Rapport rapport)
     Q_UNREACHABLE();
 }
 
-// The report is created under its own name in the current directory only if
-// that name is free: a file standing there (the user's, a directory, a link)
-// is never emptied. Otherwise it goes to a fresh temporary file, and if even
-// that fails, to memory, so the text still reaches the screen.
 std::unique_ptr<QIODevice> creeFichierRapport(const QString& nom)
 {
     auto fichier = std::make_unique<QFile>(nom);
@@ -50,30 +43,6 @@ std::unique_ptr<QIODevice> creeFichierRapport(const QString& nom)
     auto memoire = std::make_unique<QBuffer>();
     memoire->open(QIODevice::ReadWrite);
     return memoire;
-}
-
-// What the open report was given, kept beside the file: a disk that fills
-// up, or a file that reads back other than written, must not cost the user
-// the reading. The file is checked against it when the report is shown.
-struct Ecrit {
-    QByteArray octets;
-    QString echec;  // why a write failed, if one did
-};
-Ecrit& ecrit()
-{
-    static Ecrit e;
-    return e;
-}
-
-void ecris(const QString& texte)
-{
-    if (!numRapport)
-        return;
-    static QStringEncoder versCp1252("windows-1252");
-    const QByteArray octets = versCp1252.encode(texte);
-    ecrit().octets += octets;
-    if (numRapport->write(octets) != octets.size() && ecrit().echec.isEmpty())
-        ecrit().echec = numRapport->errorString();
 }
 
 void signaleEchec(const QFile* fichier, const QString& nom, QString raison)
@@ -95,49 +64,66 @@ QString fichierDuRapport(Rapport rapport)
     return QLatin1String(description(rapport).fichier);
 }
 
-bool unEnregistrementParLigne(const QString& fichier)
+FichierRapport::FichierRapport(Rapport rapport)
+    : type(rapport), cheminRapport(fichierDuRapport(rapport)), numRapport(creeFichierRapport(cheminRapport))
 {
-    for (const DescriptionDeRapport& d : rapports)
-        if (fichier == QLatin1String(d.fichier))
-            return d.unEnregistrementParLigne;
-    return false;
 }
 
-void ouvreRapport(Rapport rapport)
+FichierRapport::FichierRapport(Rapport rapport, std::unique_ptr<QIODevice> appareil)
+    : type(rapport), cheminRapport(fichierDuRapport(rapport)), numRapport(std::move(appareil))
 {
-    cheminRapport = fichierDuRapport(rapport);
-    numRapport = creeFichierRapport(cheminRapport);
-    ecrit() = {};
 }
 
-void ecrireLigne(const QString& texte)
+FichierRapport::~FichierRapport()
+{
+    if (numRapport)
+        termine();
+}
+
+void FichierRapport::ecris(const QString& texte)
+{
+    if (!numRapport)
+        return;
+    static QStringEncoder versCp1252("windows-1252");
+    const QByteArray octets = versCp1252.encode(texte);
+    ecrit += octets;
+    if (numRapport->write(octets) != octets.size() && echec.isEmpty())
+        echec = numRapport->errorString();
+}
+
+void FichierRapport::ecrireLigne(const QString& texte)
 {
     ecris(texte + QStringLiteral("\r\n"));
 }
-void ecrireTexte(const QString& texte)
+
+void FichierRapport::ecrireTexte(const QString& texte)
 {
     ecris(texte);
 }
-void sautLigne()
+
+void FichierRapport::sautLigne()
 {
     ecris(QStringLiteral("\r\n"));
 }
 
-QString termineRapport(Rapport type)
+bool FichierRapport::unEnregistrementParLigne() const
+{
+    return description(type).unEnregistrementParLigne;
+}
+
+QString FichierRapport::termine()
 {
     if (!numRapport)
         return {};
-    const QString nom = fichierDuRapport(type);
     std::unique_ptr<QIODevice> rapport = std::move(numRapport);
     auto* fichier = qobject_cast<QFile*>(rapport.get());
-    if (fichier && !fichier->flush() && ecrit().echec.isEmpty())
-        ecrit().echec = fichier->errorString();
+    if (fichier && !fichier->flush() && echec.isEmpty())
+        echec = fichier->errorString();
     QByteArray octets = rapport->seek(0) ? rapport->readAll() : QByteArray();
-    if (!ecrit().echec.isEmpty() || octets != ecrit().octets) {
-        signaleEchec(fichier, nom, ecrit().echec);
-        octets = ecrit().octets;
+    if (!echec.isEmpty() || octets != ecrit) {
+        signaleEchec(fichier, cheminRapport, echec);
+        octets = ecrit;
     }
-    ecrit() = {};
     rapport->close();
     if (fichier)
         fichier->remove();

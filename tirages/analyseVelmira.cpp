@@ -6,53 +6,56 @@
 namespace {
 
 // One card on one line: its texts, each ended by a space, then a line break.
-void ligneDeLame(const Jeu& jeu, int position, std::initializer_list<std::pair<int, int>> cles)
+void ligneDeLame(FichierRapport& rapport, const Jeu& jeu, int position, std::initializer_list<std::pair<int, int>> cles)
 {
     for (auto [prefixe, suffixe] : cles)
-        texteDeLame(jeu, prefixe, position, suffixe);
-    sautLigne();
+        texteDeLame(rapport, jeu, prefixe, position, suffixe);
+    rapport.sautLigne();
 }
 
-void bande(const Seance& seance, int numero, std::array<int, 3> places, int suffixeBande, int resultat)
+void bande(FichierRapport& rapport, const Seance& seance, int numero, std::array<int, 3> places, int suffixeBande,
+           int resultat)
 {
-    texteFixe(clesBandes[numero]);
-    sautLigne();
+    texteFixe(rapport, clesBandes[numero]);
+    rapport.sautLigne();
     for (int place : places)
-        ligneDeLame(seance.jeu, seance.lame[place],
+        ligneDeLame(rapport, seance.jeu, seance.lame[place],
                     {{prefixeGeneral, sensGeneral}, {prefixeVelmira, suffixeBande}, {prefixeGeneral, suiteDuSens}});
-    texteFixe(cleResultat);
-    ligneDeLame(seance.jeu, seance.lame[resultat], {{prefixeGeneral, sensGeneral}, {prefixeGeneral, suiteDuSens}});
-    sautLigne();
+    texteFixe(rapport, cleResultat);
+    ligneDeLame(rapport, seance.jeu, seance.lame[resultat],
+                {{prefixeGeneral, sensGeneral}, {prefixeGeneral, suiteDuSens}});
+    rapport.sautLigne();
 }
 
 }  // namespace
 
-void ecritAnalyseVelmira(const Seance& seance, bool avecComplement)
+void ecritAnalyseVelmira(FichierRapport& rapport, const Seance& seance, bool avecComplement)
 {
-    texteFixe(cleAnalyseVelmira);
-    sautLigne();
+    texteFixe(rapport, cleAnalyseVelmira);
+    rapport.sautLigne();
     if (seance.coupe > 0) {
-        texteFixe(cleCoupe);
-        sautLigne();
-        ligneDeLame(seance.jeu, seance.coupe, {{prefixeGeneral, sensGeneral}, {prefixeTriangle, coupeOuPremierePlace}});
+        texteFixe(rapport, cleCoupe);
+        rapport.sautLigne();
+        ligneDeLame(rapport, seance.jeu, seance.coupe,
+                    {{prefixeGeneral, sensGeneral}, {prefixeTriangle, coupeOuPremierePlace}});
     }
-    sautLigne();
-    bande(seance, 1, {1, 2, 3}, bandeUn, 10);
-    bande(seance, 2, {4, 5, 6}, bandeDeux, 11);
-    bande(seance, 3, {7, 8, 9}, bandeTrois, 12);
-    texteFixe(cleResultats);
-    sautLigne();
-    sautLigne();
+    rapport.sautLigne();
+    bande(rapport, seance, 1, {1, 2, 3}, bandeUn, 10);
+    bande(rapport, seance, 2, {4, 5, 6}, bandeDeux, 11);
+    bande(rapport, seance, 3, {7, 8, 9}, bandeTrois, 12);
+    texteFixe(rapport, cleResultats);
+    rapport.sautLigne();
+    rapport.sautLigne();
     for (int place : {10, 11, 12})
-        ligneDeLame(seance.jeu, seance.lame[place],
+        ligneDeLame(rapport, seance.jeu, seance.lame[place],
                     {{prefixeGeneral, sensGeneral}, {prefixeVelmira, resultatDeBande}, {prefixeGeneral, suiteDuSens}});
     if (avecComplement) {
-        sautLigne();
-        texteFixe(clePrecision);
-        sautLigne();
-        ligneDeLame(seance.jeu, seance.lame[13],
+        rapport.sautLigne();
+        texteFixe(rapport, clePrecision);
+        rapport.sautLigne();
+        ligneDeLame(rapport, seance.jeu, seance.lame[13],
                     {{prefixeGeneral, sensGeneral}, {prefixeVelmira, bandeTrois}, {prefixeGeneral, suiteDuSens}});
     }
-    texteFixe(cleConclusion);
-    sautLigne();
+    texteFixe(rapport, cleConclusion);
+    rapport.sautLigne();
 }

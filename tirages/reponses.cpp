@@ -18,57 +18,57 @@ const std::array<QString, 5> entetesTriangle = {
 
 // A complement of the cross: its heading, its general meaning, its meaning
 // as a complement.
-void complement(const Jeu& jeu, const QString& entete, int position)
+void complement(FichierRapport& rapport, const Jeu& jeu, const QString& entete, int position)
 {
-    texteFixe(entete);
-    sautLigne();
-    texteDeLame(jeu, prefixeGeneral, position, sensGeneral);
-    sautLigne();
-    texteDeLame(jeu, prefixeGeneral, position, centreOuComplement);
+    texteFixe(rapport, entete);
+    rapport.sautLigne();
+    texteDeLame(rapport, jeu, prefixeGeneral, position, sensGeneral);
+    rapport.sautLigne();
+    texteDeLame(rapport, jeu, prefixeGeneral, position, centreOuComplement);
 }
 }  // namespace
 
-void texteDeLame(const Jeu& jeu, int prefixe, int position, int suffixe)
+void texteDeLame(FichierRapport& rapport, const Jeu& jeu, int prefixe, int position, int suffixe)
 {
     if (estPosition(position))
-        texteDeCarte(prefixe, jeu.code[position], suffixe);
+        texteDeCarte(rapport, prefixe, jeu.code[position], suffixe);
 }
 
-void ecritReponseTriangle(const Seance& seance)
+void ecritReponseTriangle(FichierRapport& rapport, const Seance& seance)
 {
     const auto& lames = seance.lame;
-    ecrireLigne(titreTriangle);
-    sautLigne();
+    rapport.ecrireLigne(titreTriangle);
+    rapport.sautLigne();
     for (int k = 1; k <= 4; ++k) {
-        ecrireLigne(entetesTriangle[k]);
-        texteDeLame(seance.jeu, prefixeGeneral, lames[k], sensGeneral);
-        texteDeLame(seance.jeu, prefixeTriangle, lames[k], k);
-        texteDeLame(seance.jeu, prefixeGeneral, lames[k], suiteDuSens);
+        rapport.ecrireLigne(entetesTriangle[k]);
+        texteDeLame(rapport, seance.jeu, prefixeGeneral, lames[k], sensGeneral);
+        texteDeLame(rapport, seance.jeu, prefixeTriangle, lames[k], k);
+        texteDeLame(rapport, seance.jeu, prefixeGeneral, lames[k], suiteDuSens);
         if (k < 4) {
-            sautLigne();
-            sautLigne();
+            rapport.sautLigne();
+            rapport.sautLigne();
         }
     }
-    texteFixe(cleConclusion);
+    texteFixe(rapport, cleConclusion);
 }
 
-void ecritReponseCroix(const Seance& seance)
+void ecritReponseCroix(FichierRapport& rapport, const Seance& seance)
 {
     const CartesDeLaCroix& croix = seance.croix;
     for (int k = 1; k <= 5; ++k) {
-        texteFixe(clesPlacesDeLaCroix[k]);
-        sautLigne();
-        texteDeLame(seance.jeu, prefixeGeneral, croix.places[k], sensGeneral);
-        sautLigne();
-        texteDeLame(seance.jeu, prefixeGeneral, croix.places[k], k);
-        sautLigne();
+        texteFixe(rapport, clesPlacesDeLaCroix[k]);
+        rapport.sautLigne();
+        texteDeLame(rapport, seance.jeu, prefixeGeneral, croix.places[k], sensGeneral);
+        rapport.sautLigne();
+        texteDeLame(rapport, seance.jeu, prefixeGeneral, croix.places[k], k);
+        rapport.sautLigne();
     }
     // The closing text runs on straight after the second complement.
     if (croix.complement1 > 0) {
-        complement(seance.jeu, clePremierComplement, croix.complement1);
-        sautLigne();
+        complement(rapport, seance.jeu, clePremierComplement, croix.complement1);
+        rapport.sautLigne();
     }
     if (croix.complement2 > 0)
-        complement(seance.jeu, cleSecondComplement, croix.complement2);
-    texteFixe(cleConclusion);
+        complement(rapport, seance.jeu, cleSecondComplement, croix.complement2);
+    texteFixe(rapport, cleConclusion);
 }

@@ -1,25 +1,26 @@
 #pragma once
-// The written answers of the spreads, into the open report. They read only
-// the reading they are given and the database, nothing of a window.
+// The written answers of the spreads, into the report they are given. They
+// read only the reading they are given and the database, nothing of a window.
 
+class FichierRapport;
 struct Jeu;
 struct Seance;
 
 // The text of a card key, prefix, code of the card at `position` of `jeu`
-// and suffix, into the open report. A position that is no card writes nothing.
-void texteDeLame(const Jeu& jeu, int prefixe, int position, int suffixe);
+// and suffix. A position that is no card writes nothing.
+void texteDeLame(FichierRapport& rapport, const Jeu& jeu, int prefixe, int position, int suffixe);
 
 // The triangle: the title, then for places 1..4 a heading and the card's
 // general meaning, its meaning at that place and the rest of its general
 // meaning; then the closing text.
-void ecritReponseTriangle(const Seance& seance);
+void ecritReponseTriangle(FichierRapport& rapport, const Seance& seance);
 
 // The cross: for places 1..5 a heading, the card's general meaning and its
 // meaning at that place; then each complement present with its heading;
 // then the closing text.
-void ecritReponseCroix(const Seance& seance);
+void ecritReponseCroix(FichierRapport& rapport, const Seance& seance);
 
 // The Velmira: the cut card (when there is one), the three bands with their
 // result cards, the results again, the complementary card (when the reading
 // has one) and the closing text.
-void ecritAnalyseVelmira(const Seance& seance, bool avecComplement);
+void ecritAnalyseVelmira(FichierRapport& rapport, const Seance& seance, bool avecComplement);

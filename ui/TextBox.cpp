@@ -87,9 +87,9 @@ void TextBox::prendTexteSaisi()
         texte = toPlainText().replace(u'\n', QStringLiteral("\r\n"));
 }
 
-void afficheRapport(Rapport rapport, TextBox* boite)
+void afficheRapport(FichierRapport& rapport, TextBox* boite)
 {
-    const QString texte = termineRapport(rapport);
+    const QString texte = rapport.termine();
     if (!texte.isEmpty())
         boite->ajouteTexte(texte);
 }

@@ -35,5 +35,5 @@ private:
     QList<QAction*> commandes;
 };
 
-// Closes the open report and appends its text to the box that shows it.
-void afficheRapport(Rapport rapport, TextBox* boite);
+// Ends a report and appends its text to the box that shows it.
+void afficheRapport(FichierRapport& rapport, TextBox* boite);

@@ -40,12 +40,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille)
     BaseSurveillee base(&octets);
     base.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
 
-    auto rapport = std::make_unique<QBuffer>();
-    rapport->open(QIODevice::ReadWrite);
-    numRapport = std::move(rapport);
-    const Rapport type = uneLigneParEnregistrement ? Rapport::Aide : Rapport::Signification;
-    cheminRapport = fichierDuRapport(type);
-    ecritCle(base, cle, uneLigneParEnregistrement);
-    termineRapport(type);
+    auto memoire = std::make_unique<QBuffer>();
+    memoire->open(QIODevice::ReadWrite);
+    FichierRapport rapport(uneLigneParEnregistrement ? Rapport::Aide : Rapport::Signification, std::move(memoire));
+    ecritCle(rapport, base, cle);
+    rapport.termine();
     return 0;
 }

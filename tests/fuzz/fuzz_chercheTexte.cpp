@@ -27,9 +27,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille)
     const qint32 cle = qFromLittleEndian<qint32>(donnees);
     const bool uneLigneParEnregistrement = donnees[4] & 1;
     ecrisFichier("velmira1.dir", donnees + 5, taille - 5);
-    const Rapport rapport = uneLigneParEnregistrement ? Rapport::Aide : Rapport::Signification;
-    ouvreRapport(rapport);
-    chercheTexte(QStringLiteral("velmira1"), QString::number(cle));
-    termineRapport(rapport);
+    FichierRapport rapport(uneLigneParEnregistrement ? Rapport::Aide : Rapport::Signification);
+    chercheTexte(rapport, QStringLiteral("velmira1"), QString::number(cle));
+    rapport.termine();
     return 0;
 }
