@@ -5,17 +5,19 @@
 // is a key (4 bytes, little-endian), a layout byte, then the database.
 
 #include "tests/fuzz/dossierFuzz.h"
+#include "texts/avis.h"
 #include "texts/baseTextes.h"
 #include "texts/rapport.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QtEndian>
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
-    // Damage is told in a message box: the widgets need an application.
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    new QApplication(*argc, *argv);
+    new QCoreApplication(*argc, *argv);
+    // What damage the lookup would tell the user is its own affair here:
+    // the fuzzer looks for crashes and reads outside the file.
+    installeAvertisseur([](const QString&, const QString&) {});
     entreDansUnDossierDeFuzz();
     return 0;
 }
