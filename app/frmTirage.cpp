@@ -140,7 +140,7 @@ void frmTirage::showEvent(QShowEvent* evenement)
 
 void frmTirage::choisitTirage(const Tirage& tirage)
 {
-    enCours->tirage = &tirage;
+    enCours->typeTirage = &tirage;
     attente();
 }
 
@@ -150,7 +150,7 @@ void frmTirage::attente()
     auto* dialogue = new frmWait(enCours);
     connect(dialogue, &frmWait::abandonne, this, &frmTirage::retour);
     connect(dialogue, &frmWait::tirageOuvert, this, [this](FenetreTirage* fenetre) {
-        const Tirage& tirage = *enCours->tirage;
+        const Tirage& tirage = *enCours->typeTirage;
         connect(fenetre, &FenetreTirage::fermee, this, [this, &tirage] {
             retour();
             if (tirage.focusAuRetour)
@@ -175,7 +175,7 @@ void frmTirage::retour()
 void frmTirage::montreTexte(OptionButton* choix, Rapport type, const QString& titre, const QString& cle)
 {
     choix->setChecked(false);
-    FichierRapport rapport(type);
+    FichierRapport rapport = ouvreRapport(type);
     if (!aide)
         aide = new frmAide;
     aide->texte->setText(QString());

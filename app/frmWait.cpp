@@ -105,20 +105,20 @@ frmWait::frmWait(std::shared_ptr<Seance> enCours)
         cases[i]->clear();
     }
     boutonOK->hide();
-    seance->mode = ModeTirage::Automatique;
+    seance->modeTirage = ModeTirage::Automatique;
     for (QLabel* label : {consigne, erreur, legendeComplement, legendeCoupe, legendeComplement1, legendeComplement2})
         label->hide();
 }
 
 void frmWait::tirageAutomatique()
 {
-    seance->mode = ModeTirage::Automatique;
+    seance->modeTirage = ModeTirage::Automatique;
     lanceTirage();
 }
 
 void frmWait::tirageManuel()
 {
-    const Tirage& tirage = *seance->tirage;
+    const Tirage& tirage = *seance->typeTirage;
     for (int i = 1; i <= tirage.cases; ++i)
         cases[i]->show();
     for (const char* legende : tirage.legendes)
@@ -131,7 +131,7 @@ void frmWait::tirageManuel()
     }
     boutonOK->show();
     consigne->show();
-    seance->mode = ModeTirage::Manuel;
+    seance->modeTirage = ModeTirage::Manuel;
     // Typing goes where the user looks: the first box.
     cases[1]->setFocus();
 }
@@ -145,7 +145,7 @@ void frmWait::valide()
     auto& saisie = seance->saisie;
     for (int i = 1; i <= 14; ++i)
         saisie[i] = cases[i]->text();
-    const Tirage& tirage = *seance->tirage;
+    const Tirage& tirage = *seance->typeTirage;
     const int requises = tirage.casesRequises;
     for (int i = 1; i <= 14; ++i) {
         const bool vide = saisie[i].isEmpty();
@@ -183,7 +183,7 @@ void frmWait::refuse(int i, const QString& attendu)
 
 void frmWait::lanceTirage()
 {
-    if (FenetreTirage* fenetre = seance->tirage->ouvre(seance)) {
+    if (FenetreTirage* fenetre = seance->typeTirage->ouvre(seance)) {
         tirageLance = true;
         emit tirageOuvert(fenetre);
     }

@@ -73,7 +73,7 @@ frmDefil::frmDefil(std::shared_ptr<Seance> enCours) : seance(std::move(enCours))
     connect(new QShortcut(QKeySequence(Qt::Key_Left), this), &QShortcut::activated, boutonPrecedente,
             &QPushButton::click);
 
-    seance->mode = ModeTirage::Manuel;
+    seance->modeTirage = ModeTirage::Manuel;
     seance->prepareJeu();
     sens->setText(QString());
     montreLameCourante();
@@ -86,13 +86,13 @@ void frmDefil::montreLameCourante()
     lame->show();
     afficheSens();
     // "Suivante" is the usual way on: its card is read while this one is looked at.
-    lame->anticipeDecodage(seance->jeu.image[suivante(lameCourante)]);
+    lame->anticipeDecodage(seance->jeu.jeuImage[suivante(lameCourante)]);
 }
 
 void frmDefil::afficheSens()
 {
-    const QString code = seance->jeu.code[lameCourante];
-    FichierRapport rapport(Rapport::Signification);
+    const QString code = seance->jeu.jeuCode[lameCourante];
+    FichierRapport rapport = ouvreRapport(Rapport::Signification);
     sens->setText(QString());
     rapport.ecrireLigne(QStringLiteral("Sens général de la lame :"));
     rapport.sautLigne();

@@ -93,7 +93,7 @@ QString codeDeLame(int carte)
 
 void Jeu::prepare(bool melange)
 {
-    ordre.fill(0);
+    jeuOrdre.fill(0);
     if (melange)
         amorceHasard();
     // Rejection: a card already laid is drawn again, which gives every order
@@ -107,9 +107,9 @@ void Jeu::prepare(bool melange)
             while (deja[carte]);
         }
         deja[carte] = true;
-        ordre[position] = carte;
-        code[position] = codeDeLame(carte);
-        image[position] = imageDeLame(code[position]);
+        jeuOrdre[position] = carte;
+        jeuCode[position] = codeDeLame(carte);
+        jeuImage[position] = imageDeLame(jeuCode[position]);
     }
 }
 

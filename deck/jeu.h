@@ -20,9 +20,9 @@ constexpr bool estPosition(int position)
 // The deck as laid for a reading, indexed by deck position 1..57 (slot 0 is
 // never used): the card lying there, its picture file and its code.
 struct Jeu {
-    std::array<int, nombreDeLames + 1> ordre{};
-    std::array<QString, nombreDeLames + 1> image;
-    std::array<QString, nombreDeLames + 1> code;
+    std::array<int, nombreDeLames + 1> jeuOrdre{};
+    std::array<QString, nombreDeLames + 1> jeuImage;
+    std::array<QString, nombreDeLames + 1> jeuCode;
 
     // Shuffled, or in card order, so that a typed number is both deck
     // position and card number.

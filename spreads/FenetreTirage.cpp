@@ -43,13 +43,13 @@ Lecture FenetreTirage::lecture() const
     Lecture l;
     l.quand = QDateTime::currentDateTime();
     l.typeTirage = tirage.numero;
-    l.modeTirage = short(seance.mode);
+    l.modeTirage = short(seance.modeTirage);
     l.dossier = QDir::currentPath();
     l.rapport = reponse ? reponse->text() : QString();
     for (const auto& [place, image] : images) {
         const int position = positionALaPlace(place);
         if (estPosition(position))
-            l.lames.append({place, seance.jeu.ordre[position], image->property(proprieteTwips).toRect()});
+            l.lames.append({place, seance.jeu.jeuOrdre[position], image->property(proprieteTwips).toRect()});
     }
     return l;
 }

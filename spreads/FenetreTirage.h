@@ -70,7 +70,7 @@ protected:
     // Opens the spread's report, has `ecrit` write it, and shows it in the box.
     template <typename Ecriture> void ecritRapport(Ecriture ecrit)
     {
-        FichierRapport rapport(tirage.rapport);
+        FichierRapport rapport = ouvreRapport(tirage.rapport);
         ecrit(rapport);
         afficheLeRapport(rapport);
     }

@@ -115,19 +115,18 @@ void frmCroix::charge()
 {
     // The first complement is drawn only within a deal; a window closed in
     // the middle of one must not leave the next reading half way.
-    CartesDeLaCroix& croix = seance.croix;
-    croix.complement1Tire = false;
+    seance.compl1Tire = false;
     seance.prepareJeu();
     if (seance.automatique()) {
         amorceHasard();
-        if (croix.saisies)
-            croix.places[5] = tireLame();
+        if (seance.croixSaisies)
+            seance.croix[5] = tireLame();
         else
-            croix.places[5] = tireLameSauf(std::span<const int>(croix.places.data() + 1, 4));
+            seance.croix[5] = tireLameSauf(std::span<const int>(seance.croix.data() + 1, 4));
     } else {
-        croix.places[5] = positionDeSaisie(seance.saisie[5]);
+        seance.croix[5] = positionDeSaisie(seance.saisie[5]);
     }
-    montreLame(lameVedette, croix.places[5]);
+    montreLame(lameVedette, seance.croix[5]);
     lameVedette->show();
 
     if (seance.automatique()) {
@@ -142,10 +141,10 @@ void frmCroix::charge()
         choixAnalyse->hide();
     } else {
         for (int k = 1; k <= 5; ++k)
-            croix.places[k] = positionDeSaisie(seance.saisie[k]);
-        croix.complement1 = positionDeSaisie(seance.saisie[6]);
-        croix.complement2 = positionDeSaisie(seance.saisie[7]);
-        croix.saisies = true;
+            seance.croix[k] = positionDeSaisie(seance.saisie[k]);
+        seance.compl1 = positionDeSaisie(seance.saisie[6]);
+        seance.compl2 = positionDeSaisie(seance.saisie[7]);
+        seance.croixSaisies = true;
         for (int i = 1; i <= 6; ++i)
             caches[i]->hide();
         boutonOK->setEnabled(false);
@@ -156,23 +155,22 @@ void frmCroix::charge()
         choixAnalyse->setChecked(true);
         boutonFin->show();
         for (int k = 1; k <= 5; ++k)
-            montrePlace(k, croix.places[k]);
-        if (croix.complement1 > 0)
-            montrePlace(6, croix.complement1);
-        if (croix.complement2 > 0)
-            montrePlace(7, croix.complement2);
+            montrePlace(k, seance.croix[k]);
+        if (seance.compl1 > 0)
+            montrePlace(6, seance.compl1);
+        if (seance.compl2 > 0)
+            montrePlace(7, seance.compl2);
     }
     affiche();
 }
 
 int frmCroix::positionALaPlace(int place) const
 {
-    const CartesDeLaCroix& croix = seance.croix;
     if (place == 6)
-        return croix.complement1;
+        return seance.compl1;
     if (place == 7)
-        return croix.complement2;
-    return place >= 1 && place <= 5 ? croix.places[place] : 0;
+        return seance.compl2;
+    return place >= 1 && place <= 5 ? seance.croix[place] : 0;
 }
 
 void frmCroix::montrePlace(int image, int position)
@@ -192,18 +190,17 @@ void frmCroix::couvre(bool couvert)
 void frmCroix::tire()
 {
     // Each card is drawn apart from those before it and shown as it is drawn.
-    CartesDeLaCroix& croix = seance.croix;
     amorceHasard();
     for (int k = 1; k <= 5; ++k) {
-        croix.places[k] = tireLameSauf(std::span<const int>(croix.places.data() + 1, k - 1));
-        montrePlace(k, croix.places[k]);
+        seance.croix[k] = tireLameSauf(std::span<const int>(seance.croix.data() + 1, k - 1));
+        montrePlace(k, seance.croix[k]);
     }
-    croix.saisies = false;
+    seance.croixSaisies = false;
     boutonFin->hide();
     boutonOK->hide();
     consignes->setText(texteDonne);
-    croix.complement1 = 0;
-    croix.complement2 = 0;
+    seance.compl1 = 0;
+    seance.compl2 = 0;
     choixTirage->hide();
     choixComplement->show();
     choixAnalyse->show();
@@ -212,22 +209,21 @@ void frmCroix::tire()
 
 void frmCroix::complement()
 {
-    CartesDeLaCroix& croix = seance.croix;
     amorceHasard();
-    if (!croix.complement1Tire) {
+    if (!seance.compl1Tire) {
         choixComplement->setChecked(false);
         consignes->setText(texteUnComplement);
-        croix.complement1 = tireLameSauf(std::span<const int>(croix.places.data() + 1, 5));
-        montrePlace(6, croix.complement1);
-        croix.complement1Tire = true;
+        seance.compl1 = tireLameSauf(std::span<const int>(seance.croix.data() + 1, 5));
+        montrePlace(6, seance.compl1);
+        seance.compl1Tire = true;
     } else {
         consignes->setText(texteDeuxComplements);
-        const std::array<int, 6> dejaTirees = {croix.places[1], croix.places[2], croix.places[3],
-                                               croix.places[4], croix.places[5], croix.complement1};
-        croix.complement2 = tireLameSauf(dejaTirees);
-        montrePlace(7, croix.complement2);
+        const std::array<int, 6> dejaTirees = {seance.croix[1], seance.croix[2], seance.croix[3],
+                                               seance.croix[4], seance.croix[5], seance.compl1};
+        seance.compl2 = tireLameSauf(dejaTirees);
+        montrePlace(7, seance.compl2);
         choixComplement->hide();
-        croix.complement1Tire = false;
+        seance.compl1Tire = false;
     }
 }
 
@@ -249,8 +245,7 @@ void frmCroix::analyse()
 
 void frmCroix::ok()
 {
-    CartesDeLaCroix& croix = seance.croix;
-    croix.complement1Tire = false;
+    seance.compl1Tire = false;
     reponse->setText(QString());
     reponse->hide();
     consignes->show();
@@ -264,8 +259,8 @@ void frmCroix::ok()
     lames[5]->show();
     couvre(true);
     amorceHasard();
-    croix.places[5] = tireLameSauf(std::span<const int>(croix.places.data() + 1, 4));
-    montreLame(lameVedette, croix.places[5]);
+    seance.croix[5] = tireLameSauf(std::span<const int>(seance.croix.data() + 1, 4));
+    montreLame(lameVedette, seance.croix[5]);
     lameVedette->show();
     caches[6]->show();
 }

@@ -94,20 +94,19 @@ private slots:
         auto* velmira = qobject_cast<frmVelmira*>(fenetre(QStringLiteral("frmVelmira")));
         QCOMPARE(nomAccessible(velmira->images[4]), QStringLiteral("Bande 2, lame 1 : couverte"));
         FAIT(clique(velmira, "Tirage"));
-        QCOMPARE(nomAccessible(velmira->images[10]), "Résultat 1 : lame " + seance().jeu.code[seance().lame[10]]);
+        QCOMPARE(nomAccessible(velmira->images[10]), "Résultat 1 : lame " + seance().jeu.jeuCode[seance().lame[10]]);
         QCOMPARE(nomAccessible(velmira->images[11]), QStringLiteral("Résultat 2 : couverte"));
-        QCOMPARE(nomAccessible(velmira->images[14]), "La Coupe : lame " + seance().jeu.code[seance().coupe]);
+        QCOMPARE(nomAccessible(velmira->images[14]), "La Coupe : lame " + seance().jeu.jeuCode[seance().coupe]);
         FAIT(clique(velmira, "Exterieur"));
-        QCOMPARE(nomAccessible(velmira->images[11]), "Résultat 2 : lame " + seance().jeu.code[seance().lame[11]]);
+        QCOMPARE(nomAccessible(velmira->images[11]), "Résultat 2 : lame " + seance().jeu.jeuCode[seance().lame[11]]);
         velmira->close();
         QTRY_VERIFY(!fenetre(QStringLiteral("frmVelmira")));
 
         FAIT(ouvreLecture(tirageEnCroix));
         auto* croix = qobject_cast<frmCroix*>(fenetre(QStringLiteral("frmCroix")));
-        QCOMPARE(nomAccessible(croix->lameVedette),
-                 "Lame vedette : lame " + seance().jeu.code[seance().croix.places[5]]);
+        QCOMPARE(nomAccessible(croix->lameVedette), "Lame vedette : lame " + seance().jeu.jeuCode[seance().croix[5]]);
         FAIT(clique(croix, "Option1"));
-        QCOMPARE(nomAccessible(croix->lames[3]), "Lame du haut : lame " + seance().jeu.code[seance().croix.places[3]]);
+        QCOMPARE(nomAccessible(croix->lames[3]), "Lame du haut : lame " + seance().jeu.jeuCode[seance().croix[3]]);
     }
 
     void flechesDuNavigateur()
@@ -145,7 +144,7 @@ private slots:
         QFETCH(QString, choix);
         QFETCH(QString, nom);
         if (choix.isEmpty()) {
-            seance().mode = ModeTirage::Manuel;
+            seance().modeTirage = ModeTirage::Manuel;
             seance().prepareJeu();
             montreCarte(seance().jeu, 7);
         } else {

@@ -65,7 +65,7 @@ private slots:
 
     void ouvertureSurLaPremiereLame()
     {
-        seance().mode = ModeTirage::Automatique;
+        seance().modeTirage = ModeTirage::Automatique;
         FAIT(choisis("Option4"));
         QVERIFY(!menu()->isVisible());
         QVERIFY(!menu()->findChild<QRadioButton*>(QStringLiteral("Option4"))->isChecked());
@@ -76,7 +76,7 @@ private slots:
         QCOMPARE(f->lame->fileName(), QStringLiteral("velmira01.gif"));
         QCOMPARE(f->lame->grab().toImage().pixel(100, 100), couleurDeCarte(1));
         QCOMPARE(f->sens->text(), entete + "Le Soleil brille. Et réchauffe. \r\n");
-        QCOMPARE(seance().mode, ModeTirage::Manuel);
+        QCOMPARE(seance().modeTirage, ModeTirage::Manuel);
         QCOMPARE(QApplication::focusWidget(), f->boutonSuivante);
         QCOMPARE(dossier->fichiers(), (QStringList{"velmira01.gif", "velmira02.gif", "velmira03.gif", "velmira1.dir",
                                                    "velmira56.gif", "velmira57.gif"}));
@@ -121,7 +121,7 @@ private slots:
         QVERIFY(menu()->isVisible());
         FAIT(choisis("Option4"));
         QCOMPARE(navigateur()->lame->fileName(), QStringLiteral("velmira01.gif"));
-        QCOMPARE(seance().mode, ModeTirage::Manuel);
+        QCOMPARE(seance().modeTirage, ModeTirage::Manuel);
     }
 
     void caseDeFermetureRameneLeMenu()

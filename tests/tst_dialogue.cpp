@@ -90,12 +90,12 @@ private slots:
         QFETCH(int, type);
         QFETCH(int, casesMontrees);
         QFETCH(QStringList, etiquettesMontrees);
-        seance().mode = ModeTirage::Manuel;
+        seance().modeTirage = ModeTirage::Manuel;
         FAIT(ouvre(type));
         frmWait* d = dialogue();
-        QCOMPARE(seance().tirage, &tirageNumero(short(type)));
+        QCOMPARE(seance().typeTirage, &tirageNumero(short(type)));
         QVERIFY(!menu()->isVisible());
-        QCOMPARE(seance().mode, ModeTirage::Automatique);
+        QCOMPARE(seance().modeTirage, ModeTirage::Automatique);
         QVERIFY(!d->choixManuel->isChecked() && !d->choixAutomatique->isChecked());
         QCOMPARE(QApplication::focusWidget(), d->choixAutomatique);
         QCOMPARE(visibles(d, cases()), QStringList());
@@ -107,7 +107,7 @@ private slots:
         QCOMPARE(visibles(d, cases()), cases().mid(0, casesMontrees));
         QCOMPARE(visibles(d, etiquettes), etiquettesMontrees);
         QVERIFY(d->boutonOK->isVisible());
-        QCOMPARE(seance().mode, ModeTirage::Manuel);
+        QCOMPARE(seance().modeTirage, ModeTirage::Manuel);
         QCOMPARE(QApplication::focusWidget(), d->cases[1]);
         // Choosing it again changes nothing.
         FAIT(tape(d, "txtLame1", "9"));
@@ -146,7 +146,7 @@ private slots:
             QCOMPARE(seance().saisie[i], i <= entrees.size() ? entrees[i - 1] : QString());
         if (fautive == 0) {
             QTRY_VERIFY(!dialogue());
-            QCOMPARE(seance().mode, ModeTirage::Manuel);
+            QCOMPARE(seance().modeTirage, ModeTirage::Manuel);
             return;
         }
         frmWait* d = dialogue();
@@ -330,7 +330,7 @@ private slots:
         FAIT(remplis({"1", "2", "3", "4"}));
         FAIT(clique(dialogue(), "Option2"));
         QTRY_VERIFY(!dialogue());
-        QCOMPARE(seance().mode, ModeTirage::Automatique);
+        QCOMPARE(seance().modeTirage, ModeTirage::Automatique);
         for (int i = 1; i <= 14; ++i)
             QCOMPARE(seance().saisie[i], QStringLiteral("avant"));
         QWidget* triangle = fenetre(QStringLiteral("frmTriangle"));
@@ -341,11 +341,11 @@ private slots:
     void modeAutomatiqueApresLeNavigateur()
     {
         FAIT(clique(menu(), "Option4"));
-        QCOMPARE(seance().mode, ModeTirage::Manuel);
+        QCOMPARE(seance().modeTirage, ModeTirage::Manuel);
         FAIT(clique(fenetre(QStringLiteral("frmDefil")), "Command2"));
         QTRY_VERIFY(!fenetre(QStringLiteral("frmDefil")));
         FAIT(ouvre(2));
-        QCOMPARE(seance().mode, ModeTirage::Automatique);
+        QCOMPARE(seance().modeTirage, ModeTirage::Automatique);
     }
 
     void fermeParLeGestionnaire()

@@ -29,12 +29,12 @@ private slots:
         Jeu jeu;
         jeu.prepare(false);
         for (int p = 1; p <= 57; ++p)
-            QCOMPARE(jeu.ordre[p], p);
-        QCOMPARE(jeu.code[9], QStringLiteral("09"));
-        QCOMPARE(jeu.image[9], QStringLiteral("velmira09.gif"));
-        QCOMPARE(jeu.code[10], QStringLiteral("10"));
-        QCOMPARE(jeu.image[10], QStringLiteral("velmira10.gif"));
-        QCOMPARE(jeu.image[57], QStringLiteral("velmira57.gif"));
+            QCOMPARE(jeu.jeuOrdre[p], p);
+        QCOMPARE(jeu.jeuCode[9], QStringLiteral("09"));
+        QCOMPARE(jeu.jeuImage[9], QStringLiteral("velmira09.gif"));
+        QCOMPARE(jeu.jeuCode[10], QStringLiteral("10"));
+        QCOMPARE(jeu.jeuImage[10], QStringLiteral("velmira10.gif"));
+        QCOMPARE(jeu.jeuImage[57], QStringLiteral("velmira57.gif"));
     }
 
     void jeuMelangeAvecRepetitions()
@@ -44,11 +44,11 @@ private slots:
         installeSuiteHasard(suiteDuJeu());
         Jeu jeu;
         jeu.prepare(true);
-        QCOMPARE(jeu.ordre[1], 1);
+        QCOMPARE(jeu.jeuOrdre[1], 1);
         for (int p = 2; p <= 57; ++p) {
-            QCOMPARE(jeu.ordre[p], 59 - p);
-            QCOMPARE(jeu.code[p], codeDeLame(59 - p));
-            QCOMPARE(jeu.image[p], "velmira" + codeDeLame(59 - p) + ".gif");
+            QCOMPARE(jeu.jeuOrdre[p], 59 - p);
+            QCOMPARE(jeu.jeuCode[p], codeDeLame(59 - p));
+            QCOMPARE(jeu.jeuImage[p], "velmira" + codeDeLame(59 - p) + ".gif");
         }
     }
 
@@ -56,11 +56,11 @@ private slots:
     {
         Jeu jeu;
         jeu.prepare(true);
-        std::array<int, 58> trie = jeu.ordre;
+        std::array<int, 58> trie = jeu.jeuOrdre;
         std::sort(trie.begin() + 1, trie.end());
         for (int p = 1; p <= 57; ++p)
             QCOMPARE(trie[p], p);
-        QVERIFY(!std::is_sorted(jeu.ordre.begin() + 1, jeu.ordre.end()));
+        QVERIFY(!std::is_sorted(jeu.jeuOrdre.begin() + 1, jeu.jeuOrdre.end()));
     }
 
     void regleDeTirage()

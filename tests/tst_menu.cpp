@@ -175,7 +175,7 @@ private slots:
     void finFermeTout()
     {
         FAIT(choisis("Option6"));
-        seance().mode = ModeTirage::Manuel;
+        seance().modeTirage = ModeTirage::Manuel;
         seance().prepareJeu();
         montreCarte(seance().jeu, 3);
         QVERIFY(termineLeProgramme(

@@ -131,7 +131,7 @@ private slots:
         for (int k = 1; k <= 4; ++k)
             QVERIFY(triangle()->lames[k]->isHidden());
         QCOMPARE(triangle()->reponse->text(), QString());
-        const auto deck = seance().jeu.ordre;
+        const auto deck = seance().jeu.jeuOrdre;
 
         FAIT(clique(triangle(), "Command2"));
         QCOMPARE((std::array<int, 4>{seance().lame[1], seance().lame[2], seance().lame[3], seance().lame[4]}),
@@ -152,7 +152,7 @@ private slots:
 
         // The second deal draws from the deck built at load.
         FAIT(clique(triangle(), "Command2"));
-        QCOMPARE(seance().jeu.ordre, deck);
+        QCOMPARE(seance().jeu.jeuOrdre, deck);
         QCOMPARE((std::array<int, 4>{seance().lame[1], seance().lame[2], seance().lame[3], seance().lame[4]}),
                  (std::array<int, 4>{54, 53, 52, 51}));
         QCOMPARE(images(), (QStringList{"velmira05.gif", "velmira06.gif", "velmira07.gif", "velmira08.gif"}));

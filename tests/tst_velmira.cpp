@@ -191,7 +191,7 @@ private slots:
         installeSuiteHasard(suiteDuJeu());
         FAIT(ouvreLecture(tirageDeLaVelmira));
         frmVelmira* f = velmira();
-        const auto deck = seance().jeu.ordre;
+        const auto deck = seance().jeu.jeuOrdre;
         const QStringList progression = {"Tirage"};
         VERIFIE_ETAT((Etat{{1, 2, 3}, {}, true, false, progression, {"Fin"}, false}));
         QCOMPARE(f->images[14]->fileName(), QStringLiteral("velmira01.gif"));  // cut card drawn at load
@@ -231,7 +231,7 @@ private slots:
         // A second reading from the same deck, analysed without a complement:
         // the earlier reading's complementary card is not written.
         FAIT(clique(f, "Tirage"));
-        QCOMPARE(seance().jeu.ordre, deck);
+        QCOMPARE(seance().jeu.jeuOrdre, deck);
         FAIT(clique(f, "Exterieur"));
         FAIT(clique(f, "Conseil"));
         FAIT(clique(f, "Analyse"));

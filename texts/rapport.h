@@ -63,3 +63,9 @@ private:
     QByteArray ecrit;
     QString echec;  // why a write failed, if one did
 };
+
+// Opens a report for writing: `FichierRapport rapport = ouvreRapport(Rapport::Aide);`.
+inline FichierRapport ouvreRapport(Rapport rapport)
+{
+    return FichierRapport(rapport);
+}

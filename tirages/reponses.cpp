@@ -31,7 +31,7 @@ void complement(FichierRapport& rapport, const Jeu& jeu, const QString& entete, 
 void texteDeLame(FichierRapport& rapport, const Jeu& jeu, int prefixe, int position, int suffixe)
 {
     if (estPosition(position))
-        texteDeCarte(rapport, prefixe, jeu.code[position], suffixe);
+        texteDeCarte(rapport, prefixe, jeu.jeuCode[position], suffixe);
 }
 
 void ecritReponseTriangle(FichierRapport& rapport, const Seance& seance)
@@ -54,21 +54,20 @@ void ecritReponseTriangle(FichierRapport& rapport, const Seance& seance)
 
 void ecritReponseCroix(FichierRapport& rapport, const Seance& seance)
 {
-    const CartesDeLaCroix& croix = seance.croix;
     for (int k = 1; k <= 5; ++k) {
         texteFixe(rapport, clesPlacesDeLaCroix[k]);
         rapport.sautLigne();
-        texteDeLame(rapport, seance.jeu, prefixeGeneral, croix.places[k], sensGeneral);
+        texteDeLame(rapport, seance.jeu, prefixeGeneral, seance.croix[k], sensGeneral);
         rapport.sautLigne();
-        texteDeLame(rapport, seance.jeu, prefixeGeneral, croix.places[k], k);
+        texteDeLame(rapport, seance.jeu, prefixeGeneral, seance.croix[k], k);
         rapport.sautLigne();
     }
     // The closing text runs on straight after the second complement.
-    if (croix.complement1 > 0) {
-        complement(rapport, seance.jeu, clePremierComplement, croix.complement1);
+    if (seance.compl1 > 0) {
+        complement(rapport, seance.jeu, clePremierComplement, seance.compl1);
         rapport.sautLigne();
     }
-    if (croix.complement2 > 0)
-        complement(rapport, seance.jeu, cleSecondComplement, croix.complement2);
+    if (seance.compl2 > 0)
+        complement(rapport, seance.jeu, cleSecondComplement, seance.compl2);
     texteFixe(rapport, cleConclusion);
 }

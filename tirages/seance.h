@@ -16,23 +16,9 @@ struct Tirage;
 // (the deck then in card order). The journal keeps the number.
 enum class ModeTirage : short { Automatique = 0, Manuel = 1 };
 
-// The cross's own cards. A later cross reading finds them as the last one
-// left them: the featured card is drawn apart from the four outer cards.
-struct CartesDeLaCroix {
-    std::array<int, 6> places{};  // deck positions at places 1..5 (5: the centre,
-                                  // or the featured card between deals)
-    int complement1 = 0;
-    int complement2 = 0;
-    // Whether the first complement of this deal is drawn already.
-    bool complement1Tire = false;
-    // Whether places 1..4 hold typed entries rather than drawn positions: a
-    // typed card never counts as drawn when the featured card is picked.
-    bool saisies = false;
-};
-
 struct Seance {
-    const Tirage* tirage = nullptr;  // the menu's choice; none at start
-    ModeTirage mode = ModeTirage::Automatique;
+    const Tirage* typeTirage = nullptr;  // the menu's choice; none at start
+    ModeTirage modeTirage = ModeTirage::Automatique;
     // What was typed in the dialog's boxes 1..14, as typed.
     std::array<QString, 15> saisie;
     Jeu jeu;
@@ -40,9 +26,20 @@ struct Seance {
     std::array<int, 14> lame{};
     // Deck position of the Velmira's cut card; 0 is none.
     int coupe = 0;
-    CartesDeLaCroix croix;
 
-    bool automatique() const { return mode == ModeTirage::Automatique; }
+    // The cross's own cards, which a later cross reading finds as the last
+    // one left them: places 1..5 (5: the centre, or the featured card
+    // between deals), and the two complements.
+    std::array<int, 6> croix{};
+    int compl1 = 0;
+    int compl2 = 0;
+    // Whether the first complement of this deal is drawn already.
+    bool compl1Tire = false;
+    // Whether croix[1..4] hold typed entries rather than drawn positions: a
+    // typed card never counts as drawn when the featured card is picked.
+    bool croixSaisies = false;
+
+    bool automatique() const { return modeTirage == ModeTirage::Automatique; }
     // The deck for the mode: shuffled when automatic, in card order otherwise.
     void prepareJeu() { jeu.prepare(automatique()); }
 };

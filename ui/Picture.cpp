@@ -328,7 +328,7 @@ void Picture::mouseReleaseEvent(QMouseEvent* evenement)
 void Picture::montreLame(const Jeu& jeu, int position)
 {
     if (estPosition(position))
-        chargeImage(jeu.image[position], jeu.code[position]);
+        chargeImage(jeu.jeuImage[position], jeu.jeuCode[position]);
     else
         efface();
 }
