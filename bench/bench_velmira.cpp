@@ -14,7 +14,6 @@
 #include "texts/baseTextes.h"
 #include "texts/ligneTexte.h"
 #include "texts/rapport.h"
-#include "tirages/tirage.h"
 #include "ui/OptionButton.h"
 #include "ui/Picture.h"
 #include "ui/TextBox.h"

@@ -89,8 +89,10 @@ TextBox* FenetreTirage::boiteRapport(const char* nom, Twips place, const Apparen
     return reponse;
 }
 
-void FenetreTirage::afficheLeRapport(FichierRapport& rapport)
+void FenetreTirage::ecritRapport(const std::function<void(FichierRapport&)>& ecrit)
 {
+    FichierRapport rapport = ouvreRapport(tirage.rapport);
+    ecrit(rapport);
     afficheRapport(rapport, reponse);
 }
 

@@ -10,6 +10,7 @@
 #include "ui/controles.h"
 
 #include <QWidget>
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -68,12 +69,7 @@ protected:
     // Shows the card at a deck position of the reading's deck.
     void montreLame(Picture* image, int position);
     // Opens the spread's report, has `ecrit` write it, and shows it in the box.
-    template <typename Ecriture> void ecritRapport(Ecriture ecrit)
-    {
-        FichierRapport rapport = ouvreRapport(tirage.rapport);
-        ecrit(rapport);
-        afficheLeRapport(rapport);
-    }
+    void ecritRapport(const std::function<void(FichierRapport&)>& ecrit);
 
     // Shows the window maximised. The last step of every load.
     void affiche();
@@ -85,8 +81,6 @@ protected:
     Seance& seance;
 
 private:
-    void afficheLeRapport(FichierRapport& rapport);
-
     std::shared_ptr<Seance> partage;
     Planche* planche;
     std::map<int, Picture*> images;  // by place

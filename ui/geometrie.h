@@ -4,7 +4,6 @@
 // their places: no layout managers, no rearranging on resize.
 
 #include <QWidget>
-#include <initializer_list>
 #include <vector>
 
 constexpr int twips(int t)
