@@ -104,6 +104,46 @@ private slots:
         }
     }
 
+    // French typography: a no-break space before : ; ? ! and inside « »,
+    // so that a report box never starts a line with a colon. Records are
+    // joined by the ordinary space they read with.
+    void espacesInsecables()
+    {
+        static const QRegularExpression espaceOrdinaire(QStringLiteral("[ \\t][:;?!»]|«[ \\t]"));
+        const auto cles = enregistrementsDuJeu();
+        for (auto it = cles.cbegin(); it != cles.cend(); ++it) {
+            const QString texte = it.value().join(u' ');
+            const auto trouve = espaceOrdinaire.match(texte);
+            QVERIFY2(!trouve.hasMatch(), qPrintable(QStringLiteral("%1 : « %2 »")
+                                                        .arg(it.key())
+                                                        .arg(texte.mid(qMax(0, trouve.capturedStart() - 30), 40))));
+        }
+    }
+
+    // A Velmira reading strings the general meaning and the advice of up
+    // to fourteen cards one after another: no two cards open either text
+    // with the same three words, so no frame comes back within a reading.
+    void ouverturesVariees()
+    {
+        const auto cles = enregistrementsDuJeu();
+        for (int suffixe : {0, 6}) {
+            QMap<QString, int> ouvertures;
+            for (int carte = 1; carte <= nombreDeLames; ++carte) {
+                const qint32 cle = 1000 + 10 * carte + suffixe;
+                const QStringList mots =
+                    texteDe(cles.value(cle))
+                        .toLower()
+                        .split(QRegularExpression(QStringLiteral("[\\s\\x{00A0},;:.'’]+")), Qt::SkipEmptyParts);
+                const QString ouverture = mots.mid(0, 3).join(u' ');
+                QVERIFY2(
+                    !ouvertures.contains(ouverture),
+                    qPrintable(
+                        QStringLiteral("%1 et %2 : « %3 »").arg(ouvertures.value(ouverture)).arg(cle).arg(ouverture)));
+                ouvertures[ouverture] = cle;
+            }
+        }
+    }
+
     // The introduction and the help are laid out line by line by their
     // author: no line of their source is long enough for the tool to cut it
     // where it likes.
