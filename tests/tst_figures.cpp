@@ -244,7 +244,8 @@ private slots:
         auto* navigateur = qobject_cast<frmDefil*>(fenetre(QStringLiteral("frmDefil")));
         QVERIFY(navigateur);
         QCOMPARE(nomAccessible(navigateur->lame), QStringLiteral("Lame présentée : La Porte (01)"));
-        QVERIFY2(navigateur->sens->text().startsWith(QStringLiteral("Sens général de la lame :\r\n\r\nLa Porte ")),
+        QVERIFY2(navigateur->sens->text().startsWith(
+                     QStringLiteral("Sens général de la lame :\r\n\r\nUne porte entrouverte ")),
                  qPrintable(navigateur->sens->text()));
         FAIT(clique(navigateur, "Command1"));
         QCOMPARE(nomAccessible(navigateur->lame), QStringLiteral("Lame présentée : L'Aube (02)"));
