@@ -1,8 +1,8 @@
 #include "app/frmWait.h"
 
 #include "deck/jeu.h"
+#include "spreads/tirages.h"
 #include "tirages/seance.h"
-#include "tirages/tirage.h"
 #include "ui/Groupe.h"
 #include "ui/OptionButton.h"
 #include "ui/Picture.h"
@@ -22,7 +22,7 @@ namespace {
 
 // The grid of boxes, numbered as the entries they fill, laid out as on screen.
 // clang-format off
-constexpr std::array<Twips, 15> placesDesCases = {{
+constexpr std::array<Twips, nombreDeCases + 1> placesDesCases = {{
     {0, 0, 0, 0},
     {120, 2340, 375, 285}, {600, 2340, 375, 285}, {1080, 2340, 375, 285},
     {120, 2790, 375, 285}, {600, 2790, 375, 285}, {1080, 2790, 375, 285},
@@ -34,8 +34,8 @@ constexpr std::array<Twips, 15> placesDesCases = {{
 
 }  // namespace
 
-frmWait::frmWait(std::shared_ptr<Seance> enCours)
-    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), seance(std::move(enCours))
+frmWait::frmWait(std::shared_ptr<Seance> enCours, const Presentation& choisi)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), seance(std::move(enCours)), presentation(choisi)
 {
     setObjectName(QStringLiteral("frmWait"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -45,7 +45,7 @@ frmWait::frmWait(std::shared_ptr<Seance> enCours)
     // Escape is the way back from a wrong spread choice: the menu returns.
     fermeParEchap(this);
 
-    for (int i = 14; i >= 1; --i) {
+    for (int i = nombreDeCases; i >= 1; --i) {
         const QByteArray nom = "txtLame" + QByteArray::number(i);
         cases[i] = saisieTexte(this, nom.constData(), placesDesCases[i], {.fond = cyanClair});
         cases[i]->setAccessibleName(QStringLiteral("Case %1").arg(i));
@@ -87,20 +87,20 @@ frmWait::frmWait(std::shared_ptr<Seance> enCours)
             consigne,           patientez,          Image1});
     setTabOrder(choixAutomatique, choixManuel);
     setTabOrder(choixManuel, cases[1]);
-    for (int i = 1; i < 14; ++i)
+    for (int i = 1; i < nombreDeCases; ++i)
         setTabOrder(cases[i], cases[i + 1]);
-    setTabOrder(cases[14], boutonOK);
+    setTabOrder(cases[nombreDeCases], boutonOK);
     tailleFenetreTwips(this, 6555, 4860, Cadre::SansTitre);
 
     connect(choixAutomatique, &OptionButton::selectionne, this, &frmWait::tirageAutomatique);
     connect(choixManuel, &OptionButton::selectionne, this, &frmWait::tirageManuel);
     connect(boutonOK, &QPushButton::clicked, this, &frmWait::valide);
     // Enter in a box is "OK", as in any dialog.
-    for (int i = 1; i <= 14; ++i)
+    for (int i = 1; i <= nombreDeCases; ++i)
         connect(cases[i], &QLineEdit::returnPressed, this, &frmWait::valide);
 
     // The load: every box hidden and empty, the mode automatic until chosen.
-    for (int i = 1; i <= 14; ++i) {
+    for (int i = 1; i <= nombreDeCases; ++i) {
         cases[i]->hide();
         cases[i]->clear();
     }
@@ -121,11 +121,11 @@ void frmWait::tirageManuel()
     const Tirage& tirage = *seance->typeTirage;
     for (int i = 1; i <= tirage.cases; ++i)
         cases[i]->show();
-    for (const char* legende : tirage.legendes)
+    for (const char* legende : presentation.legendes)
         findChild<QLabel*>(QLatin1String(legende))->show();
     // Each box says which place of the spread it fills, for a user copying
     // a spread laid out on the table.
-    for (int i = 1; i <= 14; ++i) {
+    for (int i = 1; i <= nombreDeCases; ++i) {
         cases[i]->setToolTip(nomDeLaPlace(tirage, i));
         cases[i]->setAccessibleDescription(cases[i]->toolTip());
     }
@@ -143,11 +143,11 @@ void frmWait::tirageManuel()
 void frmWait::valide()
 {
     auto& saisie = seance->saisie;
-    for (int i = 1; i <= 14; ++i)
+    for (int i = 1; i <= nombreDeCases; ++i)
         saisie[i] = cases[i]->text();
     const Tirage& tirage = *seance->typeTirage;
     const int requises = tirage.casesRequises;
-    for (int i = 1; i <= 14; ++i) {
+    for (int i = 1; i <= nombreDeCases; ++i) {
         const bool vide = saisie[i].isEmpty();
         const int position = positionDeSaisie(saisie[i]);
         QString attendu;
@@ -183,7 +183,7 @@ void frmWait::refuse(int i, const QString& attendu)
 
 void frmWait::lanceTirage()
 {
-    if (FenetreTirage* fenetre = seance->typeTirage->ouvre(seance)) {
+    if (FenetreTirage* fenetre = presentation.ouvre(seance)) {
         tirageLance = true;
         emit tirageOuvert(fenetre);
     }

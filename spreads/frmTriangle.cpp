@@ -17,7 +17,7 @@ frmTriangle::frmTriangle(std::shared_ptr<Seance> partagee)
 {
     construit();
     relie();
-    charge();
+    commenceLePlateau();
 }
 
 void frmTriangle::construit()
@@ -89,26 +89,7 @@ void frmTriangle::relie()
     setTabOrder(boutonTirage, boutonFin);
     setTabOrder(boutonFin, reponse);
 
-    connect(boutonTirage, &QPushButton::clicked, this, &frmTriangle::tire);
-    connect(boutonOK, &QPushButton::clicked, this, &frmTriangle::ok);
-    connect(boutonFin, &QPushButton::clicked, this, &QWidget::close);
-}
-
-// The load: the deck for the mode, and the board as the mode begins it.
-void frmTriangle::charge()
-{
-    seance.prepareJeu();
-    boutonFin->show();
-    boutonOK->hide();
-    if (seance.automatique()) {
-        couvre(true);
-        boutonTirage->show();
-    } else {
-        couvre(false);
-        boutonTirage->hide();
-        tire();
-    }
-    affiche();
+    relieLesBoutons();
 }
 
 void frmTriangle::couvre(bool couvert)
@@ -124,11 +105,9 @@ int frmTriangle::positionALaPlace(int place) const
     return place >= 1 && place <= 4 ? seance.lame[place] : 0;
 }
 
-void frmTriangle::tire()
+// The deal: four cards drawn apart from one another, or the four typed.
+void frmTriangle::donne()
 {
-    boutonFin->hide();
-    boutonTirage->hide();
-    boutonOK->show();
     auto& lame = seance.lame;
     if (seance.automatique()) {
         amorceHasard();
@@ -145,18 +124,6 @@ void frmTriangle::tire()
         montreLame(lames[k], lame[k]);
         lames[k]->show();
     }
-
-    ecritRapport([this](FichierRapport& rapport) { ecritReponseTriangle(rapport, seance); });
-    couvre(false);
-}
-
-void frmTriangle::ok()
-{
-    reponse->setText(QString());
-    couvre(true);
-    boutonFin->show();
-    boutonTirage->setVisible(seance.automatique());
-    boutonOK->hide();
 }
 
 const Tirage tirageEnTriangle = {
@@ -166,9 +133,14 @@ const Tirage tirageEnTriangle = {
                QStringLiteral("4ème Lame")},
     .cases = 4,
     .casesRequises = 4,
-    .legendes = {},
+    .rapport = {"triangl.txt"},
+    .ecritReponse = ecritReponseTriangle,
+};
+
+const Presentation presentationDuTriangle = {
+    .tirage = tirageEnTriangle,
     .choixDuMenu = "Option1",
     .focusAuRetour = false,
-    .rapport = Rapport::Triangle,
+    .legendes = {},
     .ouvre = [](std::shared_ptr<Seance> seance) -> FenetreTirage* { return new frmTriangle(std::move(seance)); },
 };

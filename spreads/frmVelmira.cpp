@@ -140,7 +140,7 @@ void frmVelmira::relie()
     connect(choixComplement, &OptionButton::selectionne, this, &frmVelmira::complement);
     connect(choixAnalyse, &OptionButton::selectionne, this, &frmVelmira::analyse);
     connect(boutonOK, &QPushButton::clicked, this, &frmVelmira::ok);
-    connect(boutonFin, &QPushButton::clicked, this, &QWidget::close);
+    relieLesBoutons();
 }
 
 // The load: the deck for the mode, and the board as the mode begins it.
@@ -296,9 +296,7 @@ void frmVelmira::analyse()
             seance.lame[n] = positionDeSaisie(seance.saisie[n]);
         seance.coupe = positionDeSaisie(seance.saisie[14]);
     }
-    ecritRapport([this](FichierRapport& rapport) {
-        ecritAnalyseVelmira(rapport, seance, complementDuTirage && seance.lame[13] > 0);
-    });
+    ecritRapport();
     reponse->show();
     boutonOK->show();
     boutonFin->hide();
@@ -327,9 +325,14 @@ const Tirage tirageDeLaVelmira = {
                QStringLiteral("Résultat 3"), QStringLiteral("Ultime précision"), QStringLiteral("La Coupe")},
     .cases = 14,
     .casesRequises = 13,
-    .legendes = {"Label5", "Label6"},
+    .rapport = {"velmiral.txt"},
+    .ecritReponse = ecritAnalyseVelmira,
+};
+
+const Presentation presentationDeLaVelmira = {
+    .tirage = tirageDeLaVelmira,
     .choixDuMenu = "Option3",
     .focusAuRetour = false,
-    .rapport = Rapport::Velmira,
+    .legendes = {"Label5", "Label6"},
     .ouvre = [](std::shared_ptr<Seance> seance) -> FenetreTirage* { return new frmVelmira(std::move(seance)); },
 };

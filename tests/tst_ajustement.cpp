@@ -259,7 +259,7 @@ private slots:
     {
         QTest::addColumn<int>("rang");
         for (int rang = 0; rang < int(tirages().size()); ++rang)
-            QTest::newRow(qPrintable(tirages()[rang]->nom)) << rang;
+            QTest::newRow(qPrintable(tirages()[rang]->tirage.nom)) << rang;
     }
     void leDialogue()
     {
