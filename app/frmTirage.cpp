@@ -18,6 +18,7 @@
 #include "ui/controles.h"
 #include "ui/couleurs.h"
 #include "ui/geometrie.h"
+#include "ui/tableDeControles.h"
 
 #include <QAction>
 #include <QDir>
@@ -44,21 +45,36 @@ frmTirage::frmTirage(TableDesTirages table) : enCours(std::make_shared<Seance>()
     setWindowTitle(QStringLiteral("L'Oracle de la Velmira - V.1.0a "));
 }
 
+namespace {
+
+// What stands below the spreads' frame, front to back, at the design's places.
+const Controle dessousDesTirages[] = {
+    {Controle::Option, "Option4", "Les Lames", {450, 2835, 1815, 375}, {.fond = vert}},
+    {Controle::Bouton, "Command1", "Fin", {1035, 4050, 615, 330}},
+    {Controle::Option, "Option6", "Aide", {450, 2475, 1815, 375}, {.fond = vert}},
+    {Controle::Option, "Option5", "Introduction", {450, 2115, 1815, 375}, {.fond = vert}},
+    {Controle::Cadre, "Frame2", nullptr, {270, 1890, 2160, 1815}, {.fond = bleuNuit, .texte = Qt::white}},
+};
+
+}  // namespace
+
 // The design holds three spreads in its frame; each further one takes a row
 // more, and the frame, what lies below it and the window grow by as much.
 void frmTirage::construit(TableDesTirages table)
 {
     constexpr int rangee = 315;
     const int decalage = rangee * std::max(0, int(table.size()) - 3);
-    auto plus = [decalage](Twips place) {
-        return Twips{place.gauche, place.haut + decalage, place.largeur, place.hauteur};
-    };
-    choixLames = option(this, "Option4", QStringLiteral("Les Lames"), plus({450, 2835, 1815, 375}), {.fond = vert});
-    boutonFin = bouton(this, "Command1", QStringLiteral("Fin"), plus({1035, 4050, 615, 330}));
+    std::vector<Controle> dessous(std::begin(dessousDesTirages), std::end(dessousDesTirages));
+    for (Controle& c : dessous)
+        c.place.haut += decalage;
+    const std::vector<QWidget*> dessin = creeControles(this, dessous);
+    choixLames = controleNomme<OptionButton>(this, "Option4");
+    boutonFin = controleNomme<QPushButton>(this, "Command1");
     boutonFin->setDefault(true);
-    choixAide = option(this, "Option6", QStringLiteral("Aide"), plus({450, 2475, 1815, 375}), {.fond = vert});
-    choixIntroduction =
-        option(this, "Option5", QStringLiteral("Introduction"), plus({450, 2115, 1815, 375}), {.fond = vert});
+    choixAide = controleNomme<OptionButton>(this, "Option6");
+    choixIntroduction = controleNomme<OptionButton>(this, "Option5");
+    cadreDesTextes = controleNomme<Groupe>(this, "Frame2");
+    cadreDesTextes->setAccessibleName(QStringLiteral("Textes et lames"));
     // One choice a spread, one under the other.
     for (const Presentation* ligne : table) {
         const int rang = int(choixDesTirages.size());
@@ -69,16 +85,13 @@ void frmTirage::construit(TableDesTirages table)
     }
     cadreDesTirages = groupe(this, "Frame1", QStringLiteral("Votre choix"), {270, 495, 2160, 1455 + decalage},
                              {.fond = bleuNuit, .texte = Qt::white});
-    cadreDesTextes =
-        groupe(this, "Frame2", QString(), plus({270, 1890, 2160, 1815}), {.fond = bleuNuit, .texte = Qt::white});
-    cadreDesTextes->setAccessibleName(QStringLiteral("Textes et lames"));
     logo = image(this, "Image1", {2745, 405, 3915, 3960});
     logo->setEtiree(true);
     logo->setBordure(true);
     logo->setDessin(QStringLiteral(":/art/logo.svg"));
     logo->setAccessibleName(QStringLiteral("Logo de l'Oracle de la Velmira"));
     tailleFenetreTwips(this, 6960, 5355 + decalage, Cadre::AvecTitre);
-    std::vector<QWidget*> devantDerriere = {choixLames, boutonFin, choixAide, choixIntroduction};
+    std::vector<QWidget*> devantDerriere(dessin.begin(), dessin.begin() + 4);
     devantDerriere.insert(devantDerriere.end(), choixDesTirages.crbegin(), choixDesTirages.crend());
     devantDerriere.insert(devantDerriere.end(), {cadreDesTirages, cadreDesTextes, logo});
     empile(devantDerriere);
@@ -109,8 +122,7 @@ void frmTirage::relie()
         navigateur->show();
     });
     connect(boutonFin, &QPushButton::clicked, this, &finProgramme);
-    // Fin is the menu's default button: Enter anywhere in the menu ends the
-    // program.
+    // Fin is the menu's default button: Enter anywhere in the menu ends the program.
     for (auto touche : {Qt::Key_Return, Qt::Key_Enter})
         connect(new QShortcut(QKeySequence(touche), this), &QShortcut::activated, this, &finProgramme);
 }
@@ -137,10 +149,10 @@ void frmTirage::offreLeDossierEtLeJournal()
 void frmTirage::montreLeDossier()
 {
     // The menu's layout is the design's; its tooltip says where the rest is.
-    const QString dossier = QStringLiteral("Dossier du jeu : %1\n"
-                                           "Clic droit : « Journal des lectures… » (Ctrl+J) et « "
-                                           "Choisir le dossier du jeu… »")
-                                .arg(QDir::toNativeSeparators(QDir::currentPath()));
+    const QString dossier =
+        QStringLiteral("Dossier du jeu : %1\n"
+                       "Clic droit : « Journal des lectures… » (Ctrl+J) et « Choisir le dossier du jeu… »")
+            .arg(QDir::toNativeSeparators(QDir::currentPath()));
     setToolTip(dossier);
     setAccessibleDescription(dossier);
 }
@@ -217,9 +229,9 @@ void frmTirage::montreTexte(OptionButton* choix, Rapport type, const QString& ti
         // A folder removed under the program has no path any more.
         const QString dossier = QDir::currentPath().isEmpty() ? QStringLiteral("(supprimé)")
                                                               : QDir::toNativeSeparators(QDir::currentPath());
-        rapport.ecrireLigne(QStringLiteral("Ce texte est dans la base de textes de l'Oracle, or %1 "
-                                           "dans le dossier « %2 ».")
-                                .arg(defaut, dossier));
+        rapport.ecrireLigne(
+            QStringLiteral("Ce texte est dans la base de textes de l'Oracle, or %1 dans le dossier « %2 ».")
+                .arg(defaut, dossier));
         rapport.sautLigne();
         rapport.ecrireLigne(ceQueDoitContenirLeJeu());
     }

@@ -3,7 +3,6 @@
 #include "deck/jeu.h"
 #include "spreads/tirages.h"
 #include "tirages/seance.h"
-#include "ui/Groupe.h"
 #include "ui/OptionButton.h"
 #include "ui/Picture.h"
 #include "ui/controles.h"
@@ -11,6 +10,7 @@
 #include "ui/fenetres.h"
 #include "ui/geometrie.h"
 #include "ui/polices.h"
+#include "ui/tableDeControles.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -30,6 +30,24 @@ constexpr std::array<Twips, nombreDeCases + 1> placesDesCases = {{
     {120, 3825, 375, 285}, {600, 3825, 375, 285}, {1080, 3825, 375, 285},
     {120, 4320, 375, 285}, {1080, 4320, 375, 285},
 }};
+
+// The dialog's controls but the boxes and the picture, front to back.
+const Controle dessinDuDialogue[] = {
+    {Controle::Bouton, "Command1", "OK", {600, 4455, 375, 285}},
+    {Controle::Option, "Option2", "Tirage automatique", {240, 585, 1695, 195}, {.fond = blanc}},
+    {Controle::Option, "Option1", "Tirage Manuel", {240, 900, 1695, 195}, {.fond = blanc}},
+    {Controle::Cadre, "Frame1", "Votre Choix", {120, 315, 1935, 915}, {.fond = blanc, .texte = Qt::black}},
+    {Controle::Etiquette, "Label8", "Compl2", {120, 3600, 615, 240}, {.fond = blanc}},
+    {Controle::Etiquette, "Label7", "Compl1", {1080, 3105, 615, 195}, {.fond = blanc}},
+    {Controle::Etiquette, "Label6", "Coupe", {960, 4140, 615, 195}, {.fond = blanc, .alignement = Qt::AlignHCenter}},
+    {Controle::Etiquette, "Label5", "Compl.", {120, 4140, 615, 195}, {.fond = blanc}},
+    {Controle::Etiquette, "Label4", "L'Oracle de la Velmira", {1920, 0, 3015, 375}, {.fond = blanc, .texte = rouge}},
+    {Controle::Etiquette, "Label3", "Saisie erronée, vérifiez svp...", {0, 1260, 2175, 195}, {.fond = rouge}},
+    {Controle::Etiquette, "Label2", "Saisir les N° de Gauche à droite du haut vers le bas.", {120, 1485, 1335, 825},
+     {.fond = blanc, .alignement = Qt::AlignHCenter, .aLaLigne = true}},
+    {Controle::Etiquette, "Label1", "Patientez... la Licorne travaille pour vous...", {2280, 1395, 1305, 1125},
+     {.alignement = Qt::AlignHCenter, .aLaLigne = true}},
+};
 // clang-format on
 
 }  // namespace
@@ -44,60 +62,8 @@ frmWait::frmWait(std::shared_ptr<Seance> enCours, const Presentation& choisi)
     fond(this, blanc);
     // Escape is the way back from a wrong spread choice: the menu returns.
     fermeParEchap(this);
-
-    for (int i = nombreDeCases; i >= 1; --i) {
-        const QByteArray nom = "txtLame" + QByteArray::number(i);
-        cases[i] = saisieTexte(this, nom.constData(), placesDesCases[i], {.fond = cyanClair});
-        cases[i]->setAccessibleName(QStringLiteral("Case %1").arg(i));
-    }
-    boutonOK = bouton(this, "Command1", QStringLiteral("OK"), {600, 4455, 375, 285});
-    choixAutomatique =
-        option(this, "Option2", QStringLiteral("Tirage automatique"), {240, 585, 1695, 195}, {.fond = blanc});
-    choixManuel = option(this, "Option1", QStringLiteral("Tirage Manuel"), {240, 900, 1695, 195}, {.fond = blanc});
-    Groupe* Frame1 = groupe(this, "Frame1", QStringLiteral("Votre Choix"), {120, 315, 1935, 915},
-                            {.fond = blanc, .texte = Qt::black});
-    legendeComplement2 = etiquette(this, "Label8", QStringLiteral("Compl2"), {120, 3600, 615, 240}, {.fond = blanc});
-    legendeComplement1 = etiquette(this, "Label7", QStringLiteral("Compl1"), {1080, 3105, 615, 195}, {.fond = blanc});
-    legendeCoupe = etiquette(this, "Label6", QStringLiteral("Coupe"), {960, 4140, 615, 195},
-                             {.fond = blanc, .alignement = Qt::AlignHCenter});
-    legendeComplement = etiquette(this, "Label5", QStringLiteral("Compl."), {120, 4140, 615, 195}, {.fond = blanc});
-    titre = etiquette(this, "Label4", QStringLiteral("L'Oracle de la Velmira"), {1920, 0, 3015, 375},
-                      {.fond = blanc, .texte = rouge});
-    titre->setFont(policeTitre(14.25));
-    erreur = etiquette(this, "Label3", QStringLiteral("Saisie erronée, vérifiez svp..."), {0, 1260, 2175, 195},
-                       {.fond = rouge});
-    // The label starts at the window's edge, where its border runs.
-    erreur->setIndent(4);
-    consigne = etiquette(this, "Label2", QStringLiteral("Saisir les N° de Gauche à droite du haut vers le bas."),
-                         {120, 1485, 1335, 825}, {.fond = blanc, .alignement = Qt::AlignHCenter, .aLaLigne = true});
-    patientez = etiquette(this, "Label1", QStringLiteral("Patientez... la Licorne travaille pour vous..."),
-                          {2280, 1395, 1305, 1125}, {.alignement = Qt::AlignHCenter, .aLaLigne = true});
-    // The chancery stand-in spaces its lines wider than the design's script:
-    // at 12 points this text wraps into four lines, one more than the label
-    // holds; at 10.5 points it takes three.
-    patientez->setFont(policeTitre(10.5));
-    Picture* Image1 = image(this, "Image1", {2040, 360, 4500, 4500});
-    Image1->setDessin(QStringLiteral(":/art/licorne.svg"));
-    Image1->setAccessibleName(QStringLiteral("La Licorne"));
-
-    empile({cases[14],          cases[13],          boutonOK,     cases[1],          cases[12],   cases[11],
-            cases[10],          cases[9],           cases[8],     cases[7],          cases[6],    cases[5],
-            cases[4],           cases[3],           cases[2],     choixAutomatique,  choixManuel, Frame1,
-            legendeComplement2, legendeComplement1, legendeCoupe, legendeComplement, titre,       erreur,
-            consigne,           patientez,          Image1});
-    setTabOrder(choixAutomatique, choixManuel);
-    setTabOrder(choixManuel, cases[1]);
-    for (int i = 1; i < nombreDeCases; ++i)
-        setTabOrder(cases[i], cases[i + 1]);
-    setTabOrder(cases[nombreDeCases], boutonOK);
-    tailleFenetreTwips(this, 6555, 4860, Cadre::SansTitre);
-
-    connect(choixAutomatique, &OptionButton::selectionne, this, &frmWait::tirageAutomatique);
-    connect(choixManuel, &OptionButton::selectionne, this, &frmWait::tirageManuel);
-    connect(boutonOK, &QPushButton::clicked, this, &frmWait::valide);
-    // Enter in a box is "OK", as in any dialog.
-    for (int i = 1; i <= nombreDeCases; ++i)
-        connect(cases[i], &QLineEdit::returnPressed, this, &frmWait::valide);
+    construit();
+    relie();
 
     // The load: every box hidden and empty, the mode automatic until chosen.
     for (int i = 1; i <= nombreDeCases; ++i) {
@@ -108,6 +74,61 @@ frmWait::frmWait(std::shared_ptr<Seance> enCours, const Presentation& choisi)
     seance->modeTirage = ModeTirage::Automatique;
     for (QLabel* label : {consigne, erreur, legendeComplement, legendeCoupe, legendeComplement1, legendeComplement2})
         label->hide();
+}
+
+void frmWait::construit()
+{
+    for (int i = nombreDeCases; i >= 1; --i) {
+        const QByteArray nom = "txtLame" + QByteArray::number(i);
+        cases[i] = saisieTexte(this, nom.constData(), placesDesCases[i], {.fond = cyanClair});
+        cases[i]->setAccessibleName(QStringLiteral("Case %1").arg(i));
+    }
+    const std::vector<QWidget*> dessin = creeControles(this, dessinDuDialogue);
+    boutonOK = controleNomme<QPushButton>(this, "Command1");
+    choixAutomatique = controleNomme<OptionButton>(this, "Option2");
+    choixManuel = controleNomme<OptionButton>(this, "Option1");
+    legendeComplement2 = controleNomme<QLabel>(this, "Label8");
+    legendeComplement1 = controleNomme<QLabel>(this, "Label7");
+    legendeCoupe = controleNomme<QLabel>(this, "Label6");
+    legendeComplement = controleNomme<QLabel>(this, "Label5");
+    titre = controleNomme<QLabel>(this, "Label4");
+    titre->setFont(policeTitre(14.25));
+    erreur = controleNomme<QLabel>(this, "Label3");
+    // The label starts at the window's edge, where its border runs.
+    erreur->setIndent(4);
+    consigne = controleNomme<QLabel>(this, "Label2");
+    patientez = controleNomme<QLabel>(this, "Label1");
+    // The chancery stand-in spaces its lines wider than the design's script:
+    // at 12 points this text wraps into four lines, one more than the label
+    // holds; at 10.5 points it takes three.
+    patientez->setFont(policeTitre(10.5));
+    Picture* Image1 = image(this, "Image1", {2040, 360, 4500, 4500});
+    Image1->setDessin(QStringLiteral(":/art/licorne.svg"));
+    Image1->setAccessibleName(QStringLiteral("La Licorne"));
+
+    std::vector<QWidget*> devantDerriere = {cases[14], cases[13], boutonOK, cases[1]};
+    for (int i = 12; i >= 2; --i)
+        devantDerriere.push_back(cases[i]);
+    devantDerriere.insert(devantDerriere.end(), dessin.begin() + 1, dessin.end());
+    devantDerriere.push_back(Image1);
+    empile(devantDerriere);
+    tailleFenetreTwips(this, 6555, 4860, Cadre::SansTitre);
+}
+
+void frmWait::relie()
+{
+    setTabOrder(choixAutomatique, choixManuel);
+    setTabOrder(choixManuel, cases[1]);
+    for (int i = 1; i < nombreDeCases; ++i)
+        setTabOrder(cases[i], cases[i + 1]);
+    setTabOrder(cases[nombreDeCases], boutonOK);
+
+    connect(choixAutomatique, &OptionButton::selectionne, this, &frmWait::tirageAutomatique);
+    connect(choixManuel, &OptionButton::selectionne, this, &frmWait::tirageManuel);
+    connect(boutonOK, &QPushButton::clicked, this, &frmWait::valide);
+    // Enter in a box is "OK", as in any dialog.
+    for (int i = 1; i <= nombreDeCases; ++i)
+        connect(cases[i], &QLineEdit::returnPressed, this, &frmWait::valide);
 }
 
 void frmWait::tirageAutomatique()

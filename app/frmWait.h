@@ -49,6 +49,8 @@ protected:
     void closeEvent(QCloseEvent* evenement) override;
 
 private:
+    void construit();
+    void relie();
     void tirageAutomatique();
     void tirageManuel();
     void valide();

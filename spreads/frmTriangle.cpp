@@ -60,14 +60,7 @@ void frmTriangle::construit()
                                {.fond = bleuClair, .alignement = Qt::AlignHCenter});
     QLabel* Label1 = etiquette(this, "Label1", QStringLiteral("1ère Lame"), {3240, 225, 1695, 240},
                                {.fond = bleuClair, .alignement = Qt::AlignHCenter});
-    lames[4] = controleDeLame("Image4", {2760, 4410, 1935, 3570}, 4);
-    lames[3] = controleDeLame("Image3", {4920, 4770, 1935, 3570}, 3);
-    lames[2] = controleDeLame("Image2", {600, 4815, 1935, 3570}, 2);
-    lames[1] = controleDeLame("Image1", {2760, 675, 1935, 3570}, 1);
-    for (int k = 1; k <= 4; ++k) {
-        lames[k]->setBordure(false);
-        lames[k]->hide();
-    }
+    construitLesLames();
     const QColor texteFenetre = palette().color(QPalette::WindowText);
     Shape* Shape2 =
         forme(this, "Shape2", Shape::Rectangle, {480, 4725, 2175, 3795}, {.bordure = Qt::black, .remplissage = rouge});
@@ -81,6 +74,19 @@ void frmTriangle::construit()
     dispose({boutonOK, boutonTirage, boutonFin, reponse,  decor[9], decor[6], decor[7], decor[10], decor[8],
              Label7,   Shape1,       Label6,    Label5,   Image5,   Label4,   Label3,   Label2,    Label1,
              lames[4], lames[3],     lames[2],  lames[1], Shape2,   Shape3,   Shape4,   Shape5});
+}
+
+// The four cards, borderless in their coloured frames, hidden until dealt.
+void frmTriangle::construitLesLames()
+{
+    lames[4] = controleDeLame("Image4", {2760, 4410, 1935, 3570}, 4);
+    lames[3] = controleDeLame("Image3", {4920, 4770, 1935, 3570}, 3);
+    lames[2] = controleDeLame("Image2", {600, 4815, 1935, 3570}, 2);
+    lames[1] = controleDeLame("Image1", {2760, 675, 1935, 3570}, 1);
+    for (int k = 1; k <= 4; ++k) {
+        lames[k]->setBordure(false);
+        lames[k]->hide();
+    }
 }
 
 void frmTriangle::relie()

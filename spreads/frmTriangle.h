@@ -24,6 +24,7 @@ protected:
 
 private:
     void construit();
+    void construitLesLames();
     void relie();
 };
 

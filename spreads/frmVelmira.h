@@ -22,8 +22,7 @@ public:
     OptionButton* choixConseil;     // Conseil
     OptionButton* choixComplement;  // Complement
     OptionButton* choixAnalyse;     // Analyse
-    // Of the base: boutonOK is Command1 "OK", boutonFin is Command2 "Fin",
-    // reponse is Text1.
+    // Of the base: boutonOK is Command1 "OK", boutonFin is Command2 "Fin", reponse is Text1.
     QLabel* legendePrecision;                 // Label5, "Ultime précision."
     std::array<Picture*, 18> images{};        // ImageN: 1..13 places, 14 the cut card, 15..17 band covers
     std::array<Shape*, 4> cachesDesBandes{};  // Shape1..Shape3, the band covers
@@ -33,6 +32,7 @@ protected:
 
 private:
     void construit();
+    void construitLesImages();
     void relie();
     void charge();
     void cache();
