@@ -1,6 +1,7 @@
 #include "spreads/tirages.h"
 
 #include "spreads/frmCroix.h"
+#include "spreads/frmLameDuJour.h"
 #include "spreads/frmTriangle.h"
 #include "spreads/frmVelmira.h"
 
@@ -12,6 +13,7 @@ TableDesTirages tirages()
         &presentationDuTriangle,
         &presentationDeLaCroix,
         &presentationDeLaVelmira,
+        &presentationDeLaLameDuJour,
     };
     return table;
 }

@@ -33,6 +33,8 @@ VISIONNEUSE = "L'Oracle de la Velmira"
 LAMES = "Les Figures de l'Oracle."
 CARTE = "Cliquer pour fermer"
 JOURNAL = "Journal des lectures"
+LAME_DU_JOUR = "La lame du jour"
+DEJA_TIREE = "Votre lame du jour est déjà tirée\u00a0: la voici de nouveau. Une autre vous attend demain."
 GARDER = "Garder dans le journal"
 
 R = Atspi.Role
@@ -846,6 +848,41 @@ for _comment in ("Fin", "Entrée", "case", "alt+F4"):
     _fin.__name__ = "fin_par_" + {"Fin": "fin", "Entrée": "entree", "case": "case", "alt+F4": "alt_f4"}[_comment]
     _fin.termine = True
     journey(_fin)
+
+
+
+@journey
+def lame_du_jour(l):
+    """One card a day: asked again the same day, even after the program was
+    closed, the board shows the same card and says it was drawn already."""
+    vues = []
+    for fois in range(3):
+        if fois == 2:
+            l.p.clique(l.p.controle(l.menu(), "Fin", R.PUSH_BUTTON))
+            egal(l.p.attends_fin(), 0, "code de sortie après « Fin »")
+            l.redemarre()
+        p = l.p
+        position = p.place(l.menu())[:2]
+        f = l.automatique("La lame du jour", LAME_DU_JOUR)
+        egal(sorted(p.noms_visibles(f, R.PUSH_BUTTON)), ["Fin", "Tirage"], "boutons de la lame couverte")
+        p.clique(p.controle(f, "Tirage", R.PUSH_BUTTON))
+        texte = l.attends_rapport(f, "Votre lame du jour")
+        cartes = lames_montrees(p.noms_visibles(f, IMAGE))
+        vrai("La lame du jour" in cartes, "la lame du jour montrée (%s)" % cartes)
+        carte = cartes["La lame du jour"]
+        for prefixe, suffixe in ((1, 0), (1, 6)):
+            contient(texte, carte, prefixe, suffixe)
+        vrai(nom_de(carte) in p.noms_visibles(f, R.LABEL), "le nom de la figure sous la lame")
+        deja = DEJA_TIREE in p.noms_visibles(f, R.LABEL)
+        egal(deja, fois > 0, "« déjà tirée » la %de fois" % (fois + 1))
+        vues.append(carte)
+        if fois == 0:
+            l.photo("lame-du-jour")
+        p.clique(p.controle(f, "OK", R.PUSH_BUTTON))
+        attends(lambda: l.rapport(f) == "", "le rapport effacé par OK")
+        p.clique(p.controle(f, "Fin", R.PUSH_BUTTON))
+        l.retour_au_menu(position)
+    egal(vues, [vues[0]] * 3, "la même lame toute la journée")
 
 
 # --- the runner -----------------------------------------------------------------
