@@ -5,9 +5,9 @@
 #include "app/frmWait.h"
 #include "app/mainVelmira.h"
 #include "browser/frmDefil.h"
+#include "lectures/commandesDeLecture.h"
 #include "lectures/frmJournal.h"
 #include "spreads/FenetreTirage.h"
-#include "spreads/tirages.h"
 #include "texts/cles.h"
 #include "texts/rapport.h"
 #include "tirages/seance.h"
@@ -18,6 +18,7 @@
 #include "ui/controles.h"
 #include "ui/couleurs.h"
 #include "ui/geometrie.h"
+#include "ui/tableDeControles.h"
 
 #include <QAction>
 #include <QDir>
@@ -26,55 +27,92 @@
 #include <QShortcut>
 #include <QShowEvent>
 #include <QWindow>
+#include <algorithm>
 #include <utility>
 
-frmTirage::frmTirage() : enCours(std::make_shared<Seance>())
+frmTirage::frmTirage(TableDesTirages table) : enCours(std::make_shared<Seance>())
 {
     setObjectName(QStringLiteral("frmTirage"));
     setAttribute(Qt::WA_DeleteOnClose);
     fond(this, bleuNuit);
     setFont(QFont(QStringLiteral("Times New Roman"), 9));
+    construit(table);
+    relie();
+    offreLeDossierEtLeJournal();
+    montreLeDossier();
 
-    choixLames = option(this, "Option4", QStringLiteral("Les Lames"), {450, 2835, 1815, 375}, {.fond = vert});
-    boutonFin = bouton(this, "Command1", QStringLiteral("Fin"), {1035, 4050, 615, 330});
+    show();
+    setWindowTitle(QStringLiteral("L'Oracle de la Velmira - V.1.0a "));
+}
+
+namespace {
+
+// What stands below the spreads' frame, front to back, at the design's places.
+const Controle dessousDesTirages[] = {
+    {Controle::Option, "Option4", "Les Lames", {450, 2835, 1815, 375}, {.fond = vert}},
+    {Controle::Bouton, "Command1", "Fin", {1035, 4050, 615, 330}},
+    {Controle::Option, "Option6", "Aide", {450, 2475, 1815, 375}, {.fond = vert}},
+    {Controle::Option, "Option5", "Introduction", {450, 2115, 1815, 375}, {.fond = vert}},
+    {Controle::Cadre, "Frame2", nullptr, {270, 1890, 2160, 1815}, {.fond = bleuNuit, .texte = Qt::white}},
+};
+
+}  // namespace
+
+// The design holds three spreads in its frame; each further one takes a row
+// more, and the frame, what lies below it and the window grow by as much.
+void frmTirage::construit(TableDesTirages table)
+{
+    constexpr int rangee = 315;
+    const int decalage = rangee * std::max(0, int(table.size()) - 3);
+    std::vector<Controle> dessous(std::begin(dessousDesTirages), std::end(dessousDesTirages));
+    for (Controle& c : dessous)
+        c.place.haut += decalage;
+    const std::vector<QWidget*> dessin = creeControles(this, dessous);
+    choixLames = controleNomme<OptionButton>(this, "Option4");
+    boutonFin = controleNomme<QPushButton>(this, "Command1");
     boutonFin->setDefault(true);
-    choixAide = option(this, "Option6", QStringLiteral("Aide"), {450, 2475, 1815, 375}, {.fond = vert});
-    choixIntroduction = option(this, "Option5", QStringLiteral("Introduction"), {450, 2115, 1815, 375}, {.fond = vert});
+    choixAide = controleNomme<OptionButton>(this, "Option6");
+    choixIntroduction = controleNomme<OptionButton>(this, "Option5");
+    cadreDesTextes = controleNomme<Groupe>(this, "Frame2");
+    cadreDesTextes->setAccessibleName(QStringLiteral("Textes et lames"));
     // One choice a spread, one under the other.
-    for (const Tirage* tirage : tirages()) {
+    for (const Presentation* ligne : table) {
         const int rang = int(choixDesTirages.size());
-        OptionButton* choix = option(this, tirage->choixDuMenu, tirage->nom, {450, 810 + 315 * rang, 1830, 330},
+        OptionButton* choix = option(this, ligne->choixDuMenu, ligne->tirage.nom, {450, 810 + rangee * rang, 1830, 330},
                                      {.fond = rouge, .texte = jaune});
-        connect(choix, &OptionButton::selectionne, this, [this, tirage] { choisitTirage(*tirage); });
+        connect(choix, &OptionButton::selectionne, this, [this, ligne] { choisitTirage(*ligne); });
         choixDesTirages.append(choix);
     }
-    cadreDesTirages = groupe(this, "Frame1", QStringLiteral("Votre choix"), {270, 495, 2160, 1455},
+    cadreDesTirages = groupe(this, "Frame1", QStringLiteral("Votre choix"), {270, 495, 2160, 1455 + decalage},
                              {.fond = bleuNuit, .texte = Qt::white});
-    cadreDesTextes = groupe(this, "Frame2", QString(), {270, 1890, 2160, 1815}, {.fond = bleuNuit, .texte = Qt::white});
-    cadreDesTextes->setAccessibleName(QStringLiteral("Textes et lames"));
     logo = image(this, "Image1", {2745, 405, 3915, 3960});
     logo->setEtiree(true);
     logo->setBordure(true);
     logo->setDessin(QStringLiteral(":/art/logo.svg"));
     logo->setAccessibleName(QStringLiteral("Logo de l'Oracle de la Velmira"));
-    tailleFenetreTwips(this, 6960, 5355, Cadre::AvecTitre);
-    std::vector<QWidget*> devantDerriere = {choixLames, boutonFin, choixAide, choixIntroduction};
+    tailleFenetreTwips(this, 6960, 5355 + decalage, Cadre::AvecTitre);
+    std::vector<QWidget*> devantDerriere(dessin.begin(), dessin.begin() + 4);
     devantDerriere.insert(devantDerriere.end(), choixDesTirages.crbegin(), choixDesTirages.crend());
     devantDerriere.insert(devantDerriere.end(), {cadreDesTirages, cadreDesTextes, logo});
     empile(devantDerriere);
+}
+
+void frmTirage::relie()
+{
     for (qsizetype i = 1; i < choixDesTirages.size(); ++i)
         setTabOrder(choixDesTirages[i - 1], choixDesTirages[i]);
-    setTabOrder(choixDesTirages.last(), choixIntroduction);
+    if (!choixDesTirages.isEmpty())
+        setTabOrder(choixDesTirages.last(), choixIntroduction);
     setTabOrder(choixIntroduction, choixAide);
     setTabOrder(choixAide, choixLames);
     setTabOrder(choixLames, boutonFin);
 
     connect(choixIntroduction, &OptionButton::selectionne, this, [this] {
-        montreTexte(choixIntroduction, Rapport::Introduction, QStringLiteral("Introduction à l'Oracle de la Velmira."),
+        montreTexte(choixIntroduction, rapportIntroduction, QStringLiteral("Introduction à l'Oracle de la Velmira."),
                     cleIntroduction);
     });
     connect(choixAide, &OptionButton::selectionne, this, [this] {
-        montreTexte(choixAide, Rapport::Aide, QStringLiteral("Aides pour l'Oracle de la Velmira."), cleAide);
+        montreTexte(choixAide, rapportAide, QStringLiteral("Aides pour l'Oracle de la Velmira."), cleAide);
     });
     connect(choixLames, &OptionButton::selectionne, this, [this] {
         choixLames->setChecked(false);
@@ -87,9 +125,12 @@ frmTirage::frmTirage() : enCours(std::make_shared<Seance>())
     // Fin is the menu's default button: Enter anywhere in the menu ends the program.
     for (auto touche : {Qt::Key_Return, Qt::Key_Enter})
         connect(new QShortcut(QKeySequence(touche), this), &QShortcut::activated, this, &finProgramme);
+}
 
-    // The deck folder is chosen, and the journal opened, from the window's
-    // context menu, which leaves the menu's own layout as it is.
+// The deck folder is chosen, and the journal opened, from the window's
+// context menu, which leaves the menu's own layout as it is.
+void frmTirage::offreLeDossierEtLeJournal()
+{
     auto* choixDuDossier = new QAction(QStringLiteral("Choisir le dossier du jeu…"), this);
     choixDuDossier->setObjectName(QStringLiteral("choisirDossier"));
     connect(choixDuDossier, &QAction::triggered, this, [this] {
@@ -103,10 +144,6 @@ frmTirage::frmTirage() : enCours(std::make_shared<Seance>())
     connect(journal, &QAction::triggered, this, &montreLeJournal);
     addAction(journal);
     setContextMenuPolicy(Qt::ActionsContextMenu);
-    montreLeDossier();
-
-    show();
-    setWindowTitle(QStringLiteral("L'Oracle de la Velmira - V.1.0a "));
 }
 
 void frmTirage::montreLeDossier()
@@ -138,23 +175,26 @@ void frmTirage::showEvent(QShowEvent* evenement)
     QWidget::showEvent(evenement);
 }
 
-void frmTirage::choisitTirage(const Tirage& tirage)
+void frmTirage::choisitTirage(const Presentation& presentation)
 {
-    enCours->typeTirage = &tirage;
+    enCours->typeTirage = &presentation.tirage;
+    choisi = &presentation;
     attente();
 }
 
 void frmTirage::attente()
 {
     hide();
-    auto* dialogue = new frmWait(enCours);
+    const Presentation& presentation = *choisi;
+    auto* dialogue = new frmWait(enCours, presentation);
     connect(dialogue, &frmWait::abandonne, this, &frmTirage::retour);
-    connect(dialogue, &frmWait::tirageOuvert, this, [this](FenetreTirage* fenetre) {
-        const Tirage& tirage = *enCours->typeTirage;
-        connect(fenetre, &FenetreTirage::fermee, this, [this, &tirage] {
+    connect(dialogue, &frmWait::tirageOuvert, this, [this, &presentation](FenetreTirage* fenetre) {
+        // The reading on the board can be saved, kept and printed from its box.
+        offreLaLecture(fenetre->reponse, [fenetre] { return fenetre->lecture(); });
+        connect(fenetre, &FenetreTirage::fermee, this, [this, &presentation] {
             retour();
-            if (tirage.focusAuRetour)
-                findChild<OptionButton*>(QLatin1String(tirage.choixDuMenu))->setFocus();
+            if (presentation.focusAuRetour)
+                findChild<OptionButton*>(QLatin1String(presentation.choixDuMenu))->setFocus();
         });
     });
     dialogue->show();

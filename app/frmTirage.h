@@ -2,6 +2,7 @@
 // The main menu: the hub of the program, loaded at start-up and kept for the
 // whole run.
 
+#include "spreads/tirages.h"
 #include "texts/rapport.h"
 
 #include <QList>
@@ -17,12 +18,12 @@ class Groupe;
 class QPushButton;
 class frmAide;
 struct Seance;
-struct Tirage;
 
 class frmTirage : public QWidget {
     Q_OBJECT
 public:
-    frmTirage();
+    // One choice for each row of `table`, in its order.
+    explicit frmTirage(TableDesTirages table = tirages());
 
     // Hides the menu and opens a freshly loaded draw-mode dialog.
     void attente();
@@ -47,13 +48,17 @@ protected:
     void showEvent(QShowEvent* evenement) override;
 
 private:
-    void choisitTirage(const Tirage& tirage);
+    void construit(TableDesTirages table);
+    void relie();
+    void offreLeDossierEtLeJournal();
+    void choisitTirage(const Presentation& presentation);
     void montreTexte(OptionButton* choix, Rapport rapport, const QString& titre, const QString& cle);
 
     std::shared_ptr<Seance> enCours;
-    Groupe* cadreDesTirages;  // Frame1
-    Groupe* cadreDesTextes;   // Frame2
-    Picture* logo;            // Image1
+    const Presentation* choisi = nullptr;  // the spread chosen last
+    Groupe* cadreDesTirages;               // Frame1
+    Groupe* cadreDesTextes;                // Frame2
+    Picture* logo;                         // Image1
     QPointer<frmAide> aide;
     std::optional<QPoint> place;  // where the menu stood when it was hidden
 };

@@ -1,9 +1,8 @@
 #include "app/frmWait.h"
 
 #include "deck/jeu.h"
+#include "spreads/tirages.h"
 #include "tirages/seance.h"
-#include "tirages/tirage.h"
-#include "ui/Groupe.h"
 #include "ui/OptionButton.h"
 #include "ui/Picture.h"
 #include "ui/controles.h"
@@ -11,6 +10,7 @@
 #include "ui/fenetres.h"
 #include "ui/geometrie.h"
 #include "ui/polices.h"
+#include "ui/tableDeControles.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -22,7 +22,7 @@ namespace {
 
 // The grid of boxes, numbered as the entries they fill, laid out as on screen.
 // clang-format off
-constexpr std::array<Twips, 15> placesDesCases = {{
+constexpr std::array<Twips, nombreDeCases + 1> placesDesCases = {{
     {0, 0, 0, 0},
     {120, 2340, 375, 285}, {600, 2340, 375, 285}, {1080, 2340, 375, 285},
     {120, 2790, 375, 285}, {600, 2790, 375, 285}, {1080, 2790, 375, 285},
@@ -30,12 +30,30 @@ constexpr std::array<Twips, 15> placesDesCases = {{
     {120, 3825, 375, 285}, {600, 3825, 375, 285}, {1080, 3825, 375, 285},
     {120, 4320, 375, 285}, {1080, 4320, 375, 285},
 }};
+
+// The dialog's controls but the boxes and the picture, front to back.
+const Controle dessinDuDialogue[] = {
+    {Controle::Bouton, "Command1", "OK", {600, 4455, 375, 285}},
+    {Controle::Option, "Option2", "Tirage automatique", {240, 585, 1695, 195}, {.fond = blanc}},
+    {Controle::Option, "Option1", "Tirage Manuel", {240, 900, 1695, 195}, {.fond = blanc}},
+    {Controle::Cadre, "Frame1", "Votre Choix", {120, 315, 1935, 915}, {.fond = blanc, .texte = Qt::black}},
+    {Controle::Etiquette, "Label8", "Compl2", {120, 3600, 615, 240}, {.fond = blanc}},
+    {Controle::Etiquette, "Label7", "Compl1", {1080, 3105, 615, 195}, {.fond = blanc}},
+    {Controle::Etiquette, "Label6", "Coupe", {960, 4140, 615, 195}, {.fond = blanc, .alignement = Qt::AlignHCenter}},
+    {Controle::Etiquette, "Label5", "Compl.", {120, 4140, 615, 195}, {.fond = blanc}},
+    {Controle::Etiquette, "Label4", "L'Oracle de la Velmira", {1920, 0, 3015, 375}, {.fond = blanc, .texte = rouge}},
+    {Controle::Etiquette, "Label3", "Saisie erronée, vérifiez svp...", {0, 1260, 2175, 195}, {.fond = rouge}},
+    {Controle::Etiquette, "Label2", "Saisir les N° de Gauche à droite du haut vers le bas.", {120, 1485, 1335, 825},
+     {.fond = blanc, .alignement = Qt::AlignHCenter, .aLaLigne = true}},
+    {Controle::Etiquette, "Label1", "Patientez... la Licorne travaille pour vous...", {2280, 1395, 1305, 1125},
+     {.alignement = Qt::AlignHCenter, .aLaLigne = true}},
+};
 // clang-format on
 
 }  // namespace
 
-frmWait::frmWait(std::shared_ptr<Seance> enCours)
-    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), seance(std::move(enCours))
+frmWait::frmWait(std::shared_ptr<Seance> enCours, const Presentation& choisi)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), seance(std::move(enCours)), presentation(choisi)
 {
     setObjectName(QStringLiteral("frmWait"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -44,34 +62,42 @@ frmWait::frmWait(std::shared_ptr<Seance> enCours)
     fond(this, blanc);
     // Escape is the way back from a wrong spread choice: the menu returns.
     fermeParEchap(this);
+    construit();
+    relie();
 
-    for (int i = 14; i >= 1; --i) {
+    // The load: every box hidden and empty, the mode automatic until chosen.
+    for (int i = 1; i <= nombreDeCases; ++i) {
+        cases[i]->hide();
+        cases[i]->clear();
+    }
+    boutonOK->hide();
+    seance->modeTirage = ModeTirage::Automatique;
+    for (QLabel* label : {consigne, erreur, legendeComplement, legendeCoupe, legendeComplement1, legendeComplement2})
+        label->hide();
+}
+
+void frmWait::construit()
+{
+    for (int i = nombreDeCases; i >= 1; --i) {
         const QByteArray nom = "txtLame" + QByteArray::number(i);
         cases[i] = saisieTexte(this, nom.constData(), placesDesCases[i], {.fond = cyanClair});
         cases[i]->setAccessibleName(QStringLiteral("Case %1").arg(i));
     }
-    boutonOK = bouton(this, "Command1", QStringLiteral("OK"), {600, 4455, 375, 285});
-    choixAutomatique =
-        option(this, "Option2", QStringLiteral("Tirage automatique"), {240, 585, 1695, 195}, {.fond = blanc});
-    choixManuel = option(this, "Option1", QStringLiteral("Tirage Manuel"), {240, 900, 1695, 195}, {.fond = blanc});
-    Groupe* Frame1 = groupe(this, "Frame1", QStringLiteral("Votre Choix"), {120, 315, 1935, 915},
-                            {.fond = blanc, .texte = Qt::black});
-    legendeComplement2 = etiquette(this, "Label8", QStringLiteral("Compl2"), {120, 3600, 615, 240}, {.fond = blanc});
-    legendeComplement1 = etiquette(this, "Label7", QStringLiteral("Compl1"), {1080, 3105, 615, 195}, {.fond = blanc});
-    legendeCoupe = etiquette(this, "Label6", QStringLiteral("Coupe"), {960, 4140, 615, 195},
-                             {.fond = blanc, .alignement = Qt::AlignHCenter});
-    legendeComplement = etiquette(this, "Label5", QStringLiteral("Compl."), {120, 4140, 615, 195}, {.fond = blanc});
-    titre = etiquette(this, "Label4", QStringLiteral("L'Oracle de la Velmira"), {1920, 0, 3015, 375},
-                      {.fond = blanc, .texte = rouge});
+    const std::vector<QWidget*> dessin = creeControles(this, dessinDuDialogue);
+    boutonOK = controleNomme<QPushButton>(this, "Command1");
+    choixAutomatique = controleNomme<OptionButton>(this, "Option2");
+    choixManuel = controleNomme<OptionButton>(this, "Option1");
+    legendeComplement2 = controleNomme<QLabel>(this, "Label8");
+    legendeComplement1 = controleNomme<QLabel>(this, "Label7");
+    legendeCoupe = controleNomme<QLabel>(this, "Label6");
+    legendeComplement = controleNomme<QLabel>(this, "Label5");
+    titre = controleNomme<QLabel>(this, "Label4");
     titre->setFont(policeTitre(14.25));
-    erreur = etiquette(this, "Label3", QStringLiteral("Saisie erronée, vérifiez svp..."), {0, 1260, 2175, 195},
-                       {.fond = rouge});
+    erreur = controleNomme<QLabel>(this, "Label3");
     // The label starts at the window's edge, where its border runs.
     erreur->setIndent(4);
-    consigne = etiquette(this, "Label2", QStringLiteral("Saisir les N° de Gauche à droite du haut vers le bas."),
-                         {120, 1485, 1335, 825}, {.fond = blanc, .alignement = Qt::AlignHCenter, .aLaLigne = true});
-    patientez = etiquette(this, "Label1", QStringLiteral("Patientez... la Licorne travaille pour vous..."),
-                          {2280, 1395, 1305, 1125}, {.alignement = Qt::AlignHCenter, .aLaLigne = true});
+    consigne = controleNomme<QLabel>(this, "Label2");
+    patientez = controleNomme<QLabel>(this, "Label1");
     // The chancery stand-in spaces its lines wider than the design's script:
     // at 12 points this text wraps into four lines, one more than the label
     // holds; at 10.5 points it takes three.
@@ -80,34 +106,29 @@ frmWait::frmWait(std::shared_ptr<Seance> enCours)
     Image1->setDessin(QStringLiteral(":/art/licorne.svg"));
     Image1->setAccessibleName(QStringLiteral("La Licorne"));
 
-    empile({cases[14],          cases[13],          boutonOK,     cases[1],          cases[12],   cases[11],
-            cases[10],          cases[9],           cases[8],     cases[7],          cases[6],    cases[5],
-            cases[4],           cases[3],           cases[2],     choixAutomatique,  choixManuel, Frame1,
-            legendeComplement2, legendeComplement1, legendeCoupe, legendeComplement, titre,       erreur,
-            consigne,           patientez,          Image1});
+    std::vector<QWidget*> devantDerriere = {cases[14], cases[13], boutonOK, cases[1]};
+    for (int i = 12; i >= 2; --i)
+        devantDerriere.push_back(cases[i]);
+    devantDerriere.insert(devantDerriere.end(), dessin.begin() + 1, dessin.end());
+    devantDerriere.push_back(Image1);
+    empile(devantDerriere);
+    tailleFenetreTwips(this, 6555, 4860, Cadre::SansTitre);
+}
+
+void frmWait::relie()
+{
     setTabOrder(choixAutomatique, choixManuel);
     setTabOrder(choixManuel, cases[1]);
-    for (int i = 1; i < 14; ++i)
+    for (int i = 1; i < nombreDeCases; ++i)
         setTabOrder(cases[i], cases[i + 1]);
-    setTabOrder(cases[14], boutonOK);
-    tailleFenetreTwips(this, 6555, 4860, Cadre::SansTitre);
+    setTabOrder(cases[nombreDeCases], boutonOK);
 
     connect(choixAutomatique, &OptionButton::selectionne, this, &frmWait::tirageAutomatique);
     connect(choixManuel, &OptionButton::selectionne, this, &frmWait::tirageManuel);
     connect(boutonOK, &QPushButton::clicked, this, &frmWait::valide);
     // Enter in a box is "OK", as in any dialog.
-    for (int i = 1; i <= 14; ++i)
+    for (int i = 1; i <= nombreDeCases; ++i)
         connect(cases[i], &QLineEdit::returnPressed, this, &frmWait::valide);
-
-    // The load: every box hidden and empty, the mode automatic until chosen.
-    for (int i = 1; i <= 14; ++i) {
-        cases[i]->hide();
-        cases[i]->clear();
-    }
-    boutonOK->hide();
-    seance->modeTirage = ModeTirage::Automatique;
-    for (QLabel* label : {consigne, erreur, legendeComplement, legendeCoupe, legendeComplement1, legendeComplement2})
-        label->hide();
 }
 
 void frmWait::tirageAutomatique()
@@ -121,11 +142,11 @@ void frmWait::tirageManuel()
     const Tirage& tirage = *seance->typeTirage;
     for (int i = 1; i <= tirage.cases; ++i)
         cases[i]->show();
-    for (const char* legende : tirage.legendes)
+    for (const char* legende : presentation.legendes)
         findChild<QLabel*>(QLatin1String(legende))->show();
     // Each box says which place of the spread it fills, for a user copying
     // a spread laid out on the table.
-    for (int i = 1; i <= 14; ++i) {
+    for (int i = 1; i <= nombreDeCases; ++i) {
         cases[i]->setToolTip(nomDeLaPlace(tirage, i));
         cases[i]->setAccessibleDescription(cases[i]->toolTip());
     }
@@ -143,11 +164,11 @@ void frmWait::tirageManuel()
 void frmWait::valide()
 {
     auto& saisie = seance->saisie;
-    for (int i = 1; i <= 14; ++i)
+    for (int i = 1; i <= nombreDeCases; ++i)
         saisie[i] = cases[i]->text();
     const Tirage& tirage = *seance->typeTirage;
     const int requises = tirage.casesRequises;
-    for (int i = 1; i <= 14; ++i) {
+    for (int i = 1; i <= nombreDeCases; ++i) {
         const bool vide = saisie[i].isEmpty();
         const int position = positionDeSaisie(saisie[i]);
         QString attendu;
@@ -183,7 +204,7 @@ void frmWait::refuse(int i, const QString& attendu)
 
 void frmWait::lanceTirage()
 {
-    if (FenetreTirage* fenetre = seance->typeTirage->ouvre(seance)) {
+    if (FenetreTirage* fenetre = presentation.ouvre(seance)) {
         tirageLance = true;
         emit tirageOuvert(fenetre);
     }

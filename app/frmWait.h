@@ -12,14 +12,18 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
+#include "tirages/tirage.h"
+
 class FenetreTirage;
+struct Presentation;
 struct Seance;
 
 class frmWait : public QWidget {
     Q_OBJECT
 public:
-    // For the spread chosen in `seance`, whose mode and entries it sets.
-    explicit frmWait(std::shared_ptr<Seance> seance);
+    // For the spread `presentation`, chosen in `seance`, whose mode and
+    // entries it sets.
+    frmWait(std::shared_ptr<Seance> seance, const Presentation& presentation);
 
 signals:
     // The reading's window is open; the dialog closes next.
@@ -28,23 +32,25 @@ signals:
     void abandonne();
 
 public:
-    OptionButton* choixManuel;           // Option1, "Tirage Manuel"
-    OptionButton* choixAutomatique;      // Option2, "Tirage automatique"
-    QPushButton* boutonOK;               // Command1, "OK"
-    std::array<QLineEdit*, 15> cases{};  // txtLame1..14, boxes 1..14
-    QLabel* patientez;                   // Label1
-    QLabel* consigne;                    // Label2
-    QLabel* erreur;                      // Label3
-    QLabel* titre;                       // Label4
-    QLabel* legendeComplement;           // Label5
-    QLabel* legendeCoupe;                // Label6
-    QLabel* legendeComplement1;          // Label7
-    QLabel* legendeComplement2;          // Label8
+    OptionButton* choixManuel;                          // Option1, "Tirage Manuel"
+    OptionButton* choixAutomatique;                     // Option2, "Tirage automatique"
+    QPushButton* boutonOK;                              // Command1, "OK"
+    std::array<QLineEdit*, nombreDeCases + 1> cases{};  // txtLame1..14, boxes 1..14
+    QLabel* patientez;                                  // Label1
+    QLabel* consigne;                                   // Label2
+    QLabel* erreur;                                     // Label3
+    QLabel* titre;                                      // Label4
+    QLabel* legendeComplement;                          // Label5
+    QLabel* legendeCoupe;                               // Label6
+    QLabel* legendeComplement1;                         // Label7
+    QLabel* legendeComplement2;                         // Label8
 
 protected:
     void closeEvent(QCloseEvent* evenement) override;
 
 private:
+    void construit();
+    void relie();
     void tirageAutomatique();
     void tirageManuel();
     void valide();
@@ -52,5 +58,6 @@ private:
     void lanceTirage();
 
     std::shared_ptr<Seance> seance;
+    const Presentation& presentation;
     bool tirageLance = false;
 };

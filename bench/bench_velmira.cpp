@@ -99,7 +99,7 @@ void lookups(const QString& dossier)
     auto ouvreMemoire = [&rapport] {
         auto tampon = std::make_unique<QBuffer>();
         tampon->open(QIODevice::ReadWrite);
-        rapport = std::make_unique<FichierRapport>(Rapport::Signification, std::move(tampon));
+        rapport = std::make_unique<FichierRapport>(rapportSignification, std::move(tampon));
     };
     for (const auto& [nom, base, cle, suite] : {std::tuple{"demo database", petite, qint64(1300), 1},
                                                 std::tuple{"100,000 records", grande, qint64(12345), 4}}) {

@@ -92,7 +92,7 @@ void frmDefil::montreLameCourante()
 void frmDefil::afficheSens()
 {
     const QString code = seance->jeu.jeuCode[lameCourante];
-    FichierRapport rapport = ouvreRapport(Rapport::Signification);
+    FichierRapport rapport = ouvreRapport(rapportSignification);
     sens->setText(QString());
     rapport.ecrireLigne(QStringLiteral("Sens général de la lame :"));
     rapport.sautLigne();

@@ -166,7 +166,12 @@ void frmJournal::disposeLesControles()
     const QRect disponible = screen()->availableGeometry();
     resize(QSize(1000, 640).boundedTo(disponible.size() * 9 / 10).boundedTo(disponible.size() - cadreDe(this)));
     placeAutourDe(this, disponible.center());
-    // Each column as wide as its longest usual text; the question takes the rest.
+    elargitLesColonnes();
+}
+
+// Each column as wide as its longest usual text; the question takes the rest.
+void frmJournal::elargitLesColonnes()
+{
     const QFontMetrics mesure(entrees->font());
     const QString largeurs[] = {QStringLiteral("00/00/0000 00:00"), QStringLiteral("Tirage de la Velmira"),
                                 QStringLiteral("00, 00, 00, 00")};

@@ -48,6 +48,7 @@ protected:
 private:
     void creeLesControles();
     void disposeLesControles();
+    void elargitLesColonnes();
     void relie();
     void montre(qint64 id);
     void montreLames();

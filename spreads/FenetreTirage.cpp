@@ -2,7 +2,7 @@
 
 #include "browser/frmCarte.h"
 #include "deck/jeu.h"
-#include "lectures/commandesDeLecture.h"
+#include "texts/rapport.h"
 #include "ui/Picture.h"
 #include "ui/Planche.h"
 #include "ui/TextBox.h"
@@ -11,6 +11,7 @@
 
 #include <QCloseEvent>
 #include <QDir>
+#include <QPushButton>
 #include <QScreen>
 
 FenetreTirage::FenetreTirage(const Tirage& etale, std::shared_ptr<Seance> partagee, const char* nom,
@@ -41,7 +42,7 @@ void FenetreTirage::dispose(std::vector<QWidget*> devantDerriere)
 Lecture FenetreTirage::lecture() const
 {
     Lecture l;
-    l.quand = QDateTime::currentDateTime();
+    l.quand = seance.horloge();
     l.typeTirage = tirage.numero;
     l.modeTirage = short(seance.modeTirage);
     l.dossier = QDir::currentPath();
@@ -85,15 +86,61 @@ Picture* FenetreTirage::logo(const char* nom, Twips place, bool bordure)
 TextBox* FenetreTirage::boiteRapport(const char* nom, Twips place, const Apparence& apparence)
 {
     reponse = boiteTexte(this, nom, place, apparence);
-    offreLaLecture(reponse, [this] { return lecture(); });
     return reponse;
 }
 
-void FenetreTirage::ecritRapport(const std::function<void(FichierRapport&)>& ecrit)
+void FenetreTirage::ecritRapport()
 {
+    Places places{};
+    for (int place = 1; place <= nombreDeCases; ++place)
+        places[place] = positionALaPlace(place);
     FichierRapport rapport = ouvreRapport(tirage.rapport);
-    ecrit(rapport);
+    tirage.ecritReponse(rapport, seance.jeu, places);
     afficheRapport(rapport, reponse);
+}
+
+void FenetreTirage::relieLesBoutons()
+{
+    connect(boutonFin, &QPushButton::clicked, this, &QWidget::close);
+    if (!boutonTirage)
+        return;
+    connect(boutonTirage, &QPushButton::clicked, this, &FenetreTirage::tire);
+    connect(boutonOK, &QPushButton::clicked, this, &FenetreTirage::ok);
+}
+
+void FenetreTirage::commenceLePlateau()
+{
+    seance.prepareJeu();
+    boutonFin->show();
+    boutonOK->hide();
+    if (seance.automatique()) {
+        couvre(true);
+        boutonTirage->show();
+    } else {
+        couvre(false);
+        boutonTirage->hide();
+        tire();
+    }
+    affiche();
+}
+
+void FenetreTirage::tire()
+{
+    boutonFin->hide();
+    boutonTirage->hide();
+    boutonOK->show();
+    donne();
+    ecritRapport();
+    couvre(false);
+}
+
+void FenetreTirage::ok()
+{
+    reponse->setText(QString());
+    couvre(true);
+    boutonFin->show();
+    boutonTirage->setVisible(seance.automatique());
+    boutonOK->hide();
 }
 
 void FenetreTirage::montreLame(Picture* image, int position)

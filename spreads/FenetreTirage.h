@@ -1,8 +1,10 @@
 #pragma once
-// What the three spread windows share: a maximised borderless window with no
+// What the spread windows share: a maximised borderless window with no
 // task-bar entry, its design drawn as a board filling the screen; card
-// pictures that show their card enlarged when clicked. However it is closed,
-// it says so; the menu comes back on that word.
+// pictures that show their card enlarged when clicked; the report written by
+// the spread's answer; and, for the boards dealt with one button, their
+// sequence of Tirage, OK and Fin. However it is closed, it says so; the menu
+// comes back on that word.
 
 #include "journal/lecture.h"
 #include "tirages/seance.h"
@@ -10,7 +12,6 @@
 #include "ui/controles.h"
 
 #include <QWidget>
-#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -31,9 +32,11 @@ public:
     Lecture lecture() const;
 
     // What every spread has: its end button, its OK button and the box of
-    // its answer, made by each spread in its own place on its board.
+    // its answer, made by each spread in its own place on its board; the
+    // boards dealt with one button have their "Tirage" too.
     QPushButton* boutonFin = nullptr;
     QPushButton* boutonOK = nullptr;
+    QPushButton* boutonTirage = nullptr;
     TextBox* reponse = nullptr;
 
 signals:
@@ -63,13 +66,25 @@ protected:
     void retiensLaPlace(int place, Picture* image);
     // The program's logo, stretched to its box.
     Picture* logo(const char* nom, Twips place, bool bordure);
-    // The box that shows the spread's report; it offers to save, keep or
-    // print the reading.
+    // The box that shows the spread's report.
     TextBox* boiteRapport(const char* nom, Twips place, const Apparence& apparence);
     // Shows the card at a deck position of the reading's deck.
     void montreLame(Picture* image, int position);
-    // Opens the spread's report, has `ecrit` write it, and shows it in the box.
-    void ecritRapport(const std::function<void(FichierRapport&)>& ecrit);
+    // Opens the spread's report, has its answer write it from the cards at
+    // their places, and shows it in the box.
+    void ecritRapport();
+
+    // The boards dealt with one button. "Fin" closes the window; "Tirage"
+    // deals, writes the report and uncovers the board; "OK" clears the
+    // report and covers the board for the next deal.
+    void relieLesBoutons();
+    // The load: the deck for the mode; in automatic mode the board covered
+    // and "Tirage" offered, in manual mode the entries dealt at once.
+    void commenceLePlateau();
+    // The spread's own part: its deal (the cards drawn, or read from the
+    // entries, and shown) and how its board is covered.
+    virtual void donne() { }
+    virtual void couvre(bool /*couvert*/) { }
 
     // Shows the window maximised. The last step of every load.
     void affiche();
@@ -81,6 +96,9 @@ protected:
     Seance& seance;
 
 private:
+    void tire();
+    void ok();
+
     std::shared_ptr<Seance> partage;
     Planche* planche;
     std::map<int, Picture*> images;  // by place

@@ -29,7 +29,8 @@ const QString texteNouvelleQuestion = QStringLiteral(
 
 frmCroix::frmCroix(std::shared_ptr<Seance> partagee)
     : FenetreTirage(tirageEnCroix, std::move(partagee), "frmCroix", QStringLiteral("Oracle de la Velmira"), bleuNuit,
-                    QSize(12000, 8370))
+                    QSize(12000, 8370)),
+      enCours(seance.propre<CroixEnCours>())
 {
     construit();
     relie();
@@ -107,7 +108,7 @@ void frmCroix::relie()
     connect(choixComplement, &OptionButton::selectionne, this, &frmCroix::complement);
     connect(choixAnalyse, &OptionButton::selectionne, this, &frmCroix::analyse);
     connect(boutonOK, &QPushButton::clicked, this, &frmCroix::ok);
-    connect(boutonFin, &QPushButton::clicked, this, &QWidget::close);
+    relieLesBoutons();
 }
 
 // The load: the deck for the mode, and the board as the mode begins it.
@@ -115,18 +116,18 @@ void frmCroix::charge()
 {
     // The first complement is drawn only within a deal; a window closed in
     // the middle of one must not leave the next reading half way.
-    seance.compl1Tire = false;
+    enCours.compl1Tire = false;
     seance.prepareJeu();
     if (seance.automatique()) {
         amorceHasard();
-        if (seance.croixSaisies)
-            seance.croix[5] = tireLame();
+        if (enCours.croixSaisies)
+            enCours.croix[5] = tireLame();
         else
-            seance.croix[5] = tireLameSauf(std::span<const int>(seance.croix.data() + 1, 4));
+            enCours.croix[5] = tireLameSauf(std::span<const int>(enCours.croix.data() + 1, 4));
     } else {
-        seance.croix[5] = positionDeSaisie(seance.saisie[5]);
+        enCours.croix[5] = positionDeSaisie(seance.saisie[5]);
     }
-    montreLame(lameVedette, seance.croix[5]);
+    montreLame(lameVedette, enCours.croix[5]);
     lameVedette->show();
 
     if (seance.automatique()) {
@@ -141,10 +142,10 @@ void frmCroix::charge()
         choixAnalyse->hide();
     } else {
         for (int k = 1; k <= 5; ++k)
-            seance.croix[k] = positionDeSaisie(seance.saisie[k]);
-        seance.compl1 = positionDeSaisie(seance.saisie[6]);
-        seance.compl2 = positionDeSaisie(seance.saisie[7]);
-        seance.croixSaisies = true;
+            enCours.croix[k] = positionDeSaisie(seance.saisie[k]);
+        enCours.compl1 = positionDeSaisie(seance.saisie[6]);
+        enCours.compl2 = positionDeSaisie(seance.saisie[7]);
+        enCours.croixSaisies = true;
         for (int i = 1; i <= 6; ++i)
             caches[i]->hide();
         boutonOK->setEnabled(false);
@@ -155,11 +156,11 @@ void frmCroix::charge()
         choixAnalyse->setChecked(true);
         boutonFin->show();
         for (int k = 1; k <= 5; ++k)
-            montrePlace(k, seance.croix[k]);
-        if (seance.compl1 > 0)
-            montrePlace(6, seance.compl1);
-        if (seance.compl2 > 0)
-            montrePlace(7, seance.compl2);
+            montrePlace(k, enCours.croix[k]);
+        if (enCours.compl1 > 0)
+            montrePlace(6, enCours.compl1);
+        if (enCours.compl2 > 0)
+            montrePlace(7, enCours.compl2);
     }
     affiche();
 }
@@ -167,10 +168,10 @@ void frmCroix::charge()
 int frmCroix::positionALaPlace(int place) const
 {
     if (place == 6)
-        return seance.compl1;
+        return enCours.compl1;
     if (place == 7)
-        return seance.compl2;
-    return place >= 1 && place <= 5 ? seance.croix[place] : 0;
+        return enCours.compl2;
+    return place >= 1 && place <= 5 ? enCours.croix[place] : 0;
 }
 
 void frmCroix::montrePlace(int image, int position)
@@ -192,15 +193,15 @@ void frmCroix::tire()
     // Each card is drawn apart from those before it and shown as it is drawn.
     amorceHasard();
     for (int k = 1; k <= 5; ++k) {
-        seance.croix[k] = tireLameSauf(std::span<const int>(seance.croix.data() + 1, k - 1));
-        montrePlace(k, seance.croix[k]);
+        enCours.croix[k] = tireLameSauf(std::span<const int>(enCours.croix.data() + 1, k - 1));
+        montrePlace(k, enCours.croix[k]);
     }
-    seance.croixSaisies = false;
+    enCours.croixSaisies = false;
     boutonFin->hide();
     boutonOK->hide();
     consignes->setText(texteDonne);
-    seance.compl1 = 0;
-    seance.compl2 = 0;
+    enCours.compl1 = 0;
+    enCours.compl2 = 0;
     choixTirage->hide();
     choixComplement->show();
     choixAnalyse->show();
@@ -210,20 +211,20 @@ void frmCroix::tire()
 void frmCroix::complement()
 {
     amorceHasard();
-    if (!seance.compl1Tire) {
+    if (!enCours.compl1Tire) {
         choixComplement->setChecked(false);
         consignes->setText(texteUnComplement);
-        seance.compl1 = tireLameSauf(std::span<const int>(seance.croix.data() + 1, 5));
-        montrePlace(6, seance.compl1);
-        seance.compl1Tire = true;
+        enCours.compl1 = tireLameSauf(std::span<const int>(enCours.croix.data() + 1, 5));
+        montrePlace(6, enCours.compl1);
+        enCours.compl1Tire = true;
     } else {
         consignes->setText(texteDeuxComplements);
-        const std::array<int, 6> dejaTirees = {seance.croix[1], seance.croix[2], seance.croix[3],
-                                               seance.croix[4], seance.croix[5], seance.compl1};
-        seance.compl2 = tireLameSauf(dejaTirees);
-        montrePlace(7, seance.compl2);
+        const std::array<int, 6> dejaTirees = {enCours.croix[1], enCours.croix[2], enCours.croix[3],
+                                               enCours.croix[4], enCours.croix[5], enCours.compl1};
+        enCours.compl2 = tireLameSauf(dejaTirees);
+        montrePlace(7, enCours.compl2);
         choixComplement->hide();
-        seance.compl1Tire = false;
+        enCours.compl1Tire = false;
     }
 }
 
@@ -235,7 +236,7 @@ void frmCroix::analyse()
     consignes->setText(texteNouvelleQuestion);
     consignes->hide();
 
-    ecritRapport([this](FichierRapport& rapport) { ecritReponseCroix(rapport, seance); });
+    ecritRapport();
 
     reponse->show();
     boutonFin->hide();
@@ -245,7 +246,7 @@ void frmCroix::analyse()
 
 void frmCroix::ok()
 {
-    seance.compl1Tire = false;
+    enCours.compl1Tire = false;
     reponse->setText(QString());
     reponse->hide();
     consignes->show();
@@ -259,8 +260,8 @@ void frmCroix::ok()
     lames[5]->show();
     couvre(true);
     amorceHasard();
-    seance.croix[5] = tireLameSauf(std::span<const int>(seance.croix.data() + 1, 4));
-    montreLame(lameVedette, seance.croix[5]);
+    enCours.croix[5] = tireLameSauf(std::span<const int>(enCours.croix.data() + 1, 4));
+    montreLame(lameVedette, enCours.croix[5]);
     lameVedette->show();
     caches[6]->show();
 }
@@ -273,10 +274,15 @@ const Tirage tirageEnCroix = {
                QStringLiteral("Premier complément"), QStringLiteral("Second complément")},
     .cases = 7,
     .casesRequises = 5,
-    .legendes = {"Label6", "Label7", "Label8"},
+    .rapport = {"croixl.txt"},
+    .ecritReponse = ecritReponseCroix,
+};
+
+const Presentation presentationDeLaCroix = {
+    .tirage = tirageEnCroix,
     // The cross gives the keyboard back to its own choice in the menu.
     .choixDuMenu = "Option2",
     .focusAuRetour = true,
-    .rapport = Rapport::Croix,
+    .legendes = {"Label6", "Label7", "Label8"},
     .ouvre = [](std::shared_ptr<Seance> seance) -> FenetreTirage* { return new frmCroix(std::move(seance)); },
 };

@@ -4,11 +4,27 @@
 // until the analysis, and the report "croixl.txt".
 
 #include "spreads/FenetreTirage.h"
+#include "spreads/tirages.h"
 
 #include <array>
 
 class OptionButton;
 class QPushButton;
+
+// The cross's own cards, which a later cross reading finds as the last one
+// left them: kept with the reading in progress (Seance::propre).
+struct CroixEnCours {
+    // Places 1..5 (5: the centre, or the featured card between deals), and
+    // the two complements.
+    std::array<int, 6> croix{};
+    int compl1 = 0;
+    int compl2 = 0;
+    // Whether the first complement of this deal is drawn already.
+    bool compl1Tire = false;
+    // Whether croix[1..4] hold typed entries rather than drawn positions: a
+    // typed card never counts as drawn when the featured card is picked.
+    bool croixSaisies = false;
+};
 
 class frmCroix : public FenetreTirage {
     Q_OBJECT
@@ -36,7 +52,10 @@ private:
     void analyse();
     void ok();
     void montrePlace(int image, int position);
-    void couvre(bool couvert);
+    void couvre(bool couvert) override;
+
+    CroixEnCours& enCours;
 };
 
 extern const Tirage tirageEnCroix;
+extern const Presentation presentationDeLaCroix;

@@ -17,7 +17,7 @@ frmTriangle::frmTriangle(std::shared_ptr<Seance> partagee)
 {
     construit();
     relie();
-    charge();
+    commenceLePlateau();
 }
 
 void frmTriangle::construit()
@@ -60,14 +60,7 @@ void frmTriangle::construit()
                                {.fond = bleuClair, .alignement = Qt::AlignHCenter});
     QLabel* Label1 = etiquette(this, "Label1", QStringLiteral("1ère Lame"), {3240, 225, 1695, 240},
                                {.fond = bleuClair, .alignement = Qt::AlignHCenter});
-    lames[4] = controleDeLame("Image4", {2760, 4410, 1935, 3570}, 4);
-    lames[3] = controleDeLame("Image3", {4920, 4770, 1935, 3570}, 3);
-    lames[2] = controleDeLame("Image2", {600, 4815, 1935, 3570}, 2);
-    lames[1] = controleDeLame("Image1", {2760, 675, 1935, 3570}, 1);
-    for (int k = 1; k <= 4; ++k) {
-        lames[k]->setBordure(false);
-        lames[k]->hide();
-    }
+    construitLesLames();
     const QColor texteFenetre = palette().color(QPalette::WindowText);
     Shape* Shape2 =
         forme(this, "Shape2", Shape::Rectangle, {480, 4725, 2175, 3795}, {.bordure = Qt::black, .remplissage = rouge});
@@ -83,32 +76,26 @@ void frmTriangle::construit()
              lames[4], lames[3],     lames[2],  lames[1], Shape2,   Shape3,   Shape4,   Shape5});
 }
 
+// The four cards, borderless in their coloured frames, hidden until dealt.
+void frmTriangle::construitLesLames()
+{
+    lames[4] = controleDeLame("Image4", {2760, 4410, 1935, 3570}, 4);
+    lames[3] = controleDeLame("Image3", {4920, 4770, 1935, 3570}, 3);
+    lames[2] = controleDeLame("Image2", {600, 4815, 1935, 3570}, 2);
+    lames[1] = controleDeLame("Image1", {2760, 675, 1935, 3570}, 1);
+    for (int k = 1; k <= 4; ++k) {
+        lames[k]->setBordure(false);
+        lames[k]->hide();
+    }
+}
+
 void frmTriangle::relie()
 {
     setTabOrder(boutonOK, boutonTirage);
     setTabOrder(boutonTirage, boutonFin);
     setTabOrder(boutonFin, reponse);
 
-    connect(boutonTirage, &QPushButton::clicked, this, &frmTriangle::tire);
-    connect(boutonOK, &QPushButton::clicked, this, &frmTriangle::ok);
-    connect(boutonFin, &QPushButton::clicked, this, &QWidget::close);
-}
-
-// The load: the deck for the mode, and the board as the mode begins it.
-void frmTriangle::charge()
-{
-    seance.prepareJeu();
-    boutonFin->show();
-    boutonOK->hide();
-    if (seance.automatique()) {
-        couvre(true);
-        boutonTirage->show();
-    } else {
-        couvre(false);
-        boutonTirage->hide();
-        tire();
-    }
-    affiche();
+    relieLesBoutons();
 }
 
 void frmTriangle::couvre(bool couvert)
@@ -124,11 +111,9 @@ int frmTriangle::positionALaPlace(int place) const
     return place >= 1 && place <= 4 ? seance.lame[place] : 0;
 }
 
-void frmTriangle::tire()
+// The deal: four cards drawn apart from one another, or the four typed.
+void frmTriangle::donne()
 {
-    boutonFin->hide();
-    boutonTirage->hide();
-    boutonOK->show();
     auto& lame = seance.lame;
     if (seance.automatique()) {
         amorceHasard();
@@ -145,18 +130,6 @@ void frmTriangle::tire()
         montreLame(lames[k], lame[k]);
         lames[k]->show();
     }
-
-    ecritRapport([this](FichierRapport& rapport) { ecritReponseTriangle(rapport, seance); });
-    couvre(false);
-}
-
-void frmTriangle::ok()
-{
-    reponse->setText(QString());
-    couvre(true);
-    boutonFin->show();
-    boutonTirage->setVisible(seance.automatique());
-    boutonOK->hide();
 }
 
 const Tirage tirageEnTriangle = {
@@ -166,9 +139,14 @@ const Tirage tirageEnTriangle = {
                QStringLiteral("4ème Lame")},
     .cases = 4,
     .casesRequises = 4,
-    .legendes = {},
+    .rapport = {"triangl.txt"},
+    .ecritReponse = ecritReponseTriangle,
+};
+
+const Presentation presentationDuTriangle = {
+    .tirage = tirageEnTriangle,
     .choixDuMenu = "Option1",
     .focusAuRetour = false,
-    .rapport = Rapport::Triangle,
+    .legendes = {},
     .ouvre = [](std::shared_ptr<Seance> seance) -> FenetreTirage* { return new frmTriangle(std::move(seance)); },
 };

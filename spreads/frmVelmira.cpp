@@ -2,13 +2,13 @@
 
 #include "deck/jeu.h"
 #include "tirages/reponses.h"
-#include "ui/Groupe.h"
 #include "ui/OptionButton.h"
 #include "ui/Picture.h"
 #include "ui/TextBox.h"
 #include "ui/couleurs.h"
 #include "ui/geometrie.h"
 #include "ui/polices.h"
+#include "ui/tableDeControles.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -34,6 +34,43 @@ constexpr std::array<Twips, 14> placesDesLames = {{
     {6720, 315, 1395, 2235},
 }};
 
+// The design's controls but the report's box and the pictures, in the
+// order they stand from front to back.
+// clang-format off
+const Controle dessinDeLaVelmira[] = {
+    {Controle::Option, "Conseil", "Conseils", {9120, 1305, 1335, 195}, {.fond = bleuNuit, .texte = rouge}},
+    {Controle::Option, "Exterieur", "L'extérieur", {9120, 990, 1335, 195}, {.fond = bleuNuit, .texte = rouge}},
+    {Controle::Option, "Tirage", "Tirage", {9120, 720, 1335, 195}, {.fond = bleuNuit, .texte = rouge}},
+    {Controle::Option, "Complement", "Complément", {9120, 1575, 1335, 195}, {.fond = bleuNuit, .texte = rouge}},
+    {Controle::Option, "Analyse", "Analyse", {9120, 1845, 1335, 195}, {.fond = bleuNuit, .texte = rouge}},
+    {Controle::Bouton, "Command2", "Fin", {9480, 2295, 495, 285}},
+    {Controle::Bouton, "Command1", "OK", {9480, 2295, 495, 285}},
+    {Controle::Cadre, "Frame1", "Progression", {9000, 450, 1575, 1725}, {.fond = bleuNuit, .texte = Qt::white}},
+    {Controle::Etiquette, "Label10", "La Coupe", {9000, 2790, 1695, 240},
+     {.fond = bleuNuit, .texte = vert, .alignement = Qt::AlignHCenter}},
+    {Controle::Forme, "Shape3", nullptr, {135, 5895, 6375, 2220}, {.bordure = bleuClair, .remplissage = bleu}},
+    {Controle::Forme, "Shape2", nullptr, {135, 3060, 6375, 2310}, {.bordure = bleuClair, .remplissage = rouge}},
+    {Controle::Forme, "Shape1", nullptr, {120, 225, 6375, 2310}, {.bordure = bleuClair, .remplissage = vert}},
+    {Controle::Etiquette, "Label9", "Éditions de la Licorne", {1200, 8460, 4455, 285},
+     {.fond = rouge, .texte = jaune, .alignement = Qt::AlignHCenter}},
+    {Controle::Etiquette, "Label8", "Les résultats 3.", {5040, 45, 1455, 240},
+     {.fond = bleuNuit, .texte = Qt::white, .alignement = Qt::AlignHCenter}},
+    {Controle::Etiquette, "Label7", "Les résultats 2.", {5160, 2745, 1335, 240},
+     {.fond = bleuNuit, .texte = Qt::white, .alignement = Qt::AlignHCenter}},
+    {Controle::Etiquette, "Label6", "L'ORACLE DE LA VELMIRA", {8280, 45, 3375, 330}, {.fond = bleuNuit, .texte = olive}},
+    {Controle::Etiquette, "Label5", "Ultime précision.", {6720, 45, 1455, 240},
+     {.fond = bleuNuit, .texte = Qt::white, .alignement = Qt::AlignHCenter}},
+    {Controle::Etiquette, "Label4", "Les résultats 1.", {5160, 5580, 1335, 240},
+     {.fond = bleuNuit, .texte = Qt::white, .alignement = Qt::AlignHCenter}},
+    {Controle::Etiquette, "Label3", "Ce qui est vôtre, vous concerne directement.", {840, 5580, 3615, 240},
+     {.fond = bleuNuit, .texte = Qt::white, .alignement = Qt::AlignLeft}},
+    {Controle::Etiquette, "Label2", "Les événements extérieurs.", {960, 2745, 2895, 240},
+     {.fond = bleuNuit, .texte = Qt::white, .alignement = Qt::AlignHCenter}},
+    {Controle::Etiquette, "Label1", "L'avenir immédiat, conseils et directives.", {1080, 45, 2895, 240},
+     {.fond = bleuNuit, .texte = Qt::white, .alignement = Qt::AlignHCenter}},
+};
+// clang-format on
+
 }  // namespace
 
 frmVelmira::frmVelmira(std::shared_ptr<Seance> partagee)
@@ -47,81 +84,54 @@ frmVelmira::frmVelmira(std::shared_ptr<Seance> partagee)
 
 void frmVelmira::construit()
 {
-    choixConseil = option(this, "Conseil", QStringLiteral("Conseils"), {9120, 1305, 1335, 195},
-                          {.fond = bleuNuit, .texte = rouge});
-    choixExterieur = option(this, "Exterieur", QStringLiteral("L'extérieur"), {9120, 990, 1335, 195},
-                            {.fond = bleuNuit, .texte = rouge});
-    choixTirage =
-        option(this, "Tirage", QStringLiteral("Tirage"), {9120, 720, 1335, 195}, {.fond = bleuNuit, .texte = rouge});
-    choixComplement = option(this, "Complement", QStringLiteral("Complément"), {9120, 1575, 1335, 195},
-                             {.fond = bleuNuit, .texte = rouge});
-    choixAnalyse =
-        option(this, "Analyse", QStringLiteral("Analyse"), {9120, 1845, 1335, 195}, {.fond = bleuNuit, .texte = rouge});
-    boutonFin = bouton(this, "Command2", QStringLiteral("Fin"), {9480, 2295, 495, 285});
-    boutonOK = bouton(this, "Command1", QStringLiteral("OK"), {9480, 2295, 495, 285});
-    reponse = boiteRapport("Text1", {6720, 2655, 5055, 6135}, {.fond = bleuClair});
-    reponse->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Groupe* Frame1 = groupe(this, "Frame1", QStringLiteral("Progression"), {9000, 450, 1575, 1725},
-                            {.fond = bleuNuit, .texte = Qt::white});
-
-    images[17] = logo("Image17", {4080, 5985, 1995, 1995}, true);
-    images[16] = logo("Image16", {2280, 3195, 1995, 1995}, true);
-    images[15] = logo("Image15", {480, 405, 1995, 1995}, true);
-    QLabel* Label10 = etiquette(this, "Label10", QStringLiteral("La Coupe"), {9000, 2790, 1695, 240},
-                                {.fond = bleuNuit, .texte = vert, .alignement = Qt::AlignHCenter});
-    images[14] = image(this, "Image14", {8280, 3060, 3075, 5295});
-    images[14]->setBordure(true);
-    cachesDesBandes[3] =
-        forme(this, "Shape3", Shape::Rectangle, {135, 5895, 6375, 2220}, {.bordure = bleuClair, .remplissage = bleu});
-    cachesDesBandes[2] =
-        forme(this, "Shape2", Shape::Rectangle, {135, 3060, 6375, 2310}, {.bordure = bleuClair, .remplissage = rouge});
-    cachesDesBandes[1] =
-        forme(this, "Shape1", Shape::Rectangle, {120, 225, 6375, 2310}, {.bordure = bleuClair, .remplissage = vert});
-    QLabel* Label9 = etiquette(this, "Label9", QStringLiteral("Éditions de la Licorne"), {1200, 8460, 4455, 285},
-                               {.fond = rouge, .texte = jaune, .alignement = Qt::AlignHCenter});
-    Label9->setFrameShape(QFrame::Box);
-    QLabel* Label8 = etiquette(this, "Label8", QStringLiteral("Les résultats 3."), {5040, 45, 1455, 240},
-                               {.fond = bleuNuit, .texte = Qt::white, .alignement = Qt::AlignHCenter});
-    QLabel* Label7 = etiquette(this, "Label7", QStringLiteral("Les résultats 2."), {5160, 2745, 1335, 240},
-                               {.fond = bleuNuit, .texte = Qt::white, .alignement = Qt::AlignHCenter});
-    QLabel* Label6 = etiquette(this, "Label6", QStringLiteral("L'ORACLE DE LA VELMIRA"), {8280, 45, 3375, 330},
-                               {.fond = bleuNuit, .texte = olive});
+    const std::vector<QWidget*> dessin = creeControles(this, dessinDeLaVelmira);
+    choixConseil = controleNomme<OptionButton>(this, "Conseil");
+    choixExterieur = controleNomme<OptionButton>(this, "Exterieur");
+    choixTirage = controleNomme<OptionButton>(this, "Tirage");
+    choixComplement = controleNomme<OptionButton>(this, "Complement");
+    choixAnalyse = controleNomme<OptionButton>(this, "Analyse");
+    boutonFin = controleNomme<QPushButton>(this, "Command2");
+    boutonOK = controleNomme<QPushButton>(this, "Command1");
+    legendePrecision = controleNomme<QLabel>(this, "Label5");
+    for (int bande = 1; bande <= 3; ++bande) {
+        const QByteArray cache = "Shape" + QByteArray::number(4 - bande);
+        cachesDesBandes[4 - bande] = controleNomme<Shape>(this, cache.constData());
+        cachesDesBandes[4 - bande]->setAccessibleName(QStringLiteral("Cache de la bande %1").arg(bande));
+    }
+    controleNomme<QLabel>(this, "Label9")->setFrameShape(QFrame::Box);
     // At the design's 14.25 points the stand-in script's last letter leans
     // out of the label.
     QFont titre = policeTitre(13.5);
     titre.setBold(false);
-    Label6->setFont(titre);
-    legendePrecision = etiquette(this, "Label5", QStringLiteral("Ultime précision."), {6720, 45, 1455, 240},
-                                 {.fond = bleuNuit, .texte = Qt::white, .alignement = Qt::AlignHCenter});
-    QLabel* Label4 = etiquette(this, "Label4", QStringLiteral("Les résultats 1."), {5160, 5580, 1335, 240},
-                               {.fond = bleuNuit, .texte = Qt::white, .alignement = Qt::AlignHCenter});
-    QLabel* Label3 =
-        etiquette(this, "Label3", QStringLiteral("Ce qui est vôtre, vous concerne directement."),
-                  {840, 5580, 3615, 240}, {.fond = bleuNuit, .texte = Qt::white, .alignement = Qt::AlignLeft});
-    QLabel* Label2 = etiquette(this, "Label2", QStringLiteral("Les événements extérieurs."), {960, 2745, 2895, 240},
-                               {.fond = bleuNuit, .texte = Qt::white, .alignement = Qt::AlignHCenter});
-    QLabel* Label1 =
-        etiquette(this, "Label1", QStringLiteral("L'avenir immédiat, conseils et directives."), {1080, 45, 2895, 240},
-                  {.fond = bleuNuit, .texte = Qt::white, .alignement = Qt::AlignHCenter});
+    controleNomme<QLabel>(this, "Label6")->setFont(titre);
+    reponse = boiteRapport("Text1", {6720, 2655, 5055, 6135}, {.fond = bleuClair});
+    reponse->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    reponse->setAccessibleName(QStringLiteral("Analyse de la Velmira"));
+    construitLesImages();
+
+    // Front to back: the commands, the box, the frame, the covers' logos,
+    // the cut card, the covers and captions, then the cards.
+    std::vector<QWidget*> devantDerriere(dessin.begin(), dessin.begin() + 7);
+    devantDerriere.insert(devantDerriere.end(),
+                          {reponse, dessin[7], images[17], images[16], images[15], dessin[8], images[14]});
+    devantDerriere.insert(devantDerriere.end(), dessin.begin() + 9, dessin.end());
+    for (int n = 13; n >= 1; --n)
+        devantDerriere.push_back(images[n]);
+    dispose(devantDerriere);
+}
+
+void frmVelmira::construitLesImages()
+{
+    images[17] = logo("Image17", {4080, 5985, 1995, 1995}, true);
+    images[16] = logo("Image16", {2280, 3195, 1995, 1995}, true);
+    images[15] = logo("Image15", {480, 405, 1995, 1995}, true);
+    images[14] = image(this, "Image14", {8280, 3060, 3075, 5295});
+    images[14]->setBordure(true);
     for (int n = 13; n >= 1; --n) {
         const QByteArray nom = "Image" + QByteArray::number(n);
         images[n] = controleDeLame(nom.constData(), placesDesLames[n], n);
     }
     retiensLaPlace(14, images[14]);
-    for (int bande = 1; bande <= 3; ++bande)
-        cachesDesBandes[4 - bande]->setAccessibleName(QStringLiteral("Cache de la bande %1").arg(bande));
-    reponse->setAccessibleName(QStringLiteral("Analyse de la Velmira"));
-
-    // clang-format off
-    std::vector<QWidget*> devantDerriere = {
-        choixConseil, choixExterieur, choixTirage, choixComplement, choixAnalyse, boutonFin, boutonOK, reponse,
-        Frame1, images[17], images[16], images[15], Label10, images[14],
-        cachesDesBandes[3], cachesDesBandes[2], cachesDesBandes[1],
-        Label9, Label8, Label7, Label6, legendePrecision, Label4, Label3, Label2, Label1};
-    // clang-format on
-    for (int n = 13; n >= 1; --n)
-        devantDerriere.push_back(images[n]);
-    dispose(devantDerriere);
 }
 
 void frmVelmira::relie()
@@ -140,7 +150,7 @@ void frmVelmira::relie()
     connect(choixComplement, &OptionButton::selectionne, this, &frmVelmira::complement);
     connect(choixAnalyse, &OptionButton::selectionne, this, &frmVelmira::analyse);
     connect(boutonOK, &QPushButton::clicked, this, &frmVelmira::ok);
-    connect(boutonFin, &QPushButton::clicked, this, &QWidget::close);
+    relieLesBoutons();
 }
 
 // The load: the deck for the mode, and the board as the mode begins it.
@@ -296,9 +306,7 @@ void frmVelmira::analyse()
             seance.lame[n] = positionDeSaisie(seance.saisie[n]);
         seance.coupe = positionDeSaisie(seance.saisie[14]);
     }
-    ecritRapport([this](FichierRapport& rapport) {
-        ecritAnalyseVelmira(rapport, seance, complementDuTirage && seance.lame[13] > 0);
-    });
+    ecritRapport();
     reponse->show();
     boutonOK->show();
     boutonFin->hide();
@@ -327,9 +335,14 @@ const Tirage tirageDeLaVelmira = {
                QStringLiteral("Résultat 3"), QStringLiteral("Ultime précision"), QStringLiteral("La Coupe")},
     .cases = 14,
     .casesRequises = 13,
-    .legendes = {"Label5", "Label6"},
+    .rapport = {"velmiral.txt"},
+    .ecritReponse = ecritAnalyseVelmira,
+};
+
+const Presentation presentationDeLaVelmira = {
+    .tirage = tirageDeLaVelmira,
     .choixDuMenu = "Option3",
     .focusAuRetour = false,
-    .rapport = Rapport::Velmira,
+    .legendes = {"Label5", "Label6"},
     .ouvre = [](std::shared_ptr<Seance> seance) -> FenetreTirage* { return new frmVelmira(std::move(seance)); },
 };

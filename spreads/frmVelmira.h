@@ -4,6 +4,7 @@
 // through the options of "Progression", then the written analysis.
 
 #include "spreads/FenetreTirage.h"
+#include "spreads/tirages.h"
 
 #include <array>
 
@@ -31,6 +32,7 @@ protected:
 
 private:
     void construit();
+    void construitLesImages();
     void relie();
     void charge();
     void cache();
@@ -52,3 +54,4 @@ private:
 };
 
 extern const Tirage tirageDeLaVelmira;
+extern const Presentation presentationDeLaVelmira;

@@ -1,21 +1,27 @@
 #include "spreads/tirages.h"
 
 #include "spreads/frmCroix.h"
+#include "spreads/frmLameDuJour.h"
 #include "spreads/frmTriangle.h"
 #include "spreads/frmVelmira.h"
 
 #include <array>
 
-std::span<const Tirage* const> tirages()
+TableDesTirages tirages()
 {
-    static const std::array<const Tirage*, 3> table = {&tirageEnTriangle, &tirageEnCroix, &tirageDeLaVelmira};
+    static const std::array table = {
+        &presentationDuTriangle,
+        &presentationDeLaCroix,
+        &presentationDeLaVelmira,
+        &presentationDeLaLameDuJour,
+    };
     return table;
 }
 
 const Tirage& tirageNumero(short numero)
 {
-    for (const Tirage* tirage : tirages())
-        if (tirage->numero == numero)
-            return *tirage;
+    for (const Presentation* ligne : tirages())
+        if (ligne->tirage.numero == numero)
+            return ligne->tirage;
     return tirageInconnu;
 }

@@ -1,13 +1,34 @@
 #pragma once
 // The table of spreads: every spread the program offers, in the menu's
-// order. The menu, the draw-mode dialog and the journal read it; a spread is
-// added by its own files and one line of the table.
+// order, each with what its windows add to its description: its choice in
+// the menu, the dialog's captions it shows, and its window. The menu, the
+// draw-mode dialog and the journal read it; a spread is added by its own
+// files and one row of the table.
 
 #include "tirages/tirage.h"
 
+#include <QList>
+#include <memory>
 #include <span>
 
-std::span<const Tirage* const> tirages();
+class FenetreTirage;
+struct Seance;
+
+struct Presentation {
+    const Tirage& tirage;
+    // The menu's choice for this spread, by name; when its window closes,
+    // the keyboard comes back to that choice if `focusAuRetour`.
+    const char* choixDuMenu;
+    bool focusAuRetour;
+    // The dialog's captions this spread shows beside its boxes, by name.
+    QList<const char*> legendes;
+    // Loads its window for the reading in progress; the window shows itself.
+    FenetreTirage* (*ouvre)(std::shared_ptr<Seance> seance);
+};
+
+using TableDesTirages = std::span<const Presentation* const>;
+
+TableDesTirages tirages();
 
 // The spread the journal keeps under this number; tirageInconnu if none.
 const Tirage& tirageNumero(short numero);

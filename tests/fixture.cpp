@@ -5,6 +5,8 @@
 #include "deck/jeu.h"
 #include "journal/journal.h"
 #include "spreads/FenetreTirage.h"
+#include "spreads/frmCroix.h"
+#include "spreads/tirages.h"
 #include "texts/ligneTexte.h"
 #include "tirages/seance.h"
 #include "tirages/tirage.h"
@@ -292,9 +294,17 @@ bool termineLeProgramme(const std::function<void()>& action)
     return code == 0 && !delaiEcoule;
 }
 
+const Presentation& presentationDe(const Tirage& tirage)
+{
+    for (const Presentation* ligne : tirages())
+        if (&ligne->tirage == &tirage)
+            return *ligne;
+    qFatal("%s is no row of the table of spreads", qPrintable(tirage.nom));
+}
+
 void ouvreLecture(const Tirage& tirage, const QStringList& entrees)
 {
-    FAIT(clique(menu(), QLatin1String(tirage.choixDuMenu)));
+    FAIT(clique(menu(), QLatin1String(presentationDe(tirage).choixDuMenu)));
     QWidget* dialogue = fenetre(QStringLiteral("frmWait"));
     if (entrees.isEmpty()) {
         FAIT(clique(dialogue, "Option2"));
@@ -321,6 +331,11 @@ FenetreTirage* fenetreDuTirage()
 Seance& seance()
 {
     return menuPrincipal()->seance();
+}
+
+CroixEnCours& croixEnCours()
+{
+    return seance().propre<CroixEnCours>();
 }
 
 double valeurPour(int position)

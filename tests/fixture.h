@@ -27,6 +27,8 @@
 
 class FenetreTirage;
 class QAbstractScrollArea;
+struct CroixEnCours;
+struct Presentation;
 struct Seance;
 struct Tirage;
 
@@ -132,14 +134,19 @@ QWidget* menu();
 void clique(QWidget* fenetre, const QString& controle);
 void tape(QWidget* fenetre, const QString& boite, const QString& texte);
 
+// The row of the table of spreads for a spread.
+const Presentation& presentationDe(const Tirage& tirage);
+
 // From the menu through the draw-mode dialog to the window of a spread,
 // which must then be on screen: with no entries, "Tirage automatique";
 // otherwise "Tirage Manuel", the entries typed in boxes 1, 2, ..., then "OK".
 void ouvreLecture(const Tirage& tirage, const QStringList& entrees = {});
 // The spread window on screen, or null.
 FenetreTirage* fenetreDuTirage();
-// The reading in progress, as the running program's menu keeps it.
+// The reading in progress, as the running program's menu keeps it, and the
+// cross's own cards in it.
 Seance& seance();
+CroixEnCours& croixEnCours();
 
 // The value of the random source that draws deck position p.
 double valeurPour(int position);

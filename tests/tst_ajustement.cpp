@@ -8,6 +8,7 @@
 #include "deck/jeu.h"
 #include "spreads/FenetreTirage.h"
 #include "spreads/frmCroix.h"
+#include "spreads/frmLameDuJour.h"
 #include "spreads/frmTriangle.h"
 #include "spreads/frmVelmira.h"
 #include "spreads/tirages.h"
@@ -259,7 +260,7 @@ private slots:
     {
         QTest::addColumn<int>("rang");
         for (int rang = 0; rang < int(tirages().size()); ++rang)
-            QTest::newRow(qPrintable(tirages()[rang]->nom)) << rang;
+            QTest::newRow(qPrintable(tirages()[rang]->tirage.nom)) << rang;
     }
     void leDialogue()
     {
@@ -302,6 +303,17 @@ private slots:
         FAIT(pas("frmVelmira", "Conseil", "Velmira, band 3"));
         FAIT(pas("frmVelmira", "Complement", "Velmira, complement"));
         FAIT(pas("frmVelmira", "Analyse", "Velmira, analysed"));
+        rienDeCoupe();
+    }
+
+    void laLameDuJour()
+    {
+        installeSuiteHasard(suiteDuJeu());
+        FAIT(ouvreLecture(tirageLameDuJour));
+        regarde("daily card, covered");
+        FAIT(pas("frmLameDuJour", "Command2", "daily card, dealt"));
+        FAIT(pas("frmLameDuJour", "Command3", "daily card, covered again"));
+        FAIT(pas("frmLameDuJour", "Command2", "daily card, drawn already"));
         rienDeCoupe();
     }
 

@@ -1,6 +1,7 @@
 // The text database lookup: binary search in the file, the two layouts, and
 // damaged files.
 
+#include "spreads/tirages.h"
 #include "tests/fixture.h"
 #include "texts/baseTextes.h"
 #include "texts/cles.h"
@@ -57,7 +58,7 @@ protected:
 QString texteDeLaCle(QIODevice& base, qint64 cle)
 {
     TextBox boite(nullptr);
-    FichierRapport rapport(Rapport::Signification);
+    FichierRapport rapport(rapportSignification);
     ecritCle(rapport, base, cle);
     afficheRapport(rapport, &boite);
     return boite.text();
@@ -109,7 +110,7 @@ private slots:
         // Eight records: the first probe, record 4, is the third of key 7's run.
         FAIT(dossier.ecrisBase(baseDe(
             {{0, "zéro"}, {7, "a"}, {7, "b"}, {7, "c"}, {7, "d"}, {807, "huit-cent-sept"}, {900, "y"}, {900, "z"}})));
-        const QString texte = rapport(Rapport::Signification, {cle});
+        const QString texte = rapport(rapportSignification, {cle});
         QCOMPARE(texte, attendu);
     }
 
@@ -164,41 +165,41 @@ private slots:
 
     void dispositions_data()
     {
-        QTest::addColumn<Rapport>("type");
+        QTest::addColumn<const Rapport*>("type");
         QTest::addColumn<QString>("attendu");
         // A plain record, one with spaces around it, one beginning with "µ",
         // one of 79 spaces, then inner spaces kept and trailing ones dropped.
         const QString courante = QStringLiteral("A \r\nB \r\n\r\nC \r\n x  y \r\n");
         const QString parLigne = QStringLiteral("A\r\n\r\nB\r\n\r\n\r\nC\r\n\r\n\r\nx  y\r\n");
-        QTest::newRow("running layout, meaning of a card") << Rapport::Signification << courante;
-        QTest::newRow("running layout, triangle") << Rapport::Triangle << courante;
-        QTest::newRow("running layout, cross") << Rapport::Croix << courante;
-        QTest::newRow("running layout, Velmira") << Rapport::Velmira << courante;
-        QTest::newRow("line layout, help") << Rapport::Aide << parLigne;
-        QTest::newRow("line layout, introduction") << Rapport::Introduction << parLigne;
+        QTest::newRow("running layout, meaning of a card") << &rapportSignification << courante;
+        for (const Presentation* ligne : tirages())
+            QTest::newRow(qPrintable(QStringLiteral("running layout, ") + ligne->tirage.nom))
+                << &ligne->tirage.rapport << courante;
+        QTest::newRow("line layout, help") << &rapportAide << parLigne;
+        QTest::newRow("line layout, introduction") << &rapportIntroduction << parLigne;
     }
     void dispositions()
     {
-        QFETCH(Rapport, type);
+        QFETCH(const Rapport*, type);
         QFETCH(QString, attendu);
         DossierDeTest dossier;
         FAIT(dossier.ecrisBase(baseDe({{5, "A"}, {5, "  B  "}, {5, "µC"}, {5, QString(79, u' ')}, {5, "x  y   "}})));
-        QCOMPARE(rapport(type, {QStringLiteral("5")}), attendu);
+        QCOMPARE(rapport(*type, {QStringLiteral("5")}), attendu);
     }
 
     void paragrapheEnTete()
     {
         DossierDeTest dossier;
         FAIT(dossier.ecrisBase(baseDe({{3, "µPremier"}, {3, "suite"}})));
-        QCOMPARE(rapport(Rapport::Signification, {QStringLiteral("3")}), QStringLiteral("\r\n\r\nPremier suite \r\n"));
-        QCOMPARE(rapport(Rapport::Aide, {QStringLiteral("3")}), QStringLiteral("\r\n\r\nPremier\r\nsuite\r\n"));
+        QCOMPARE(rapport(rapportSignification, {QStringLiteral("3")}), QStringLiteral("\r\n\r\nPremier suite \r\n"));
+        QCOMPARE(rapport(rapportAide, {QStringLiteral("3")}), QStringLiteral("\r\n\r\nPremier\r\nsuite\r\n"));
     }
 
     void cp1252()
     {
         DossierDeTest dossier;
         FAIT(dossier.ecrisBase(baseDe({{4, "Lame vôtre : événement « Œuvre » — 5 €"}})));
-        QCOMPARE(rapport(Rapport::Aide, {QStringLiteral("4")}),
+        QCOMPARE(rapport(rapportAide, {QStringLiteral("4")}),
                  QStringLiteral("Lame vôtre : événement « Œuvre » — 5 €\r\n"));
     }
 
@@ -258,14 +259,14 @@ private slots:
     void baseAbsente()
     {
         DossierDeTest dossier;
-        QCOMPARE(rapport(Rapport::Signification, {QStringLiteral("0")}), QString());
+        QCOMPARE(rapport(rapportSignification, {QStringLiteral("0")}), QString());
         auto* message = qobject_cast<QWidget*>(fenetre(QStringLiteral("avertissement")));
         QVERIFY(message && message->isVisible());
         const QString texte = message->property("text").toString();
         QVERIFY2(texte.contains(QStringLiteral("« velmira1.dir » est introuvable")), qPrintable(texte));
         QVERIFY2(texte.contains(QDir::toNativeSeparators(dossier.chemin())), qPrintable(texte));
         // Told once per run, not once per lookup.
-        rapport(Rapport::Signification, {QStringLiteral("0"), QStringLiteral("2")});
+        rapport(rapportSignification, {QStringLiteral("0"), QStringLiteral("2")});
         int messages = 0;
         for (QWidget* f : QApplication::topLevelWidgets())
             messages += f->objectName() == QLatin1String("avertissement");

@@ -67,12 +67,12 @@ private slots:
         montreCarte(seance().jeu, 7);
         verifie(fenetre(QStringLiteral("frmCarte")));
         FAIT(clique(fenetre(QStringLiteral("frmDefil")), "Command2"));
-        for (const Tirage* tirage : tirages()) {
-            FAIT(clique(menu(), QLatin1String(tirage->choixDuMenu)));
+        for (const Presentation* ligne : tirages()) {
+            FAIT(clique(menu(), QLatin1String(ligne->choixDuMenu)));
             verifie(fenetre(QStringLiteral("frmWait")));
             FAIT(clique(fenetre(QStringLiteral("frmWait")), "Option2"));
             QPointer<QWidget> ouverte = fenetreDuTirage();
-            QVERIFY2(ouverte, qPrintable(tirage->nom));
+            QVERIFY2(ouverte, qPrintable(ligne->tirage.nom));
             verifie(ouverte);
             ouverte->close();
             QTRY_VERIFY(!ouverte);
@@ -104,9 +104,11 @@ private slots:
 
         FAIT(ouvreLecture(tirageEnCroix));
         auto* croix = qobject_cast<frmCroix*>(fenetre(QStringLiteral("frmCroix")));
-        QCOMPARE(nomAccessible(croix->lameVedette), "Lame vedette : lame " + seance().jeu.jeuCode[seance().croix[5]]);
+        QCOMPARE(nomAccessible(croix->lameVedette),
+                 "Lame vedette : lame " + seance().jeu.jeuCode[croixEnCours().croix[5]]);
         FAIT(clique(croix, "Option1"));
-        QCOMPARE(nomAccessible(croix->lames[3]), "Lame du haut : lame " + seance().jeu.jeuCode[seance().croix[3]]);
+        QCOMPARE(nomAccessible(croix->lames[3]),
+                 "Lame du haut : lame " + seance().jeu.jeuCode[croixEnCours().croix[3]]);
     }
 
     void flechesDuNavigateur()

@@ -157,12 +157,12 @@ private slots:
 
     void lectureAutomatique()
     {
-        seance().croix.fill(0);  // a fresh run: no earlier cross reading
+        croixEnCours().croix.fill(0);  // a fresh run: no earlier cross reading
         installeSuiteHasard(suiteDuJeu());
         FAIT(ouvreLecture(tirageEnCroix));
         frmCroix* f = croix();
         // Waiting: the featured card, the placeholders, Tirage and FIN.
-        QCOMPARE(seance().croix[5], 1);
+        QCOMPARE(croixEnCours().croix[5], 1);
         QCOMPARE(f->lameVedette->fileName(), QStringLiteral("velmira01.gif"));
         QVERIFY(f->lameVedette->isVisible() && f->caches[6]->isVisible());
         QVERIFY(placesCouvertes(true));
@@ -178,8 +178,8 @@ private slots:
                              v(6), v(1), v(7),                                            // second complement
                              v(2), v(3), v(9)});                                          // featured after OK
         FAIT(clique(f, "Option1"));
-        QCOMPARE((std::array<int, 5>{seance().croix[1], seance().croix[2], seance().croix[3], seance().croix[4],
-                                     seance().croix[5]}),
+        QCOMPARE((std::array<int, 5>{croixEnCours().croix[1], croixEnCours().croix[2], croixEnCours().croix[3],
+                                     croixEnCours().croix[4], croixEnCours().croix[5]}),
                  (std::array<int, 5>{1, 2, 3, 4, 5}));
         QCOMPARE(cartesVisibles(),
                  (QStringList{"velmira01.gif", "velmira57.gif", "velmira56.gif", "velmira55.gif", "velmira54.gif"}));
@@ -191,7 +191,7 @@ private slots:
         QCOMPARE(commandes(), (QStringList{"Analyse", "Complément"}));
 
         FAIT(clique(f, "Option2"));
-        QCOMPARE(seance().compl1, 6);
+        QCOMPARE(croixEnCours().compl1, 6);
         QVERIFY(!f->choixComplement->isChecked());
         QCOMPARE(f->consignes->text(),
                  QStringLiteral("Demandez une autre lame complémentaire ou\r\nappuyez sur le bouton Analyse."));
@@ -199,7 +199,7 @@ private slots:
         QCOMPARE(cartesVisibles().size(), 6);
 
         FAIT(clique(f, "Option2"));
-        QCOMPARE(seance().compl2, 7);
+        QCOMPARE(croixEnCours().compl2, 7);
         QCOMPARE(f->consignes->text(), QStringLiteral("Appuyez sur le bouton Analyse."));
         QCOMPARE(commandes(), QStringList{"Analyse"});
         QCOMPARE(cartesVisibles().mid(5), (QStringList{"velmira53.gif", "velmira52.gif"}));
@@ -219,7 +219,7 @@ private slots:
         QVERIFY(!f->reponse->isVisible() && f->reponse->text().isEmpty() && f->consignes->isVisible());
         QVERIFY(placesCouvertes(true));
         QCOMPARE(cartesVisibles(), QStringList{"velmira54.gif"});  // the old centre, behind its placeholder
-        QCOMPARE(seance().croix[5], 9);
+        QCOMPARE(croixEnCours().croix[5], 9);
         QCOMPARE(f->lameVedette->fileName(), QStringLiteral("velmira50.gif"));
         QVERIFY(f->lameVedette->isVisible() && f->caches[6]->isVisible());
     }
@@ -233,7 +233,7 @@ private slots:
         frmCroix* f = croix();
         for (int deal = 0; deal < 2; ++deal) {
             FAIT(clique(f, "Option1"));
-            const int centre = seance().jeu.jeuOrdre[seance().croix[5]];
+            const int centre = seance().jeu.jeuOrdre[croixEnCours().croix[5]];
             QVERIFY(centre != 12 && centre != 33);
             if (deal == 0) {
                 FAIT(clique(f, "Option2"));
@@ -260,7 +260,7 @@ private slots:
         // 1 to 4 of that deal before reaching a free one.
         installeSuiteHasard(suiteDuJeu());
         FAIT(ouvreLecture(tirageEnCroix));
-        QCOMPARE(seance().croix[5], 57);
+        QCOMPARE(croixEnCours().croix[5], 57);
         QCOMPARE(croix()->lameVedette->fileName(), QStringLiteral("velmira02.gif"));
         QVERIFY(croix()->lames[5]->isHidden());
     }
@@ -273,7 +273,7 @@ private slots:
         QWidget* carte = fenetre(QStringLiteral("frmCarte"));
         QVERIFY(carte && carte->isVisible());
         QCOMPARE(carte->findChild<Picture*>(QStringLiteral("Image1"))->fileName(),
-                 seance().jeu.jeuImage[seance().croix[5]]);
+                 seance().jeu.jeuImage[croixEnCours().croix[5]]);
     }
 
     void fermetureParAilleurs()
@@ -291,7 +291,7 @@ private slots:
         FAIT(clique(croix(), "Option1"));
         FAIT(clique(croix(), "Option2"));
         QVERIFY(croix()->choixComplement->isVisible());
-        QCOMPARE(seance().compl2, 0);
+        QCOMPARE(croixEnCours().compl2, 0);
     }
 };
 

@@ -48,7 +48,7 @@ class TestDialogue : public QObject {
 
     void ouvre(int type)
     {
-        FAIT(clique(menu(), QLatin1String(tirageNumero(short(type)).choixDuMenu)));
+        FAIT(clique(menu(), QLatin1String(presentationDe(tirageNumero(short(type))).choixDuMenu)));
         QVERIFY(dialogue());
         QVERIFY(QTest::qWaitForWindowExposed(dialogue()));
     }
@@ -81,9 +81,15 @@ private slots:
         QTest::addColumn<int>("type");
         QTest::addColumn<int>("casesMontrees");
         QTest::addColumn<QStringList>("etiquettesMontrees");
-        QTest::newRow("triangle") << 1 << 4 << QStringList{"Label2"};
-        QTest::newRow("cross") << 2 << 7 << QStringList{"Label2", "Label6", "Label7", "Label8"};
-        QTest::newRow("Velmira") << 3 << 14 << QStringList{"Label2", "Label5", "Label6"};
+        // Label2 asks for the entries; each spread adds its own captions.
+        for (const Presentation* ligne : tirages()) {
+            QStringList montrees{"Label2"};
+            for (const char* legende : ligne->legendes)
+                montrees << QLatin1String(legende);
+            montrees.sort();
+            QTest::newRow(qPrintable(ligne->tirage.nom))
+                << int(ligne->tirage.numero) << ligne->tirage.cases << montrees;
+        }
     }
     void etatsDuDialogue()
     {

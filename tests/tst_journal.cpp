@@ -6,6 +6,7 @@
 #include "journal/journal.h"
 #include "lectures/frmJournal.h"
 #include "spreads/frmCroix.h"
+#include "spreads/frmLameDuJour.h"
 #include "spreads/frmTriangle.h"
 #include "tests/fixture.h"
 #include "tirages/seance.h"
@@ -197,6 +198,35 @@ private slots:
     {
         remetAZero();
         dossier.reset();
+    }
+
+    // The day's card is kept, named, listed and found like any reading.
+    void lameDuJourGardeeEtRetrouvee()
+    {
+        FAIT(ouvreLecture(tirageLameDuJour, {"7"}));
+        auto* lame = qobject_cast<frmLameDuJour*>(fenetre(QStringLiteral("frmLameDuJour")));
+        const QString rapport = lame->reponse->text();
+        QCOMPARE(rapport, QStringLiteral("\r\nSept. \r\n\r\n"));
+        garde(lame->reponse, QStringLiteral("Ma journée ?"));
+        lame->close();
+        FAIT(ouvreLecture(tirageEnTriangle, {"5", "6", "8", "9"}));
+        fenetre(QStringLiteral("frmTriangle"))->close();
+
+        frmJournal* journal = ouvreLeJournalDesLectures();
+        QVERIFY(journal);
+        QCOMPARE(lignes(journal), 1);
+        QCOMPARE(ligne(journal, 0), (QStringList{"La lame du jour", "7", "Ma journée ?"}));
+        QVERIFY2(
+            journal->enTete->text().contains(QStringLiteral("La lame du jour, tirage manuel\nLa lame du jour : 7")),
+            qPrintable(journal->enTete->text()));
+        QCOMPARE(journal->rapport->text(), rapport);
+        QCOMPARE(imagesMontrees(journal), QStringList{"velmira07.gif"});
+        for (const QString& recherche : {QStringLiteral("7"), QStringLiteral("journee")}) {
+            cherche(journal, recherche);
+            QCOMPARE(lignes(journal), 1);
+        }
+        cherche(journal, QStringLiteral("5"));
+        QCOMPARE(lignes(journal), 0);
     }
 
     void garderPuisRetrouver()

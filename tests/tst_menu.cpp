@@ -1,9 +1,11 @@
 // The main menu and the text viewer, driven as a user would.
 
 #include "app/controleJeu.h"
+#include "app/frmTirage.h"
 #include "app/mainVelmira.h"
 #include "browser/frmCarte.h"
 #include "deck/jeu.h"
+#include "spreads/tirages.h"
 #include "tests/fixture.h"
 #include "tirages/seance.h"
 #include "ui/TextBox.h"
@@ -57,12 +59,11 @@ private slots:
         QWidget* m = menu();
         QCOMPARE(m->windowTitle(), QStringLiteral("L'Oracle de la Velmira - V.1.0a "));
         QVERIFY(m->isVisible());
-        const QList<std::pair<const char*, QString>> choix = {{"Option1", "Tirage en Triangle"},
-                                                              {"Option2", "Tirage en Croix"},
-                                                              {"Option3", "Tirage de la Velmira"},
-                                                              {"Option5", "Introduction"},
-                                                              {"Option6", "Aide"},
-                                                              {"Option4", "Les Lames"}};
+        // One choice for each spread of the table, then the texts and the cards.
+        QList<std::pair<const char*, QString>> choix;
+        for (const Presentation* ligne : tirages())
+            choix.append({ligne->choixDuMenu, ligne->tirage.nom});
+        choix.append({{"Option5", "Introduction"}, {"Option6", "Aide"}, {"Option4", "Les Lames"}});
         for (const auto& [nom, texte] : choix) {
             auto* option = m->findChild<QRadioButton*>(QLatin1String(nom));
             QVERIFY2(option, nom);
@@ -74,6 +75,56 @@ private slots:
         // Placed in twips: "Tirage en Triangle" at 450, 810, 1830 x 330.
         QCOMPARE(m->findChild<QWidget*>(QStringLiteral("Option1"))->geometry(), QRect(30, 54, 122, 22));
         QCOMPARE(m->findChild<QWidget*>(QStringLiteral("Image1"))->geometry(), QRect(183, 27, 261, 264));
+    }
+
+    // The menu lays out one choice for each row of its table, whatever their
+    // number: three keep the design's places, and more grow the frame, what
+    // lies below it and the window, each choice inside its frame and on the
+    // window.
+    void menuSelonLaTable_data()
+    {
+        QTest::addColumn<int>("lignes");
+        QTest::newRow("three spreads, the design") << 3;
+        QTest::newRow("five spreads") << 5;
+    }
+    void menuSelonLaTable()
+    {
+        QFETCH(int, lignes);
+        const std::array noms = {"Option1", "Option2", "Option3", "Option8", "Option9"};
+        std::vector<Presentation> rangees;
+        for (int i = 0; i < lignes; ++i) {
+            const Presentation& modele = *tirages()[i % 3];
+            rangees.push_back({modele.tirage, noms[i], false, {}, modele.ouvre});
+        }
+        std::vector<const Presentation*> table;
+        for (const Presentation& p : rangees)
+            table.push_back(&p);
+        auto* m = new frmTirage(table);
+        const auto place = [m](const char* nom) { return m->findChild<QWidget*>(QLatin1String(nom))->geometry(); };
+        const QRect cadre = place("Frame1");
+        for (int i = 0; i < lignes; ++i) {
+            const QRect choix = place(noms[i]);
+            QVERIFY2(cadre.contains(choix), noms[i]);
+            QVERIFY2(m->rect().contains(choix), noms[i]);
+            if (i > 0)
+                QVERIFY2(choix.top() > place(noms[i - 1]).top(), noms[i]);
+        }
+        for (const char* dessous : {"Frame2", "Option5", "Option6", "Option4", "Command1"}) {
+            QVERIFY2(m->rect().contains(place(dessous)), dessous);
+            QVERIFY2(place(dessous).top() > place(noms[lignes - 1]).bottom(), dessous);
+        }
+        if (lignes == 3) {
+            // The design, in twips / 15.
+            const QList<std::pair<const char*, QRect>> dessin = {
+                {"Option1", {30, 54, 122, 22}},  {"Option2", {30, 75, 122, 22}},  {"Option3", {30, 96, 122, 22}},
+                {"Frame1", {18, 33, 144, 97}},   {"Frame2", {18, 126, 144, 121}}, {"Option5", {30, 141, 121, 25}},
+                {"Option6", {30, 165, 121, 25}}, {"Option4", {30, 189, 121, 25}}, {"Command1", {69, 270, 41, 22}},
+                {"Image1", {183, 27, 261, 264}},
+            };
+            for (const auto& [nom, rect] : dessin)
+                QCOMPARE(place(nom), rect);
+        }
+        m->close();
     }
 
     void introductionDeuxFois()

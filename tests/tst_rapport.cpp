@@ -1,6 +1,9 @@
 // Report files: what reaches the text box, and the files left behind (none,
 // and never one that the program did not create).
 
+#include "spreads/frmCroix.h"
+#include "spreads/frmTriangle.h"
+#include "spreads/frmVelmira.h"
 #include "tests/fixture.h"
 #include "texts/rapport.h"
 #include "ui/TextBox.h"
@@ -31,7 +34,7 @@ private slots:
         DossierDeTest dossier;
         TextBox boite(nullptr);
         boite.setText(QStringLiteral("avant\r\n"));
-        FichierRapport rapport(Rapport::Triangle);
+        FichierRapport rapport(tirageEnTriangle.rapport);
         QCOMPARE(rapport.chemin(), QStringLiteral("triangl.txt"));
         QVERIFY(QFile::exists(QStringLiteral("triangl.txt")));
         for (const QString& e : ecritures) {
@@ -50,7 +53,7 @@ private slots:
     void fichierEnCoursEnCp1252()
     {
         DossierDeTest dossier;
-        FichierRapport rapport(Rapport::Croix);
+        FichierRapport rapport(tirageEnCroix.rapport);
         rapport.ecrireLigne(QStringLiteral("é"));
         rapport.ecrireTexte(QStringLiteral("€"));
         auto* fichier = qobject_cast<QFileDevice*>(rapport.fichier());
@@ -77,7 +80,7 @@ private slots:
         DossierDeTest dossier;
         const QByteArray precieux("mes notes\r\nà garder\x01\xFF", 21);
         FAIT(dossier.ecrisFichier(QStringLiteral("cible.dat"), precieux));
-        const QString nom = fichierDuRapport(Rapport::Velmira);
+        const QString nom = fichierDuRapport(tirageDeLaVelmira.rapport);
         QCOMPARE(nom, QStringLiteral("velmiral.txt"));
         if (genre == QLatin1String("fichier"))
             FAIT(dossier.ecrisFichier(nom, precieux));
@@ -90,7 +93,7 @@ private slots:
         const QStringList avant = dossier.fichiers();
 
         TextBox boite(nullptr);
-        FichierRapport rapport(Rapport::Velmira);
+        FichierRapport rapport(tirageDeLaVelmira.rapport);
         rapport.ecrireLigne(QStringLiteral("Le rapport passe."));
         afficheRapport(rapport, &boite);
 
@@ -113,7 +116,7 @@ private slots:
             QFile essai(QStringLiteral("essai"));
             QVERIFY2(!essai.open(QIODevice::WriteOnly), "the folder should refuse new files for this test");
             TextBox boite(nullptr);
-            FichierRapport rapport(Rapport::Signification);
+            FichierRapport rapport(rapportSignification);
             rapport.ecrireLigne(QStringLiteral("Sens général de la lame :"));
             afficheRapport(rapport, &boite);
             QCOMPARE(boite.text(), QStringLiteral("Sens général de la lame :\r\n"));

@@ -11,6 +11,7 @@
 #include "spreads/frmCroix.h"
 #include "spreads/frmTriangle.h"
 #include "spreads/frmVelmira.h"
+#include "spreads/tirages.h"
 #include "tests/fixture.h"
 #include "tirages/seance.h"
 #include "tools/gifWriter.h"
@@ -22,6 +23,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QPointer>
 #include <QTest>
 #include <limits>
 #include <sys/stat.h>
@@ -353,14 +355,32 @@ private slots:
     void nomsDeRapports_data()
     {
         QTest::addColumn<QString>("rapport");
+        QTest::addColumn<int>("rang");  // in the table of spreads; -1 for the texts
         QTest::addColumn<QString>("obstacle");
-        for (const char* rapport : {"intro.txt", "aide.txt", "signif.txt", "triangl.txt", "croixl.txt", "velmiral.txt"})
+        QList<std::pair<QString, int>> rapports = {{"intro.txt", -1}, {"aide.txt", -1}, {"signif.txt", -1}};
+        for (int rang = 0; rang < int(tirages().size()); ++rang)
+            rapports.append({fichierDuRapport(tirages()[rang]->tirage.rapport), rang});
+        for (const auto& [rapport, rang] : rapports)
             for (const char* obstacle : {"fichier", "dossier", "lien"})
-                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(rapport, obstacle))) << rapport << obstacle;
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(rapport, obstacle)))
+                    << rapport << rang << obstacle;
+    }
+    // A spread's reading on the cards 1, 2, 3… in its required boxes: its report.
+    static void lectureManuelle(const Tirage& tirage, QString& vu)
+    {
+        QStringList entrees;
+        for (int i = 1; i <= tirage.casesRequises; ++i)
+            entrees << QString::number(i);
+        FAIT(ouvreLecture(tirage, entrees));
+        QPointer<FenetreTirage> f = fenetreDuTirage();
+        vu = f->reponse->text();
+        f->close();
+        QTRY_VERIFY(f.isNull());
     }
     void nomsDeRapports()
     {
         QFETCH(QString, rapport);
+        QFETCH(int, rang);
         QFETCH(QString, obstacle);
         const QByteArray precieux("à ne pas perdre\r\n\x00\xFF", 19);
         FAIT(dossier->ecrisFichier(QStringLiteral("cible.dat"), precieux));
@@ -380,24 +400,15 @@ private slots:
         } else if (rapport == "signif.txt") {
             FAIT(clique(menu(), "Option4"));
             vu = boite("frmDefil")->text();
-        } else if (rapport == "triangl.txt") {
-            FAIT(ouvreLecture(tirageEnTriangle, {"1", "2", "3", "4"}));
-            vu = boite("frmTriangle")->text();
-        } else if (rapport == "croixl.txt") {
-            FAIT(ouvreLecture(tirageEnCroix, {"1", "2", "3", "4", "5"}));
-            vu = boite("frmCroix")->text();
         } else {
-            FAIT(ouvreLecture(tirageDeLaVelmira, douze));
-            vu = boite("frmVelmira")->text();
+            FAIT(lectureManuelle(tirages()[rang]->tirage, vu));
         }
         const QMap<QString, QString> debuts = {
             {"intro.txt", "\r\nIntroduction à l'Oracle de la Velmira.\r\n\r\nBienvenue.\r\n"},
             {"aide.txt", titreAide + "Aide.\r\n"},
-            {"signif.txt", "Sens général de la lame :\r\n\r\nUn. \r\n"},
-            {"triangl.txt", "VOICI LA REPONSE DE L'ORACLE DE LA VELMIRA.\r\n\r\nPremière lame"},
-            {"croixl.txt", "Gauche : \r\nUn. \r\n"},
-            {"velmiral.txt", "Analyse. \r\n\r\n"}};
-        QVERIFY2(vu.startsWith(debuts[rapport]), qPrintable(vu));
+            {"signif.txt", "Sens général de la lame :\r\n\r\nUn. \r\n"}};
+        if (rang < 0)
+            QVERIFY2(vu.startsWith(debuts[rapport]), qPrintable(vu));
         QCOMPARE(dossier->fichiers(), avant);
         QCOMPARE(dossier->lisFichier(QStringLiteral("cible.dat")), precieux);
         if (obstacle == "fichier")
@@ -406,6 +417,14 @@ private slots:
             QVERIFY(QFileInfo(rapport).isDir() && QDir(rapport).isEmpty());
         if (obstacle == "lien")
             QCOMPARE(QFileInfo(rapport).symLinkTarget(), QDir(dossier->chemin()).filePath("cible.dat"));
+        if (rang < 0)
+            return;
+        // The same reading with the name free gives the same report.
+        QVERIFY(QDir(dossier->chemin()).rmdir(rapport) || QFile::remove(rapport));
+        QString libre;
+        FAIT(lectureManuelle(tirages()[rang]->tirage, libre));
+        QVERIFY(!vu.isEmpty());
+        QCOMPARE(vu, libre);
     }
 
     // A disk that fills up while a report is written (here a file size

@@ -51,6 +51,7 @@ QList<CleLue> clesLues()
         {814, 0, QStringLiteral("Velmira, titre des résultats")},
         {815, 0, QStringLiteral("Velmira, titre de l'ultime précision")},
         {816, 0, QStringLiteral("Velmira, annonce du résultat de chaque bande")},
+        {817, 0, QStringLiteral("la lame du jour, son titre")},
     };
     for (int carte = 1; carte <= nombreDeLames; ++carte)
         for (const CleDeCarte& c : clesDeCarte)

@@ -12,26 +12,6 @@
 
 namespace {
 
-// Each report: its file, and whether a record takes a line of its own.
-struct DescriptionDeRapport {
-    Rapport rapport;
-    const char* fichier;
-    bool unEnregistrementParLigne;
-};
-constexpr DescriptionDeRapport rapports[] = {
-    {Rapport::Introduction, "intro.txt", true}, {Rapport::Aide, "aide.txt", true},
-    {Rapport::Triangle, "triangl.txt", false},  {Rapport::Croix, "croixl.txt", false},
-    {Rapport::Velmira, "velmiral.txt", false},  {Rapport::Signification, "signif.txt", false},
-};
-
-const DescriptionDeRapport& description(Rapport rapport)
-{
-    for (const DescriptionDeRapport& d : rapports)
-        if (d.rapport == rapport)
-            return d;
-    Q_UNREACHABLE();
-}
-
 std::unique_ptr<QIODevice> creeFichierRapport(const QString& nom)
 {
     auto fichier = std::make_unique<QFile>(nom);
@@ -58,11 +38,6 @@ void signaleEchec(const QFile* fichier, const QString& nom, QString raison)
 }
 
 }  // namespace
-
-QString fichierDuRapport(Rapport rapport)
-{
-    return QLatin1String(description(rapport).fichier);
-}
 
 FichierRapport::FichierRapport(Rapport rapport)
     : type(rapport), cheminRapport(fichierDuRapport(rapport)), numRapport(creeFichierRapport(cheminRapport))
@@ -104,11 +79,6 @@ void FichierRapport::ecrireTexte(const QString& texte)
 void FichierRapport::sautLigne()
 {
     ecris(QStringLiteral("\r\n"));
-}
-
-bool FichierRapport::unEnregistrementParLigne() const
-{
-    return description(type).unEnregistrementParLigne;
 }
 
 QString FichierRapport::termine()

@@ -10,12 +10,24 @@
 #include <QString>
 #include <memory>
 
-// The six reports. A window names its report by this type, never by its
-// file's name: a name mistyped would lose the text without a word.
-enum class Rapport { Introduction, Aide, Triangle, Croix, Velmira, Signification };
+// A report: its file's name in the current folder ("triangl.txt"), and
+// whether the database's records each take a line of their own (the
+// introduction and the help) or run on. A window names its report by one of
+// these, never by its file's name alone: each spread's description carries
+// its own, and the texts' are here.
+struct Rapport {
+    const char* fichier;
+    bool unEnregistrementParLigne = false;
+};
+inline constexpr Rapport rapportIntroduction{"intro.txt", true};
+inline constexpr Rapport rapportAide{"aide.txt", true};
+inline constexpr Rapport rapportSignification{"signif.txt", false};
 
 // The report's file in the current folder ("intro.txt", "triangl.txt"...).
-QString fichierDuRapport(Rapport rapport);
+inline QString fichierDuRapport(Rapport rapport)
+{
+    return QLatin1String(rapport.fichier);
+}
 
 // One report being written, from its opening to its text. It lives as long
 // as the writing: whoever writes a report holds it and hands it to what
@@ -38,9 +50,8 @@ public:
     void ecrireTexte(const QString& texte);
     void sautLigne();
 
-    // Whether the database's records each take a line of their own (the
-    // introduction and the help) or run on.
-    bool unEnregistrementParLigne() const;
+    // Whether the database's records each take a line of their own.
+    bool unEnregistrementParLigne() const { return type.unEnregistrementParLigne; }
 
     // Closes the report and deletes its file: its text as its box is to
     // receive it, each line followed by CR LF; empty when nothing was
@@ -64,7 +75,7 @@ private:
     QString echec;  // why a write failed, if one did
 };
 
-// Opens a report for writing: `FichierRapport rapport = ouvreRapport(Rapport::Aide);`.
+// Opens a report for writing: `FichierRapport rapport = ouvreRapport(rapportAide);`.
 inline FichierRapport ouvreRapport(Rapport rapport)
 {
     return FichierRapport(rapport);

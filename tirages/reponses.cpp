@@ -1,8 +1,8 @@
 #include "tirages/reponses.h"
 
+#include "deck/jeu.h"
 #include "texts/cles.h"
 #include "texts/rapport.h"
-#include "tirages/seance.h"
 
 #include <QString>
 
@@ -34,16 +34,15 @@ void texteDeLame(FichierRapport& rapport, const Jeu& jeu, int prefixe, int posit
         texteDeCarte(rapport, prefixe, jeu.jeuCode[position], suffixe);
 }
 
-void ecritReponseTriangle(FichierRapport& rapport, const Seance& seance)
+void ecritReponseTriangle(FichierRapport& rapport, const Jeu& jeu, const Places& lames)
 {
-    const auto& lames = seance.lame;
     rapport.ecrireLigne(titreTriangle);
     rapport.sautLigne();
     for (int k = 1; k <= 4; ++k) {
         rapport.ecrireLigne(entetesTriangle[k]);
-        texteDeLame(rapport, seance.jeu, prefixeGeneral, lames[k], sensGeneral);
-        texteDeLame(rapport, seance.jeu, prefixeTriangle, lames[k], k);
-        texteDeLame(rapport, seance.jeu, prefixeGeneral, lames[k], suiteDuSens);
+        texteDeLame(rapport, jeu, prefixeGeneral, lames[k], sensGeneral);
+        texteDeLame(rapport, jeu, prefixeTriangle, lames[k], k);
+        texteDeLame(rapport, jeu, prefixeGeneral, lames[k], suiteDuSens);
         if (k < 4) {
             rapport.sautLigne();
             rapport.sautLigne();
@@ -52,22 +51,22 @@ void ecritReponseTriangle(FichierRapport& rapport, const Seance& seance)
     texteFixe(rapport, cleConclusion);
 }
 
-void ecritReponseCroix(FichierRapport& rapport, const Seance& seance)
+void ecritReponseCroix(FichierRapport& rapport, const Jeu& jeu, const Places& croix)
 {
     for (int k = 1; k <= 5; ++k) {
         texteFixe(rapport, clesPlacesDeLaCroix[k]);
         rapport.sautLigne();
-        texteDeLame(rapport, seance.jeu, prefixeGeneral, seance.croix[k], sensGeneral);
+        texteDeLame(rapport, jeu, prefixeGeneral, croix[k], sensGeneral);
         rapport.sautLigne();
-        texteDeLame(rapport, seance.jeu, prefixeGeneral, seance.croix[k], k);
+        texteDeLame(rapport, jeu, prefixeGeneral, croix[k], k);
         rapport.sautLigne();
     }
     // The closing text runs on straight after the second complement.
-    if (seance.compl1 > 0) {
-        complement(rapport, seance.jeu, clePremierComplement, seance.compl1);
+    if (croix[6] > 0) {
+        complement(rapport, jeu, clePremierComplement, croix[6]);
         rapport.sautLigne();
     }
-    if (seance.compl2 > 0)
-        complement(rapport, seance.jeu, cleSecondComplement, seance.compl2);
+    if (croix[7] > 0)
+        complement(rapport, jeu, cleSecondComplement, croix[7]);
     texteFixe(rapport, cleConclusion);
 }

@@ -6,11 +6,15 @@
 // a spread opened again finds it as the last reading left it.
 
 #include "deck/jeu.h"
+#include "tirages/tirage.h"
 
+#include <QDateTime>
 #include <QString>
 #include <array>
-
-struct Tirage;
+#include <functional>
+#include <map>
+#include <memory>
+#include <typeindex>
 
 // Random cards from a shuffled deck, or cards typed from a physical deck
 // (the deck then in card order). The journal keeps the number.
@@ -19,27 +23,32 @@ enum class ModeTirage : short { Automatique = 0, Manuel = 1 };
 struct Seance {
     const Tirage* typeTirage = nullptr;  // the menu's choice; none at start
     ModeTirage modeTirage = ModeTirage::Automatique;
-    // What was typed in the dialog's boxes 1..14, as typed.
-    std::array<QString, 15> saisie;
+    // What was typed in the dialog's boxes 1..nombreDeCases, as typed.
+    std::array<QString, nombreDeCases + 1> saisie;
     Jeu jeu;
-    // Deck positions of the triangle's and the Velmira's cards 1..13; 0 is no card.
+    // Deck positions of the cards laid 1..13 by the spreads that lay them in
+    // a row (the triangle, the Velmira); 0 is no card.
     std::array<int, 14> lame{};
     // Deck position of the Velmira's cut card; 0 is none.
     int coupe = 0;
-
-    // The cross's own cards, which a later cross reading finds as the last
-    // one left them: places 1..5 (5: the centre, or the featured card
-    // between deals), and the two complements.
-    std::array<int, 6> croix{};
-    int compl1 = 0;
-    int compl2 = 0;
-    // Whether the first complement of this deal is drawn already.
-    bool compl1Tire = false;
-    // Whether croix[1..4] hold typed entries rather than drawn positions: a
-    // typed card never counts as drawn when the featured card is picked.
-    bool croixSaisies = false;
+    // The time readings are dated by, and the day is told by.
+    std::function<QDateTime()> horloge = [] { return QDateTime::currentDateTime(); };
 
     bool automatique() const { return modeTirage == ModeTirage::Automatique; }
     // The deck for the mode: shuffled when automatic, in card order otherwise.
     void prepareJeu() { jeu.prepare(automatique()); }
+
+    // What a spread keeps of its own from one of its readings to the next
+    // (the cross its cards and complements), one object of each type, made
+    // the first time it is asked for.
+    template <typename Propre> Propre& propre()
+    {
+        std::shared_ptr<void>& etat = propres[std::type_index(typeid(Propre))];
+        if (!etat)
+            etat = std::make_shared<Propre>();
+        return *static_cast<Propre*>(etat.get());
+    }
+
+private:
+    std::map<std::type_index, std::shared_ptr<void>> propres;
 };

@@ -11,9 +11,6 @@ const Tirage tirageInconnu = {
     .places = {},
     .cases = 0,
     .casesRequises = 0,
-    .legendes = {},
-    .choixDuMenu = "",
-    .focusAuRetour = false,
-    .rapport = Rapport::Signification,
-    .ouvre = nullptr,
+    .rapport = rapportSignification,
+    .ecritReponse = nullptr,
 };

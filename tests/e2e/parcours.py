@@ -33,8 +33,9 @@ VISIONNEUSE = "L'Oracle de la Velmira"
 LAMES = "Les Figures de l'Oracle."
 CARTE = "Cliquer pour fermer"
 JOURNAL = "Journal des lectures"
+LAME_DU_JOUR = "La lame du jour"
+DEJA_TIREE = "Votre lame du jour est déjà tirée\u00a0: la voici de nouveau. Une autre vous attend demain."
 GARDER = "Garder dans le journal"
-RAPPORTS = ("intro.txt", "aide.txt", "triangl.txt", "croixl.txt", "velmiral.txt", "signif.txt")
 
 R = Atspi.Role
 # Option buttons are commands that never stay ticked in a group of their
@@ -147,11 +148,17 @@ class Lecture:
             tape(entree)
         return d
 
+    def tirages(self):
+        """The spreads the menu offers, top to bottom: a choice for each row of the program's table."""
+        choix = [acc for acc in descendants(self.menu()) if acc.get_role() == OPTION and montre(acc)
+                 and acc.get_name() not in ("Introduction", "Aide", "Les Lames")]
+        return [acc.get_name() for acc in sorted(choix, key=lambda acc: self.p.place(acc)[1])]
+
     def retour_au_menu(self, position):
         """The menu alone on screen, at the place it had, no choice selected."""
         self.p.attends_fenetres([MENU])
         m = self.menu()
-        for choix in ("Tirage en Triangle", "Tirage en Croix", "Tirage de la Velmira"):
+        for choix in self.tirages():
             vrai(not self.p.coche(self.p.controle(m, choix)), "« %s » encore choisi au retour" % choix)
         egal(self.p.place(m)[:2], position, "place du menu au retour")
 
@@ -515,10 +522,14 @@ def fermer_chaque_tirage_par_alt_f4(l):
     """The spreads have no title bar: Alt+F4 is their window manager's close."""
     p = l.p
     position = p.place(l.menu())[:2]
-    for tirage, fenetre, etape in (("Tirage en Triangle", TRIANGLE, "Tirage"), ("Tirage en Croix", CROIX, "Tirage"),
-                                   ("Tirage de la Velmira", VELMIRA, "Tirage")):
-        f = l.automatique(tirage, fenetre)
-        p.clique(p.controle(f, etape))
+    for tirage in l.tirages():
+        d = l.choisit(tirage)
+        p.clique(p.controle(d, "Tirage automatique", OPTION))
+        ouvertes = attends(lambda: [f for f in p.fenetres() if f not in (MENU, DIALOGUE)] or None,
+                           "la fenêtre de « %s »" % tirage)
+        egal(len(ouvertes), 1, "fenêtres ouvertes par « %s » (%s)" % (tirage, ouvertes))
+        f = p.fenetre(ouvertes[0])
+        p.clique(p.controle(f, "Tirage"))
         p.touche(f, "alt+F4")
         l.retour_au_menu(position)
 
@@ -839,6 +850,41 @@ for _comment in ("Fin", "Entrée", "case", "alt+F4"):
     journey(_fin)
 
 
+
+@journey
+def lame_du_jour(l):
+    """One card a day: asked again the same day, even after the program was
+    closed, the board shows the same card and says it was drawn already."""
+    vues = []
+    for fois in range(3):
+        if fois == 2:
+            l.p.clique(l.p.controle(l.menu(), "Fin", R.PUSH_BUTTON))
+            egal(l.p.attends_fin(), 0, "code de sortie après « Fin »")
+            l.redemarre()
+        p = l.p
+        position = p.place(l.menu())[:2]
+        f = l.automatique("La lame du jour", LAME_DU_JOUR)
+        egal(sorted(p.noms_visibles(f, R.PUSH_BUTTON)), ["Fin", "Tirage"], "boutons de la lame couverte")
+        p.clique(p.controle(f, "Tirage", R.PUSH_BUTTON))
+        texte = l.attends_rapport(f, "Votre lame du jour")
+        cartes = lames_montrees(p.noms_visibles(f, IMAGE))
+        vrai("La lame du jour" in cartes, "la lame du jour montrée (%s)" % cartes)
+        carte = cartes["La lame du jour"]
+        for prefixe, suffixe in ((1, 0), (1, 6)):
+            contient(texte, carte, prefixe, suffixe)
+        vrai(nom_de(carte) in p.noms_visibles(f, R.LABEL), "le nom de la figure sous la lame")
+        deja = DEJA_TIREE in p.noms_visibles(f, R.LABEL)
+        egal(deja, fois > 0, "« déjà tirée » la %de fois" % (fois + 1))
+        vues.append(carte)
+        if fois == 0:
+            l.photo("lame-du-jour")
+        p.clique(p.controle(f, "OK", R.PUSH_BUTTON))
+        attends(lambda: l.rapport(f) == "", "le rapport effacé par OK")
+        p.clique(p.controle(f, "Fin", R.PUSH_BUTTON))
+        l.retour_au_menu(position)
+    egal(vues, [vues[0]] * 3, "la même lame toute la journée")
+
+
 # --- the runner -----------------------------------------------------------------
 
 def un_parcours(j, a):
@@ -867,7 +913,8 @@ def un_parcours(j, a):
         if not getattr(j, "termine", False):
             p.clique(p.controle(l.menu(), "Fin", R.PUSH_BUTTON))
             egal(p.attends_fin(), 0, "code de sortie après « Fin »")
-        restes = [r for r in RAPPORTS if os.path.exists(os.path.join(dossier, r))]
+        # A report is a text file the program writes in the deck's folder, whatever the spread.
+        restes = sorted(r for r in os.listdir(dossier) if r.endswith(".txt") and r != "figures.txt")
         egal(restes, [], "fichiers de rapport restés dans le dossier")
         print("ok      %-48s %5.1f s" % (j.__name__, time.monotonic() - debut), flush=True)
         return True

@@ -42,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille)
 
     auto memoire = std::make_unique<QBuffer>();
     memoire->open(QIODevice::ReadWrite);
-    FichierRapport rapport(uneLigneParEnregistrement ? Rapport::Aide : Rapport::Signification, std::move(memoire));
+    FichierRapport rapport(uneLigneParEnregistrement ? rapportAide : rapportSignification, std::move(memoire));
     ecritCle(rapport, base, cle);
     rapport.termine();
     return 0;

@@ -29,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille)
     const qint32 cle = qFromLittleEndian<qint32>(donnees);
     const bool uneLigneParEnregistrement = donnees[4] & 1;
     ecrisFichier("velmira1.dir", donnees + 5, taille - 5);
-    FichierRapport rapport(uneLigneParEnregistrement ? Rapport::Aide : Rapport::Signification);
+    FichierRapport rapport(uneLigneParEnregistrement ? rapportAide : rapportSignification);
     chercheTexte(rapport, QStringLiteral("velmira1"), QString::number(cle));
     rapport.termine();
     return 0;
