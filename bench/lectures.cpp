@@ -8,7 +8,7 @@
 #include "deck/jeu.h"
 #include "texts/rapport.h"
 #include "tirages/reponses.h"
-#include "tirages/seance.h"
+#include "tirages/tirage.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -21,25 +21,26 @@
 
 namespace {
 
-// A deal of thirteen cards and a cut card from a freshly shuffled deck.
-Seance donne()
-{
-    Seance seance;
-    seance.prepareJeu();
-    for (int place = 1; place <= 13; ++place)
-        seance.lame[place] = place;
-    seance.coupe = 14;
-    seance.croix = {0, 1, 2, 3, 4, 5};
-    seance.compl1 = 6;
-    seance.compl2 = 7;
-    return seance;
-}
+// A deck freshly shuffled, its first fourteen positions at the places.
+struct Donne {
+    Jeu jeu;
+    Places places{};
+    Donne()
+    {
+        jeu.prepare(true);
+        for (int place = 1; place <= nombreDeCases; ++place)
+            places[place] = place;
+    }
+};
 
-template <typename Ecrit> QString rapport(Rapport type, Ecrit&& ecrit)
+// Where the report goes is no matter here: it is written to memory.
+constexpr Rapport enMemoire{"lecture.txt", false};
+
+QString rapport(void (*ecrit)(FichierRapport&, const Jeu&, const Places&), const Donne& donne)
 {
-    FichierRapport fichier(type, std::make_unique<QBuffer>());
+    FichierRapport fichier(enMemoire, std::make_unique<QBuffer>());
     fichier.fichier()->open(QIODevice::ReadWrite);
-    ecrit(fichier);
+    ecrit(fichier, donne.jeu, donne.places);
     return fichier.termine();
 }
 
@@ -67,10 +68,8 @@ void chiffres(int analyses)
     QMap<int, int> repartition;  // repeated openings in an analysis -> analyses
     QMap<QString, int> coupables;
     for (int i = 0; i < analyses; ++i) {
-        const Seance seance = donne();
         int repetees = 0;
-        const auto compte =
-            ouvertures(rapport(Rapport::Velmira, [&](FichierRapport& f) { ecritAnalyseVelmira(f, seance, true); }));
+        const auto compte = ouvertures(rapport(ecritAnalyseVelmira, Donne()));
         for (auto it = compte.cbegin(); it != compte.cend(); ++it)
             if (it.value() > 1) {
                 repetees += it.value() - 1;
@@ -93,15 +92,10 @@ void chiffres(int analyses)
 void textes(int nombre)
 {
     for (int i = 0; i < nombre; ++i) {
-        const Seance seance = donne();
-        std::printf("=== Triangle %d ===\n%s\n", i + 1, qPrintable(rapport(Rapport::Triangle, [&](FichierRapport& f) {
-                        ecritReponseTriangle(f, seance);
-                    })));
-        std::printf("=== Croix %d ===\n%s\n", i + 1,
-                    qPrintable(rapport(Rapport::Croix, [&](FichierRapport& f) { ecritReponseCroix(f, seance); })));
-        std::printf("=== Velmira %d ===\n%s\n", i + 1, qPrintable(rapport(Rapport::Velmira, [&](FichierRapport& f) {
-                        ecritAnalyseVelmira(f, seance, true);
-                    })));
+        const Donne donne;
+        std::printf("=== Triangle %d ===\n%s\n", i + 1, qPrintable(rapport(ecritReponseTriangle, donne)));
+        std::printf("=== Croix %d ===\n%s\n", i + 1, qPrintable(rapport(ecritReponseCroix, donne)));
+        std::printf("=== Velmira %d ===\n%s\n", i + 1, qPrintable(rapport(ecritAnalyseVelmira, donne)));
     }
 }
 
