@@ -76,7 +76,9 @@ QStringList defautsDesDessins(const QDir& dossier)
         const QFileInfo fichier(dossier.filePath(nom));
         if (!fichier.exists() && !fichier.isSymLink())
             continue;
-        const EtatDessin etat = verifieDessin(fichier.filePath());
+        // Rendering 57 drawings would hold the menu back; a drawing that
+        // renders no pixel is left to its GIF by the worker that draws it.
+        const EtatDessin etat = examineFichierDessin(fichier.filePath());
         if (etat != EtatDessin::Sain)
             defauts << QStringLiteral(
                            "le dessin «\u00a0%1\u00a0» est refusé (%2)\u00a0: la lame est montrée par son image GIF")

@@ -24,6 +24,16 @@ bool valeurExterieure(QStringView nom, QStringView valeur)
     return false;
 }
 
+// The elements that put anything on the card.
+bool elementVisible(QStringView nom)
+{
+    for (const char16_t* forme :
+         {u"rect", u"circle", u"ellipse", u"line", u"polyline", u"polygon", u"path", u"text", u"use"})
+        if (nom == forme)
+            return true;
+    return false;
+}
+
 EtatDessin examineElement(const QXmlStreamReader& lecteur, bool racine)
 {
     if (racine && lecteur.name() != u"svg")
@@ -44,6 +54,7 @@ EtatDessin examineDessin(QByteArrayView octets)
         return EtatDessin::TropLourd;
     QXmlStreamReader lecteur(octets.toByteArray());
     int elements = 0;
+    bool visible = false;
     while (!lecteur.atEnd()) {
         switch (lecteur.readNext()) {
         // A DOCTYPE may declare entities that stand for other files, or
@@ -61,11 +72,14 @@ EtatDessin examineDessin(QByteArrayView octets)
                 return EtatDessin::TropGarni;
             if (const EtatDessin etat = examineElement(lecteur, elements == 1); etat != EtatDessin::Sain)
                 return etat;
+            visible = visible || elementVisible(lecteur.name());
             break;
         default: break;
         }
     }
-    return lecteur.hasError() || elements == 0 ? EtatDessin::MalForme : EtatDessin::Sain;
+    if (lecteur.hasError() || elements == 0)
+        return EtatDessin::MalForme;
+    return visible ? EtatDessin::Sain : EtatDessin::Vide;
 }
 
 QString dessinDeLame(const QString& image)

@@ -20,11 +20,12 @@ enum class EtatDessin {
     MalForme,   // not well-formed XML, or not an <svg> document
     Exterieur,  // an external reference, a script, an embedded picture or object, a DOCTYPE
     TropGarni,  // more than plusDElements elements
-    Vide,       // renders nothing (told by whoever renders it)
+    Vide,       // draws nothing: no shape at all, or (told by whoever renders it) no pixel
 };
 
 // What the bytes of a drawing are, without rendering it: Sain, TropLourd,
-// MalForme, Exterieur or TropGarni. Its work is proportional to the size.
+// MalForme, Exterieur, TropGarni, or Vide if it holds no shape. Its work is
+// proportional to the size.
 EtatDessin examineDessin(QByteArrayView octets);
 
 // The drawing's file beside a card picture: "velmira07.gif" gives

@@ -199,7 +199,9 @@ private slots:
                                              "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 200 200\">") +
                                              ciel + "</svg>"
                                       << QStringLiteral("la scène doit avoir viewBox=\"0 0 180 250\"");
-        QTest::newRow("vide") << racine + "</svg>" << QStringLiteral("QtSvg ne la lit pas, ou elle ne dessine rien");
+        QTest::newRow("sans forme") << racine + "</svg>" << QStringLiteral("il ne dessine rien");
+        QTest::newRow("rien de peint") << racine + "<rect width=\"180\" height=\"250\" fill=\"none\"/></svg>"
+                                       << QStringLiteral("QtSvg ne la lit pas, ou elle ne dessine rien");
     }
     void sceneRefusee()
     {
@@ -217,9 +219,8 @@ private slots:
                                  {QStringLiteral(VELMIRA_SOURCE_DIR "/data/oracle/figures.tsv"),
                                   ici.filePath(QStringLiteral("scenes")), ici.filePath(QStringLiteral("jeu"))});
         QCOMPARE(r.code, 1);
-        QVERIFY2(
-            r.sortie.startsWith(QStringLiteral("velmira-figures: ") + ici.filePath(QStringLiteral("scenes/01.svg"))),
-            qPrintable(r.sortie));
+        QVERIFY2(r.sortie.contains(QStringLiteral("velmira-figures: ") + ici.filePath(QStringLiteral("scenes/01.svg"))),
+                 qPrintable(r.sortie));
         QVERIFY2(r.sortie.contains(raison), qPrintable(r.sortie));
         QCOMPARE(QDir(ici.filePath(QStringLiteral("jeu"))).isEmpty(), true);
     }

@@ -122,7 +122,8 @@ bool verifieScene(const QByteArray& scene, QString* erreur)
     }
     QByteArray copie;
     QXmlStreamWriter ecrivain(&copie);
-    if (!copieScene(lecteur, ecrivain, erreur))
+    QXmlStreamReader elements(scene);
+    if (!copieScene(elements, ecrivain, erreur))
         return false;
     if (rendDessin(scene, QSize(90, 125)).isNull()) {
         *erreur = QStringLiteral("QtSvg ne la lit pas, ou elle ne dessine rien");

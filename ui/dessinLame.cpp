@@ -59,6 +59,12 @@ QImage rendDessin(const QByteArray& octets, QSize pixels)
     return toutPareil(image) ? QImage() : image;
 }
 
+EtatDessin examineFichierDessin(const QString& chemin)
+{
+    QByteArray octets;
+    return lisDessin(chemin, octets);
+}
+
 EtatDessin verifieDessin(const QString& chemin)
 {
     QByteArray octets;

@@ -14,6 +14,10 @@
 // draws nothing (every pixel alike).
 QImage rendDessin(const QByteArray& octets, QSize pixels);
 
+// The drawing in `chemin` read as a regular file and examined, not rendered:
+// quick enough for the look at the deck as the program starts.
+EtatDessin examineFichierDessin(const QString& chemin);
+
 // The drawing in `chemin` as the program would take it: read as a regular
 // file, examined, then rendered small to see that it draws something.
 EtatDessin verifieDessin(const QString& chemin);
