@@ -1,12 +1,14 @@
 #include "app/controleJeu.h"
 
 #include "app/dossierDuJeu.h"
+#include "deck/dessinCarte.h"
 #include "deck/jeu.h"
 #include "texts/cles.h"
 #include "texts/fichierOrdinaire.h"
 #include "texts/ligneTexte.h"
 #include "ui/avertissement.h"
 #include "ui/decodeCarte.h"
+#include "ui/dessinLame.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -64,6 +66,27 @@ Defaut defautDImage(const QString& chemin)
     return Defaut::Aucun;
 }
 
+// The vector drawings the deck holds beside its GIFs that the program will
+// not use, each named with why: those cards are drawn from their GIFs.
+QStringList defautsDesDessins(const QDir& dossier)
+{
+    QStringList defauts;
+    for (int carte = 1; carte <= nombreDeLames; ++carte) {
+        const QString nom = dessinDeLame(imageDeLame(codeDeLame(carte)));
+        const QFileInfo fichier(dossier.filePath(nom));
+        if (!fichier.exists() && !fichier.isSymLink())
+            continue;
+        // Rendering 57 drawings would hold the menu back; a drawing that
+        // renders no pixel is left to its GIF by the worker that draws it.
+        const EtatDessin etat = examineFichierDessin(fichier.filePath());
+        if (etat != EtatDessin::Sain)
+            defauts << QStringLiteral(
+                           "le dessin «\u00a0%1\u00a0» est refusé (%2)\u00a0: la lame est montrée par son image GIF")
+                           .arg(nom, raisonDuRefus(etat));
+    }
+    return defauts;
+}
+
 }  // namespace
 
 QString defautDeLaBase(const QString& dossier)
@@ -109,7 +132,7 @@ QStringList defautsDuJeu(const QString& dossier)
         }
     }
     ferme(nombreDeLames);
-    return defauts;
+    return defauts + defautsDesDessins(d);
 }
 
 QString ceQueDoitContenirLeJeu()

@@ -15,7 +15,9 @@ QString defautDeLaBase(const QString& dossier);
 
 // Every fault of the deck in `dossier`, one French line each: the database,
 // then the pictures (missing, unreadable, not a GIF, truncated), neighbours
-// with the same fault on one line. Empty for a whole deck.
+// with the same fault on one line, then the cards' vector drawings that are
+// there but refused (their cards are drawn from the GIFs). Empty for a whole
+// deck.
 QStringList defautsDuJeu(const QString& dossier);
 
 // What the deck folder must hold and how to choose another, for the user.

@@ -27,7 +27,6 @@ bool lisFigures(const QByteArray& contenu, QList<Figure>& figures, QString* erre
         figure.nom = champs.value(1).trimmed();
         figure.theme = champs.value(2).trimmed();
         figure.famille = champs.value(3).trimmed();
-        figure.embleme = char32_t(champs.value(4).trimmed().toUInt(nullptr, 16));
         QString faute;
         if (!nombre || !estPosition(figure.numero))
             faute = QStringLiteral("un numéro de lame de 1 à 57 doit commencer la ligne");

@@ -1,8 +1,8 @@
 #pragma once
 // The names of a deck's figures. A deck folder may hold a list of them,
 // "figures.txt": one line per card, tab-separated, the card's number first and
-// its name second ("07<TAB>La Clé"), further columns (theme, colour family,
-// emblem) for the deck's own tools; "#" starts a comment line. Where a deck
+// its name second ("07<TAB>La Clé"), further columns (theme, colour family)
+// for the deck's own tools; "#" starts a comment line. Where a deck
 // has the list, a card is named as a person reads it: "La Clé (07)".
 
 #include <QByteArray>
@@ -17,7 +17,6 @@ struct Figure {
     QString nom;
     QString theme;
     QString famille;
-    char32_t embleme = 0;
 };
 
 // Reads a names list. Fails, naming the line, on a line that is not

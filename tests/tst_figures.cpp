@@ -188,20 +188,20 @@ private slots:
     }
 
     // 57 GIF pictures of 201 x 349, each unlike every other at a glance.
-    // The frame is the deck's and the same on every card; what tells a card
-    // at a glance is its medallion, emblem and colour: shrunk to a thumbnail,
-    // two medallions still differ by a clear margin.
+    // The frame is the deck's, only its colour changing with the family;
+    // what tells a card at a glance is its scene: shrunk to a thumbnail, two
+    // scenes still differ by a clear margin.
     void imagesDistinctes()
     {
         constexpr QSize vignette(16, 16);
-        const QRect medaillon(24, 73, 153, 153);
+        const QRect scene(14, 34, 173, 242);
         QList<QImage> vignettes;
         for (int carte = 1; carte <= nombreDeLames; ++carte) {
             const QString chemin = jeuFourni.filePath(imageDeLame(codeDeLame(carte)));
             QImage image(chemin, "gif");
             QVERIFY2(!image.isNull(), qPrintable(chemin));
             QCOMPARE(image.size(), QSize(201, 349));
-            vignettes << image.copy(medaillon)
+            vignettes << image.copy(scene)
                              .scaled(vignette, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                              .convertToFormat(QImage::Format_RGB32);
         }
@@ -223,10 +223,25 @@ private slots:
                 }
             }
         qInfo("Les deux lames les plus proches : %s, écart moyen %.1f sur 255", qPrintable(paire), plusProche);
-        // Two cards of one colour family with different emblems (the candle
-        // and the bell, the closest pair) stand near 6; a card whose emblem
-        // repeats another's in the same colours would be near 0.
+        // Two scenes drawn apart stand well above the bound; one scene
+        // repeated in the same colours would be near 0.
         QVERIFY2(plusProche >= 3, qPrintable(paire));
+    }
+
+    // No frame colour dresses more than a sixth of the deck (9 cards), so
+    // that a spread does not read as one colour.
+    void famillesEquilibrees()
+    {
+        QList<Figure> figures;
+        QString erreur;
+        QVERIFY2(lisFigures(lis(sources.filePath(QStringLiteral("figures.tsv"))), figures, &erreur),
+                 qPrintable(erreur));
+        QMap<QString, int> cartes;
+        for (const Figure& figure : figures)
+            ++cartes[figure.famille];
+        for (auto it = cartes.cbegin(); it != cartes.cend(); ++it)
+            QVERIFY2(it.value() <= nombreDeLames / 6,
+                     qPrintable(QStringLiteral("%1 : %2 lames").arg(it.key()).arg(it.value())));
     }
 
     // The figures list is the one the pictures and texts were made from, and

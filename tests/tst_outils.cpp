@@ -169,8 +169,10 @@ private slots:
     {
         const auto r = outil({"verifie", demo("")});
         QVERIFY2(r.code == 0, r.sortie + r.erreurs);
-        QCOMPARE(QString::fromUtf8(r.sortie).section(" : ", 1),
-                 QStringLiteral("le jeu est complet (874 clés lues sur 874, 57 images sur 57, 57 figures nommées).\n"));
+        QCOMPARE(
+            QString::fromUtf8(r.sortie).section(" : ", 1),
+            QStringLiteral(
+                "le jeu est complet (874 clés lues sur 874, 57 images sur 57, 57 dessins, 57 figures nommées).\n"));
     }
 
     // An empty folder: no database, no picture, and the tool says so.

@@ -9,8 +9,8 @@
 #include "tools/sourceTextes.h"
 #include "tools/verifieJeu.h"
 
-#include <QCoreApplication>
 #include <QFile>
+#include <QGuiApplication>
 #include <QSaveFile>
 #include <cstdio>
 
@@ -66,10 +66,11 @@ int verifie(const QString& dossier)
     for (const QString& defaut : bilan.defauts)
         std::printf("%s\n", qPrintable(defaut));
     const QString compte =
-        QStringLiteral("%1 clés lues sur %2, %3 images sur 57%4")
+        QStringLiteral("%1 clés lues sur %2, %3 images sur 57%4%5")
             .arg(bilan.clesLuesPresentes)
             .arg(clesLues().size())
             .arg(bilan.imagesBonnes)
+            .arg(bilan.dessinsBons == 0 ? QString() : QStringLiteral(", %1 dessins").arg(bilan.dessinsBons))
             .arg(bilan.figuresNommees == 0   ? QString()
                  : bilan.figuresNommees == 1 ? QStringLiteral(", 1 figure nommée")
                                              : QStringLiteral(", %1 figures nommées").arg(bilan.figuresNommees));
@@ -85,7 +86,11 @@ int verifie(const QString& dossier)
 
 int main(int argc, char* argv[])
 {
-    QCoreApplication application(argc, argv);
+    // The deck check renders the cards' vector drawings, text and all: a
+    // windowing platform is needed, never a display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
     const QStringList arguments = application.arguments().mid(1);
     if (arguments.size() >= 3 && arguments[0] == QLatin1String("build"))
         return construit(arguments.mid(1, arguments.size() - 2), arguments.last());

@@ -1,10 +1,12 @@
 #include "tools/verifieJeu.h"
 
+#include "deck/dessinCarte.h"
 #include "deck/figures.h"
 #include "deck/jeu.h"
 #include "texts/cles.h"
 #include "texts/clesLues.h"
 #include "texts/ligneTexte.h"
+#include "ui/dessinLame.h"
 
 #include <QDir>
 #include <QFile>
@@ -125,6 +127,24 @@ void verifieImages(const QDir& dossier, const QMap<int, QString>& noms, BilanDuJ
     }
 }
 
+// A card's vector drawing is optional; one that is there and refused leaves
+// the card to its GIF, which the author should know.
+void verifieDessins(const QDir& dossier, const QMap<int, QString>& noms, BilanDuJeu& bilan)
+{
+    for (int carte = 1; carte <= nombreDeLames; ++carte) {
+        const QString nom = dessinDeLame(imageDeLame(codeDeLame(carte)));
+        const QFileInfo fichier(dossier.filePath(nom));
+        if (!fichier.exists() && !fichier.isSymLink())
+            continue;
+        const EtatDessin etat = verifieDessin(fichier.filePath());
+        if (etat == EtatDessin::Sain)
+            ++bilan.dessinsBons;
+        else
+            bilan.defauts << QStringLiteral("dessin «\u00a0%1\u00a0», %2\u00a0: refusé (%3), l'image GIF est utilisée")
+                                 .arg(nom, nomDeCarte(carte, noms), raisonDuRefus(etat));
+    }
+}
+
 }  // namespace
 
 BilanDuJeu verifieJeu(const QString& chemin)
@@ -156,5 +176,6 @@ BilanDuJeu verifieJeu(const QString& chemin)
     }
     verifieBase(dossier, noms, bilan);
     verifieImages(dossier, noms, bilan);
+    verifieDessins(dossier, noms, bilan);
     return bilan;
 }

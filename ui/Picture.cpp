@@ -5,6 +5,7 @@
 #include "ui/avertissement.h"
 #include "ui/couleurs.h"
 #include "ui/decodeCarte.h"
+#include "ui/dessinLame.h"
 #include "ui/geometrie.h"
 
 #include <QCoreApplication>
@@ -134,6 +135,7 @@ void Picture::chargeImage(const QString& nom, const QString& codeCarte)
     code = codeCarte;
     // The worker must not depend on the current directory of the moment.
     chemin = QDir::current().absoluteFilePath(nom);
+    avecDessin = QFileInfo::exists(dessinDeLame(chemin));
     lanceDecodage();
     nommePourAccessibilite();
 }
@@ -143,17 +145,30 @@ QSize Picture::pixelsVoulus() const
     return etire ? (QSizeF(interieur().size()) * devicePixelRatioF()).toSize() : QSize();
 }
 
+QSize Picture::pixelsDuDessin() const
+{
+    return etire ? pixelsVoulus() : (QSizeF(tailleCarte) * echelleDe(this) * devicePixelRatioF()).toSize();
+}
+
+bool Picture::aRelire() const
+{
+    if (image.isNull())
+        return false;
+    return vectorielle ? image.size() != pixelsDuDessin() : etire && image.size() != pixelsVoulus();
+}
+
 void Picture::lanceDecodage()
 {
     decodageEnAttente = true;
     const QSize pixels = pixelsVoulus();
-    pixelsEnCours = pixels;
+    const QSize pixelsDessin = pixelsDuDessin();
+    pixelsEnCours = pixelsDessin;
     if (anticipation && anticipation->chemin == chemin && anticipation->pixels == pixels &&
-        anticipation->etat == etatDuFichier(chemin)) {
+        anticipation->pixelsDessin == pixelsDessin && anticipation->etat == etatDuFichier(chemin)) {
         decodage.setFuture(anticipation->decodage);
         anticipation.reset();
     } else {
-        decodage.setFuture(QtConcurrent::run(&decodeurs(), decodeCarte, chemin, pixels));
+        decodage.setFuture(QtConcurrent::run(&decodeurs(), decodeLame, chemin, pixels, pixelsDessin));
     }
 }
 
@@ -176,8 +191,9 @@ void Picture::lanceAnticipation()
     if (prochaine.isEmpty())
         return;
     const QSize pixels = pixelsVoulus();
-    anticipation = {prochaine, pixels, etatDuFichier(prochaine),
-                    QtConcurrent::run(&decodeurs(), decodeCarte, prochaine, pixels)};
+    const QSize pixelsDessin = pixelsDuDessin();
+    anticipation = {prochaine, pixels, pixelsDessin, etatDuFichier(prochaine),
+                    QtConcurrent::run(&decodeurs(), decodeLame, prochaine, pixels, pixelsDessin)};
     prochaine.clear();
 }
 
@@ -188,7 +204,9 @@ bool Picture::termineDecodage(Moment moment)
     decodageEnAttente = false;
     // Waits for the worker if it is not done; the decoded picture moves
     // into the pixmap, nothing is copied.
-    image = QPixmap::fromImage(decodage.future().takeResult());
+    QImage decodee = decodage.future().takeResult();
+    vectorielle = decodee.text(QStringLiteral("source")) == QLatin1String("svg");
+    image = QPixmap::fromImage(std::move(decodee));
     if (image.isNull()) {
         const QString dossier = QDir::toNativeSeparators(QFileInfo(chemin).absolutePath());
         const QString message = QStringLiteral("L'image « %1 » est absente ou illisible dans le dossier « %2 ».\n"
@@ -208,6 +226,12 @@ bool Picture::termineDecodage(Moment moment)
     return true;
 }
 
+bool Picture::estVectorielle()
+{
+    termineDecodage();
+    return vectorielle;
+}
+
 bool Picture::estRemplacee()
 {
     termineDecodage();
@@ -221,6 +245,8 @@ void Picture::efface()
         decodage.setFuture(QFuture<QImage>());  // its result, if it comes, is not wanted
     }
     image = QPixmap();
+    vectorielle = false;
+    avecDessin = false;
     art.clear();
     chemin.clear();
     fichier.clear();
@@ -245,7 +271,7 @@ QRect Picture::zone()
     if (etire)
         return interieur();
     QSize naturelle = tailleCarte;
-    if (!image.isNull())
+    if (!image.isNull() && !vectorielle)
         naturelle = image.deviceIndependentSize().toSize();
     else if (!art.isEmpty())
         naturelle = dessin(art).defaultSize();
@@ -256,9 +282,10 @@ QRect Picture::zone()
 void Picture::paintEvent(QPaintEvent* evenement)
 {
     bool nouvelle = termineDecodage(Moment::PendantLaPeinture);
-    // A stretched card read for another size or pixel ratio (the window went
-    // to another screen) is read again, so it never shows blurred.
-    if (etire && !image.isNull() && image.size() != pixelsVoulus()) {
+    // A stretched card, or one drawn from its vector drawing, read for
+    // another size or pixel ratio (the window went to another screen) is
+    // read again, so it never shows blurred.
+    if (aRelire()) {
         lanceDecodage();
         nouvelle = termineDecodage(Moment::PendantLaPeinture);
     }
@@ -294,9 +321,9 @@ void Picture::paintEvent(QPaintEvent* evenement)
 // when it is next painted.
 void Picture::resizeEvent(QResizeEvent*)
 {
-    if (!etire || chemin.isEmpty())
+    if ((!etire && !avecDessin) || chemin.isEmpty())
         return;
-    if (decodageEnAttente ? pixelsEnCours != pixelsVoulus() : (!image.isNull() && image.size() != pixelsVoulus()))
+    if (decodageEnAttente ? pixelsEnCours != pixelsDuDessin() : aRelire())
         lanceDecodage();
 }
 

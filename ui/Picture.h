@@ -4,6 +4,9 @@
 // control, with an optional thin border; a click emits clicked(). A card
 // picture that cannot be read shows a drawn placeholder with the card's code.
 //
+// Where the deck holds a card's vector drawing beside its GIF, the card is
+// drawn from it at the size it is shown, device pixels included.
+//
 // A card picture is decoded on a worker thread: a spread that lays out many
 // cards decodes them side by side while it builds the rest of its window.
 // The picture is taken as soon as anything needs it (painting, the
@@ -50,6 +53,8 @@ public:
 
     QString fileName() const { return fichier; }
     bool estRemplacee();
+    // Drawn from the card's vector drawing, not its GIF.
+    bool estVectorielle();
 
 signals:
     void clicked();
@@ -62,7 +67,11 @@ protected:
 private:
     int largeurBordure() const;  // in pixels, growing with the board
     QRect interieur() const;
-    QSize pixelsVoulus() const;  // a stretched card's size in device pixels
+    QSize pixelsVoulus() const;    // a stretched card's size in device pixels
+    QSize pixelsDuDessin() const;  // the card's size in device pixels, stretched or not
+    // A picture taken at another size than it is now shown at, which is read
+    // again: a stretched one, or a card drawn from its vector drawing.
+    bool aRelire() const;
     void lanceDecodage();
     void lanceAnticipation();
     QRect zone();
@@ -81,10 +90,13 @@ private:
     QFutureWatcher<QImage> decodage;
     bool decodageEnAttente = false;  // a decoding not yet taken into `image`
     QSize pixelsEnCours;             // the size it decodes to
+    bool avecDessin = false;         // the deck holds the card's vector drawing
+    bool vectorielle = false;        // `image` was drawn from it
     QString chemin;                  // the card file's absolute path
     struct Anticipation {
         QString chemin;
         QSize pixels;
+        QSize pixelsDessin;
         QPair<QDateTime, qint64> etat;  // the file when its decoding began
         QFuture<QImage> decodage;
     };

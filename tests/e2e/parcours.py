@@ -592,6 +592,66 @@ def fermer_le_tirage_a_la_lame_agrandie_ouverte(l):
     l.retour_au_menu(position)
 
 
+def gris_de(chemin, *operations):
+    """A picture's pixels in grey levels, as ImageMagick reads it: (width, height, bytes)."""
+    taille = subprocess.run(["convert", chemin, *operations, "-format", "%w %h", "info:"], check=True,
+                            capture_output=True, text=True).stdout.split()
+    octets = subprocess.run(["convert", chemin, *operations, "-colorspace", "Gray", "-depth", "8", "gray:-"],
+                            check=True, capture_output=True).stdout
+    return int(taille[0]), int(taille[1]), octets
+
+
+def contraste_des_bords(largeur, hauteur, octets):
+    """How sharp a picture is: the mean squared step in brightness between neighbouring pixels."""
+    somme = 0
+    for y in range(hauteur - 1):
+        ligne, dessous = octets[y * largeur:(y + 1) * largeur], octets[(y + 1) * largeur:(y + 2) * largeur]
+        somme += sum((b - a) ** 2 for a, b in zip(ligne, ligne[1:])) + sum((b - a) ** 2 for a, b in zip(ligne, dessous))
+    return somme / (largeur * hauteur)
+
+
+@journey
+def lame_agrandie_nette_a_l_echelle_2(l):
+    """At scale 2, the enlarged card of the program's own deck is drawn from
+    its vector drawing at the size it is shown: its edges on screen are
+    sharper than those of its GIF stretched to the same size."""
+    p = l.p
+    position = p.place(l.menu())[:2]
+    d = l.saisit("Tirage en Triangle", ["7", "1", "2", "3"])
+    p.touche(d, "Return")
+    t = p.fenetre(TRIANGLE)
+    p.clique(p.controle(t, "1ère Lame : " + nom_de(7)))
+    c = p.fenetre(CARTE)
+    carte = p.controle(c, "Lame agrandie : " + nom_de(7))
+    attends(lambda: p.a_le_focus(c) or p.est_active(c), "la lame agrandie active")
+    x, y, largeur, hauteur = p.place(carte)
+    bord = 2 * p.echelle  # the picture's border, left out
+    zone = (x + bord, y + bord, largeur - 2 * bord, hauteur - 2 * bord)
+    photo = os.path.join(p.dossier, "lame-agrandie.png")
+    # The card is on screen once two photographs in a row agree.
+    precedente = [None]
+
+    def stable():
+        ecran.capture(photo, zone)
+        octets = gris_de(photo)
+        pareille, precedente[0] = octets == precedente[0], octets
+        return pareille
+    attends(stable, "la lame agrandie peinte")
+    vue = contraste_des_bords(*precedente[0])
+    etiree = contraste_des_bords(*gris_de(os.path.join(p.dossier, "velmira07.gif"), "-filter", "Triangle",
+                                          "-resize", "%dx%d!" % (largeur - 2 * bord, hauteur - 2 * bord)))
+    os.remove(photo)
+    vrai(vue > 1.5 * etiree, "lame agrandie floue : contraste des bords %.0f, le GIF étiré %.0f" % (vue, etiree))
+    p.clique(carte)
+    p.attends_fenetres([TRIANGLE], "un clic ferme la lame agrandie")
+    p.clique(p.controle(t, "OK", R.PUSH_BUTTON))
+    p.clique(p.controle(t, "Fin", R.PUSH_BUTTON))
+    l.retour_au_menu(position)
+
+
+lame_agrandie_nette_a_l_echelle_2.echelle = "2"
+
+
 def tube_sous_une_carte(dossier):
     os.remove(os.path.join(dossier, "velmira02.gif"))
     os.mkfifo(os.path.join(dossier, "velmira02.gif"))
@@ -891,7 +951,8 @@ def un_parcours(j, a):
     """One journey, in this process, on the display the runner made; True if it passed."""
     debut = time.monotonic()
     dossier = tempfile.mkdtemp(prefix="velmira-jeu-")
-    for f in glob.glob(os.path.join(a.jeu, "velmira*.gif")) + [os.path.join(a.jeu, n)
+    for f in glob.glob(os.path.join(a.jeu, "velmira*.gif")) + glob.glob(os.path.join(a.jeu, "velmira*.svg")) + [
+            os.path.join(a.jeu, n)
                                                                 for n in ("velmira1.dir", "figures.txt")]:
         shutil.copy(f, dossier)
     if hasattr(j, "prepare"):
@@ -905,9 +966,11 @@ def un_parcours(j, a):
     try:
         arguments = j.arguments(dossier) if hasattr(j, "arguments") else []
         env = dict(XDG_CONFIG_HOME=reglages, XDG_DATA_HOME=os.path.join(reglages, "donnees"))
-        if a.echelle != "1":
-            env["QT_SCALE_FACTOR"] = a.echelle
-        l = Lecture(lambda: Programme(a.velmira, dossier, arguments, env=env), a.captures, "x" + a.echelle)
+        # A journey may ask for its own scale, whatever the run's.
+        echelle = getattr(j, "echelle", a.echelle)
+        if echelle != "1":
+            env["QT_SCALE_FACTOR"] = echelle
+        l = Lecture(lambda: Programme(a.velmira, dossier, arguments, env=env), a.captures, "x" + echelle)
         j(l)
         p = l.p
         if not getattr(j, "termine", False):

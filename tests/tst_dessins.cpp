@@ -1,0 +1,230 @@
+// The cards' vector drawings: the program's own deck drawn sharp at the size
+// it is shown, any drawing that is not what a card's drawing may be left for
+// its GIF and named to the user, and the deck's build stopped by a scene
+// that is not what a scene may be.
+
+#include "app/controleJeu.h"
+#include "deck/dessinCarte.h"
+#include "deck/jeu.h"
+#include "tests/fixture.h"
+#include "ui/Picture.h"
+#include "ui/decodeCarte.h"
+#include "ui/dessinLame.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTest>
+#include <cmath>
+
+Q_DECLARE_METATYPE(EtatDessin)
+
+namespace {
+
+const QDir jeuFourni(QStringLiteral(VELMIRA_DEMO_DIR));
+const QDir scenes(QStringLiteral(VELMIRA_SOURCE_DIR "/data/oracle/images"));
+
+struct Resultat {
+    int code = -1;
+    QString sortie;
+};
+
+Resultat lance(const QString& programme, const QStringList& arguments)
+{
+    QProcess processus;
+    processus.start(programme, arguments);
+    processus.waitForFinished(120000);
+    return {processus.exitCode(),
+            QString::fromUtf8(processus.readAllStandardOutput() + processus.readAllStandardError())};
+}
+
+// How sharp a picture is: the mean of the squared steps in brightness
+// between neighbouring pixels. An edge spread over two pixels by upscaling
+// counts about half what the same edge drawn in one counts.
+double contrasteDesBords(const QImage& image)
+{
+    const QImage gris = image.convertToFormat(QImage::Format_Grayscale8);
+    double somme = 0;
+    for (int y = 0; y + 1 < gris.height(); ++y) {
+        const uchar* ligne = gris.constScanLine(y);
+        const uchar* dessous = gris.constScanLine(y + 1);
+        for (int x = 0; x + 1 < gris.width(); ++x) {
+            const double dx = ligne[x + 1] - ligne[x], dy = dessous[x] - ligne[x];
+            somme += dx * dx + dy * dy;
+        }
+    }
+    return somme / (double(gris.width()) * gris.height());
+}
+
+const QByteArray tete = "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
+                        "viewBox=\"0 0 201 349\">";
+const QByteArray fond = "<rect width=\"201\" height=\"349\" fill=\"#1D4E89\"/><circle cx=\"100\" cy=\"170\" r=\"60\" "
+                        "fill=\"#E9C46A\"/>";
+
+QByteArray dessin(const QByteArray& corps)
+{
+    return tete + corps + "</svg>";
+}
+
+}  // namespace
+
+class TestDessins : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup() { remetAZero(); }
+
+    // Each drawing the program refuses: the card is drawn from its GIF, the
+    // start-up check and velmira-db name the drawing and say why.
+    void dessinsRefuses_data()
+    {
+        QTest::addColumn<QByteArray>("contenu");
+        QTest::addColumn<EtatDessin>("etat");
+        QTest::addColumn<QString>("raison");
+        const QByteArray lourd = dessin(fond + "<!--" + QByteArray(plusGrosDessin, 'x') + "-->");
+        QByteArray garni;
+        for (int i = 0; i <= plusDElements; ++i)
+            garni += "<rect width=\"1\" height=\"1\"/>";
+        QTest::newRow("coupé") << dessin(fond).left(120) << EtatDessin::MalForme
+                               << QStringLiteral("ce n'est pas un dessin SVG bien formé");
+        QTest::newRow("pas du SVG") << QByteArray("<html><body/></html>") << EtatDessin::MalForme
+                                    << QStringLiteral("ce n'est pas un dessin SVG bien formé");
+        QTest::newRow("trop lourd") << lourd << EtatDessin::TropLourd << QStringLiteral("plus de 256 Ko");
+        QTest::newRow("trop garni") << dessin(fond + garni) << EtatDessin::TropGarni
+                                    << QStringLiteral("plus de 4000 éléments");
+        QTest::newRow("image") << dessin(fond + "<image xlink:href=\"velmira08.gif\" width=\"9\" height=\"9\"/>")
+                               << EtatDessin::Exterieur << QStringLiteral("référence extérieure");
+        QTest::newRow("use d'un autre fichier") << dessin(fond + "<use xlink:href=\"autre.svg#a\"/>")
+                                                << EtatDessin::Exterieur << QStringLiteral("référence extérieure");
+        QTest::newRow("url d'un autre fichier")
+            << dessin(fond + "<rect width=\"9\" height=\"9\" fill=\"url(file:///etc/a.svg#g)\"/>")
+            << EtatDessin::Exterieur << QStringLiteral("référence extérieure");
+        QTest::newRow("entité") << "<!DOCTYPE svg [<!ENTITY e SYSTEM \"/etc/passwd\">]>" + dessin(fond + "&e;")
+                                << EtatDessin::Exterieur << QStringLiteral("référence extérieure");
+        QTest::newRow("script") << dessin(fond + "<script>alert(1)</script>") << EtatDessin::Exterieur
+                                << QStringLiteral("référence extérieure");
+        QTest::newRow("vide") << dessin("") << EtatDessin::Vide << QStringLiteral("il ne dessine rien");
+    }
+    void dessinsRefuses()
+    {
+        QFETCH(QByteArray, contenu);
+        QFETCH(EtatDessin, etat);
+        QFETCH(QString, raison);
+        DossierDeTest dossier;
+        FAIT(dossier.ecrisImages({7}));
+        FAIT(dossier.ecrisFichier(QStringLiteral("velmira07.svg"), contenu));
+        QCOMPARE(verifieDessin(QStringLiteral("velmira07.svg")), etat);
+
+        Picture image(nullptr);
+        image.setEtiree(true);
+        image.resize(402, 698);
+        image.chargeImage(QStringLiteral("velmira07.gif"), QStringLiteral("07"));
+        QVERIFY(!image.estVectorielle());
+        QVERIFY(!image.estRemplacee());
+        QCOMPARE(image.grab().toImage().pixel(200, 300), couleurDeCarte(7));
+
+        const QString ligne = QStringLiteral("le dessin «\u00a0velmira07.svg\u00a0» est refusé (%1)\u00a0: la lame est "
+                                             "montrée par son image GIF")
+                                  .arg(raison);
+        QVERIFY2(defautsDuJeu(dossier.chemin()).contains(ligne), qPrintable(defautsDuJeu(dossier.chemin()).join('\n')));
+        const Resultat verifie = lance(QStringLiteral(VELMIRA_DB_TOOL), {QStringLiteral("verifie"), dossier.chemin()});
+        QVERIFY2(verifie.sortie.contains(
+                     QStringLiteral("dessin «\u00a0velmira07.svg\u00a0», lame 07\u00a0: refusé (%1), l'image GIF est "
+                                    "utilisée\n")
+                         .arg(raison)),
+                 qPrintable(verifie.sortie));
+    }
+
+    // A sound drawing beside a GIF is what the card is drawn from, and no
+    // fault; a folder under its name is refused like any unreadable file.
+    void dessinSainOuDossier()
+    {
+        DossierDeTest dossier;
+        FAIT(dossier.ecrisImages({7, 8}));
+        FAIT(dossier.ecrisFichier(QStringLiteral("velmira07.svg"), dessin(fond)));
+        QVERIFY(QDir(dossier.chemin()).mkdir(QStringLiteral("velmira08.svg")));
+        Picture image(nullptr);
+        image.setEtiree(true);
+        image.resize(201, 349);
+        image.chargeImage(QStringLiteral("velmira07.gif"), QStringLiteral("07"));
+        QVERIFY(image.estVectorielle());
+        QCOMPARE(image.grab().toImage().pixel(100, 170), qRgb(0xE9, 0xC4, 0x6A));
+        image.chargeImage(QStringLiteral("velmira08.gif"), QStringLiteral("08"));
+        QVERIFY(!image.estVectorielle());
+        QCOMPARE(defautsDuJeu(dossier.chemin()).filter(QStringLiteral("dessin")),
+                 QStringList{QStringLiteral("le dessin «\u00a0velmira08.svg\u00a0» est refusé (illisible)\u00a0: la "
+                                            "lame est montrée par son image GIF")});
+    }
+
+    // Every card of the program's own deck, drawn at twice its GIF's size
+    // from its drawing, has sharper edges than its GIF stretched to the same
+    // size.
+    void plusNetQueLeGif()
+    {
+        const QSize double_ = tailleCarte * 2;
+        QString floues;
+        for (int carte = 1; carte <= nombreDeLames; ++carte) {
+            const QString gif = jeuFourni.filePath(imageDeLame(codeDeLame(carte)));
+            const QImage vectorielle = decodeLame(gif, double_, double_);
+            QCOMPARE(vectorielle.text(QStringLiteral("source")), QStringLiteral("svg"));
+            QCOMPARE(vectorielle.size(), double_);
+            const QImage agrandie = decodeCarte(gif, double_);
+            QCOMPARE(agrandie.size(), double_);
+            const double net = contrasteDesBords(vectorielle), flou = contrasteDesBords(agrandie);
+            if (net < 1.5 * flou)
+                floues += QStringLiteral(" %1 (%2 contre %3)").arg(carte).arg(net).arg(flou);
+        }
+        QVERIFY2(floues.isEmpty(), qPrintable(floues));
+    }
+
+    // The deck's build stops on a scene that is not what a scene may be,
+    // naming it and saying why, before it writes any card.
+    void sceneRefusee_data()
+    {
+        QTest::addColumn<QByteArray>("scene");
+        QTest::addColumn<QString>("raison");
+        const QByteArray racine = "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 180 250\">";
+        const QByteArray ciel = "<rect width=\"180\" height=\"250\" fill=\"#A9C6E8\"/>";
+        QTest::newRow("absente") << QByteArray() << QStringLiteral("No such file or directory");
+        QTest::newRow("pas du XML") << QByteArray("{\"porte\": 1}")
+                                    << QStringLiteral("ce n'est pas un dessin SVG bien formé");
+        QTest::newRow("texte") << racine + ciel + "<text x=\"9\" y=\"9\">Porte</text></svg>"
+                               << QStringLiteral("élément <text> refusé dans une scène");
+        QTest::newRow("motif") << racine + ciel + "<pattern id=\"p\"/></svg>"
+                               << QStringLiteral("élément <pattern> refusé dans une scène");
+        QTest::newRow("lien extérieur") << racine + ciel +
+                                               "<rect width=\"9\" height=\"9\" fill=\"url(a.svg#p)\"/></svg>"
+                                        << QStringLiteral("référence extérieure");
+        QTest::newRow("autre taille") << QByteArray(
+                                             "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 200 200\">") +
+                                             ciel + "</svg>"
+                                      << QStringLiteral("la scène doit avoir viewBox=\"0 0 180 250\"");
+        QTest::newRow("sans forme") << racine + "</svg>" << QStringLiteral("il ne dessine rien");
+        QTest::newRow("rien de peint") << racine + "<rect width=\"180\" height=\"250\" fill=\"none\"/></svg>"
+                                       << QStringLiteral("QtSvg ne la lit pas, ou elle ne dessine rien");
+    }
+    void sceneRefusee()
+    {
+        QFETCH(QByteArray, scene);
+        QFETCH(QString, raison);
+        DossierDeTest dossier;
+        const QDir ici(dossier.chemin());
+        QVERIFY(ici.mkdir(QStringLiteral("scenes")) && ici.mkdir(QStringLiteral("jeu")));
+        for (const QString& nom : scenes.entryList({QStringLiteral("*.svg")}, QDir::Files))
+            QVERIFY(QFile::copy(scenes.filePath(nom), ici.filePath(QStringLiteral("scenes/") + nom)));
+        QFile::remove(ici.filePath(QStringLiteral("scenes/01.svg")));
+        if (!scene.isNull())
+            FAIT(dossier.ecrisFichier(QStringLiteral("scenes/01.svg"), scene));
+        const Resultat r = lance(QStringLiteral(VELMIRA_FIGURES_TOOL),
+                                 {QStringLiteral(VELMIRA_SOURCE_DIR "/data/oracle/figures.tsv"),
+                                  ici.filePath(QStringLiteral("scenes")), ici.filePath(QStringLiteral("jeu"))});
+        QCOMPARE(r.code, 1);
+        QVERIFY2(r.sortie.contains(QStringLiteral("velmira-figures: ") + ici.filePath(QStringLiteral("scenes/01.svg"))),
+                 qPrintable(r.sortie));
+        QVERIFY2(r.sortie.contains(raison), qPrintable(r.sortie));
+        QCOMPARE(QDir(ici.filePath(QStringLiteral("jeu"))).isEmpty(), true);
+    }
+};
+
+QTEST_MAIN(TestDessins)
+#include "tst_dessins.moc"
