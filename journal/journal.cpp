@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -172,8 +173,11 @@ Journal::~Journal()
 
 QString Journal::echecDOuverture() const
 {
-    return QFileInfo::exists(fichier) ? QStringLiteral("Le journal des lectures n'a pas pu être ouvert")
-                                      : QStringLiteral("Le journal des lectures n'a pas pu être créé");
+    // An empty file is one this program has just begun.
+    const QFileInfo info(fichier);
+    return info.exists() && !(info.isFile() && info.size() == 0)
+               ? QStringLiteral("Le journal des lectures n'a pas pu être ouvert")
+               : QStringLiteral("Le journal des lectures n'a pas pu être créé");
 }
 
 bool Journal::connecte()
@@ -229,6 +233,16 @@ bool Journal::ouvre()
                              .arg(QDir::toNativeSeparators(dossier));
         return false;
     }
+    // A journal that could not even be begun (a full disk, say) leaves no
+    // empty file behind, which the next run would take for a journal. Only
+    // a file this call made is taken back, and only while it is empty.
+    const int cree = ::open(QFile::encodeName(fichier).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (cree >= 0)
+        ::close(cree);
+    const auto sansReste = qScopeGuard([this, cree] {
+        if (cree >= 0 && !ouvert)
+            retireSiVide();
+    });
     for (int essai = 0; essai < 2; ++essai) {
         if (!connecte()) {
             deconnecte();
@@ -259,6 +273,15 @@ bool Journal::ouvre()
         }
     }
     return false;
+}
+
+void Journal::retireSiVide()
+{
+    deconnecte();
+    for (const QString& suffixe :
+         {QString(), QStringLiteral("-journal"), QStringLiteral("-wal"), QStringLiteral("-shm")})
+        if (const QFileInfo info(fichier + suffixe); info.isFile() && info.size() == 0)
+            QFile::remove(fichier + suffixe);
 }
 
 Journal::Etat Journal::examine(QString* raison)

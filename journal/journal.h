@@ -70,6 +70,7 @@ private:
     void deconnecte();
     Etat examine(QString* raison);
     bool metsDeCote(const QString& raison);
+    void retireSiVide();
     bool metAJour();
     // Runs `travail` in one transaction on the query it is given; a step
     // that fails returns false and leaves its error in the query.

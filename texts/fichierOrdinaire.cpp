@@ -95,7 +95,9 @@ QString raisonEnFrancais(EtatDeFichier etat, qint64 tailleMax)
     case EtatDeFichier::Interdit: return QStringLiteral("illisible, l'accès en est refusé");
     case EtatDeFichier::Boucle: return QStringLiteral("un lien symbolique qui tourne en rond");
     case EtatDeFichier::Illisible: return QStringLiteral("illisible, erreur de lecture");
-    case EtatDeFichier::TropGros: return QStringLiteral("bien trop grande, plus de %1 Ko").arg(tailleMax / 1024);
+    case EtatDeFichier::TropGros:
+        return tailleMax >= 1024 * 1024 ? QStringLiteral("bien trop grande, plus de %1 Mo").arg(tailleMax >> 20)
+                                        : QStringLiteral("bien trop grande, plus de %1 Ko").arg(tailleMax >> 10);
     }
     return {};
 }
