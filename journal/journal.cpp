@@ -144,8 +144,30 @@ bool versLaVersion2(QSqlQuery& q)
     return true;
 }
 
+// Version 3 finds a word through a full-text index of the folded texts, by
+// their three-letter pieces (SQLite's trigram tokenizer), so that any part
+// of a word is still found: a search in a hundred thousand readings reads
+// the index, not every report. Triggers keep the index with the readings.
+bool versLaVersion3(QSqlQuery& q)
+{
+    for (const char* requete :
+         {"CREATE VIRTUAL TABLE lecture_mots USING fts5(cherche, content='lecture', content_rowid='id',"
+          " tokenize='trigram')",
+          "INSERT INTO lecture_mots(lecture_mots) VALUES ('rebuild')",
+          "CREATE TRIGGER lecture_mots_ajout AFTER INSERT ON lecture BEGIN"
+          " INSERT INTO lecture_mots(rowid, cherche) VALUES (new.id, new.cherche); END",
+          "CREATE TRIGGER lecture_mots_retrait AFTER DELETE ON lecture BEGIN"
+          " INSERT INTO lecture_mots(lecture_mots, rowid, cherche) VALUES ('delete', old.id, old.cherche); END",
+          "CREATE TRIGGER lecture_mots_change AFTER UPDATE OF cherche ON lecture BEGIN"
+          " INSERT INTO lecture_mots(lecture_mots, rowid, cherche) VALUES ('delete', old.id, old.cherche);"
+          " INSERT INTO lecture_mots(rowid, cherche) VALUES (new.id, new.cherche); END"})
+        if (!q.exec(QString::fromLatin1(requete)))
+            return false;
+    return true;
+}
+
 using Etape = bool (*)(QSqlQuery&);
-constexpr Etape etapes[Journal::version] = {versLaVersion1, versLaVersion2};
+constexpr Etape etapes[Journal::version] = {versLaVersion1, versLaVersion2, versLaVersion3};
 
 const QString colonnesLecture = QStringLiteral("id, quand, tirage, mode, dossier, rapport, question, notes");
 
@@ -323,7 +345,8 @@ Journal::Etat Journal::examine(QString* raison)
     }
     const QString colonnes = colonnesLecture + (versionDuFichier >= 2 ? QStringLiteral(", cherche") : QString());
     if (!q.exec(QStringLiteral("SELECT %1 FROM lecture LIMIT 0").arg(colonnes)) ||
-        !q.exec(QStringLiteral("SELECT lecture, place, carte FROM lame LIMIT 0")))
+        !q.exec(QStringLiteral("SELECT lecture, place, carte FROM lame LIMIT 0")) ||
+        (versionDuFichier >= 3 && !q.exec(QStringLiteral("SELECT rowid FROM lecture_mots LIMIT 0"))))
         return echoue(q.lastError());
     return Etat::Sain;
 }
@@ -521,9 +544,16 @@ Filtre filtreDe(const QString& recherche)
         // reading is asked whether it holds the card.
         return {QStringLiteral("WHERE EXISTS (SELECT 1 FROM lame m WHERE m.lecture = l.id AND m.carte = ?)"),
                 QStringLiteral("SELECT count(DISTINCT lecture) FROM lame WHERE carte = ?"), carte};
+    const QString plie = pourLaRecherche(terme);
+    // The index holds pieces of three letters: a longer text is found
+    // through it, as one phrase; a shorter one is looked for in every text.
+    if (plie.size() >= 3)
+        return {QStringLiteral("WHERE l.id IN (SELECT rowid FROM lecture_mots WHERE lecture_mots MATCH ?)"),
+                QStringLiteral("SELECT count(*) FROM lecture_mots WHERE lecture_mots MATCH ?"),
+                QStringLiteral("\"%1\"").arg(QString(plie).replace(u'"', QStringLiteral("\"\"")))};
     if (!terme.isEmpty())
         return {QStringLiteral("WHERE instr(l.cherche, ?) > 0"),
-                QStringLiteral("SELECT count(*) FROM lecture l WHERE instr(l.cherche, ?) > 0"), pourLaRecherche(terme)};
+                QStringLiteral("SELECT count(*) FROM lecture l WHERE instr(l.cherche, ?) > 0"), plie};
     return {QString(), QStringLiteral("SELECT count(*) FROM lecture"), {}};
 }
 

@@ -247,6 +247,10 @@ private slots:
             {"5", {"Amour", "Mon métier ?"}},
             {"licorne", {}},
             {"58", {}},
+            // Shorter than the index's pieces, or holding what its query
+            // language reads as syntax, a text is still looked for as typed.
+            {"mé", {"Mon métier ?"}},
+            {"tier \" OR", {}},
             {"", {"Amour", "Mon métier ?"}},
         };
         for (const auto& r : recherches) {
@@ -450,7 +454,7 @@ private slots:
             cherche(journal, QString::fromUtf8(recherche));
             QVERIFY2(lignes(journal) == 1, recherche);
         }
-        QCOMPARE(resultatDe(cheminDuJournal(), "PRAGMA user_version"), QStringLiteral("2"));
+        QCOMPARE(resultatDe(cheminDuJournal(), "PRAGMA user_version"), QStringLiteral("3"));
         QCOMPARE(resultatDe(cheminDuJournal(), "SELECT name FROM sqlite_master WHERE type = 'index' AND tbl_name = "
                                                "'lame' AND name NOT LIKE 'sqlite_%'"),
                  QStringLiteral("lame_carte"));
