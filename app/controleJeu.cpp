@@ -2,6 +2,7 @@
 
 #include "app/dossierDuJeu.h"
 #include "deck/dessinCarte.h"
+#include "deck/figures.h"
 #include "deck/jeu.h"
 #include "texts/cles.h"
 #include "texts/fichierOrdinaire.h"
@@ -103,11 +104,24 @@ QString defautDeLaBase(const QString& dossier)
     return {};
 }
 
+// A names list the program cannot use is told with the rest: the cards then
+// go by their numbers, and the author would not know why.
+QString defautDeLaListe(const QString& dossier)
+{
+    const ListeDesFigures liste = lisListeDesFigures(dossier);
+    if (liste.defaut.isEmpty())
+        return {};
+    return QStringLiteral("la liste des noms « %1 » ne peut pas servir (%2) ; les lames vont sans leurs noms")
+        .arg(fichierDesFigures, liste.defaut);
+}
+
 QStringList defautsDuJeu(const QString& dossier)
 {
     QStringList defauts;
     if (const QString base = defautDeLaBase(dossier); !base.isEmpty())
         defauts << base;
+    if (const QString liste = defautDeLaListe(dossier); !liste.isEmpty())
+        defauts << liste;
     const QDir d(dossier);
     // Runs of neighbouring pictures with the same fault make one line: an
     // empty folder is one line, not fifty-seven.
@@ -192,7 +206,8 @@ void verifieLeJeu(QWidget* parent)
         const bool sansBase = !defautDeLaBase(QDir::currentPath()).isEmpty();
         if (sansBase)
             dejaAverti(QStringLiteral("base"));
-        if (defauts.size() > (sansBase ? 1 : 0))
+        const bool sansListe = !defautDeLaListe(QDir::currentPath()).isEmpty();
+        if (defauts.size() > (sansBase ? 1 : 0) + (sansListe ? 1 : 0))
             dejaAverti(QStringLiteral("image"));
     }
 }

@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImageReader>
 #include <QLineEdit>
@@ -134,6 +135,46 @@ void lookups(const QString& dossier)
     QDir::setCurrent(dossier);
 }
 
+// The program's database behind 870 MB of zero bytes (a sparse file, which
+// takes no disk): the keys of a typed triangle looked up, the first time
+// (the stretch of zeros found) and the second (remembered), each timed and
+// its reads counted.
+void lookupsDerriereDesZeros(const QString& dossier)
+{
+    std::printf("\n== Database lookup behind 870 MB of zeros ==\n");
+    QFile demo(QDir(dossier).filePath("velmira1.dir"));
+    demo.open(QIODevice::ReadOnly);
+    const QByteArray base = demo.readAll();
+    QTemporaryDir ici;
+    QDir::setCurrent(ici.path());
+    QFile fichier(QStringLiteral("velmira1.dir"));
+    fichier.open(QIODevice::WriteOnly);
+    fichier.resize(qint64(870) * 1024 * 1024 / tailleLigne * tailleLigne);
+    fichier.seek(fichier.size());
+    fichier.write(base);
+    fichier.close();
+    QStringList cles;
+    for (const auto [carte, place] : {std::pair{5, 1}, {20, 2}, {33, 3}, {41, 4}})
+        cles << QStringLiteral("1%1").arg(carte * 10, 3, 10, QLatin1Char('0'))
+             << QStringLiteral("3%1").arg(carte * 10 + place, 3, 10, QLatin1Char('0'))
+             << QStringLiteral("1%1").arg(carte * 10 + 6, 3, 10, QLatin1Char('0'));
+    cles << QStringLiteral("0808");
+    for (const char* fois : {"first", "second"}) {
+        auto tampon = std::make_unique<QBuffer>();
+        tampon->open(QIODevice::ReadWrite);
+        FichierRapport rapport(Rapport::Triangle, std::move(tampon));
+        const qint64 avant = appelsDeLecture();
+        QElapsedTimer chrono;
+        chrono.start();
+        for (const QString& cle : cles)
+            chercheTexte(rapport, QStringLiteral("velmira1"), cle);
+        std::printf("triangle, %s time: %d lookups in %.1f ms, %lld read system calls, report %lld bytes\n", fois,
+                    int(cles.size()), chrono.nsecsElapsed() / 1e6, appelsDeLecture() - avant,
+                    rapport.fichier()->size());
+    }
+    QDir::setCurrent(dossier);
+}
+
 // The floor: decoding picture files into pixmaps, nothing else.
 void decode(const QStringList& fichiers)
 {
@@ -214,6 +255,7 @@ int main(int argc, char* argv[])
     const QString dossier = QDir(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath()).absolutePath();
     QDir::setCurrent(dossier);
     lookups(dossier);
+    lookupsDerriereDesZeros(dossier);
     lectureVelmira();
     pageDuNavigateur();
     return 0;

@@ -2,7 +2,9 @@
 
 #include "deck/jeu.h"
 
+#include <QDir>
 #include <QFile>
+#include <QStringDecoder>
 #include <algorithm>
 #include <array>
 
@@ -11,14 +13,59 @@ namespace {
 // The names of the deck in use, by card number; empty where it has none.
 std::array<QString, nombreDeLames + 1> nomsDuJeu;
 
+// A character that no name may carry: control characters (but the tab that
+// separates the columns), invisible format characters such as the direction
+// overrides, and line or paragraph separators.
+bool horsDUnNom(QChar c)
+{
+    switch (c.category()) {
+    case QChar::Other_Control: return c != u'\t';
+    case QChar::Other_Format:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph: return true;
+    default: return false;
+    }
+}
+
+// The fault of a line's text, or nothing: bytes that are not UTF-8, a
+// character no name may carry.
+QString defautDuTexte(const QByteArray& octets, QString& texte)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    texte = utf8.decode(octets);
+    if (utf8.hasError())
+        return QStringLiteral("le texte n'est pas en UTF-8");
+    texte = texte.trimmed();
+    for (const QChar c : std::as_const(texte))
+        if (horsDUnNom(c))
+            return QStringLiteral("le caractère de commande U+%1 n'a pas sa place dans un nom")
+                .arg(QStringLiteral("%1").arg(c.unicode(), 4, 16, QLatin1Char('0')).toUpper());
+    return {};
+}
+
+// What is wrong with a line read into `figure` (`nombre`: whether it began
+// with a number), given the figures named above it.
+QString fauteDeFigure(const Figure& figure, bool nombre, const QList<Figure>& figures)
+{
+    if (!nombre || !estPosition(figure.numero))
+        return QStringLiteral("un numéro de lame de 1 à 57 doit commencer la ligne");
+    if (figure.nom.isEmpty())
+        return QStringLiteral("le nom de la lame manque après le numéro et une tabulation");
+    if (std::any_of(figures.cbegin(), figures.cend(), [&](const Figure& f) { return f.numero == figure.numero; }))
+        return QStringLiteral("la lame %1 est déjà nommée plus haut").arg(figure.numero);
+    return {};
+}
+
 }  // namespace
 
 bool lisFigures(const QByteArray& contenu, QList<Figure>& figures, QString* erreur)
 {
-    const QList<QByteArray> lignes = contenu.split('\n');
+    // A byte order mark is how some editors begin a UTF-8 file.
+    const QList<QByteArray> lignes = (contenu.startsWith("\xEF\xBB\xBF") ? contenu.sliced(3) : contenu).split('\n');
     for (qsizetype i = 0; i < lignes.size(); ++i) {
-        const QString ligne = QString::fromUtf8(lignes[i]).trimmed();
-        if (ligne.isEmpty() || ligne.startsWith(u'#'))
+        QString ligne;
+        const QString defaut = defautDuTexte(lignes[i], ligne);
+        if (defaut.isEmpty() && (ligne.isEmpty() || ligne.startsWith(u'#')))
             continue;
         const QStringList champs = ligne.split(u'\t');
         bool nombre = false;
@@ -27,15 +74,8 @@ bool lisFigures(const QByteArray& contenu, QList<Figure>& figures, QString* erre
         figure.nom = champs.value(1).trimmed();
         figure.theme = champs.value(2).trimmed();
         figure.famille = champs.value(3).trimmed();
-        QString faute;
-        if (!nombre || !estPosition(figure.numero))
-            faute = QStringLiteral("un numéro de lame de 1 à 57 doit commencer la ligne");
-        else if (figure.nom.isEmpty())
-            faute = QStringLiteral("le nom de la lame manque après le numéro et une tabulation");
-        else if (std::any_of(figures.cbegin(), figures.cend(),
-                             [&](const Figure& f) { return f.numero == figure.numero; }))
-            faute = QStringLiteral("la lame %1 est déjà nommée plus haut").arg(figure.numero);
-        if (!faute.isEmpty()) {
+        if (const QString faute = defaut.isEmpty() ? fauteDeFigure(figure, nombre, figures) : defaut;
+            !faute.isEmpty()) {
             if (erreur)
                 *erreur = QStringLiteral("ligne %1 : %2").arg(i + 1).arg(faute);
             return false;
@@ -45,17 +85,27 @@ bool lisFigures(const QByteArray& contenu, QList<Figure>& figures, QString* erre
     return true;
 }
 
+ListeDesFigures lisListeDesFigures(const QString& dossier)
+{
+    // Only a regular file, opened without blocking and read no further than
+    // a names list can run: a pipe or a device under its name cannot hold
+    // the program's start.
+    const ContenuDeFichier contenu =
+        lisFichierBorne(QFile::encodeName(QDir(dossier).filePath(fichierDesFigures)), plusGrandeListe);
+    ListeDesFigures liste;
+    liste.etat = contenu.etat;
+    liste.presente = contenu.etat != EtatDeFichier::Absent;
+    if (contenu.etat != EtatDeFichier::Lu && liste.presente)
+        liste.defaut = raisonEnFrancais(contenu.etat, plusGrandeListe);
+    else if (!lisFigures(contenu.octets, liste.figures, &liste.defaut))
+        liste.figures.clear();
+    return liste;
+}
+
 void lisNomsDuJeu()
 {
     nomsDuJeu.fill(QString());
-    QFile fichier(fichierDesFigures);
-    // A names list is a few kilobytes; anything far larger is not one.
-    if (!fichier.open(QIODevice::ReadOnly) || fichier.size() > 64 * 1024)
-        return;
-    QList<Figure> figures;
-    if (!lisFigures(fichier.readAll(), figures, nullptr))
-        return;
-    for (const Figure& figure : figures)
+    for (const Figure& figure : lisListeDesFigures(QDir::currentPath()).figures)
         nomsDuJeu[size_t(figure.numero)] = figure.nom;
 }
 

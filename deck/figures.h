@@ -5,6 +5,8 @@
 // for the deck's own tools; "#" starts a comment line. Where a deck
 // has the list, a card is named as a person reads it: "La Clé (07)".
 
+#include "texts/fichierOrdinaire.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -20,8 +22,26 @@ struct Figure {
 };
 
 // Reads a names list. Fails, naming the line, on a line that is not
-// "NN<TAB>name…", a number outside 1..57, a number given twice.
+// "NN<TAB>name…", a number outside 1..57, a number given twice, bytes that
+// are no UTF-8 text, or a control character (an escape, a carriage return
+// inside the line, a NUL, a direction override…) that would travel into
+// saved readings and screen readers.
 bool lisFigures(const QByteArray& contenu, QList<Figure>& figures, QString* erreur);
+
+// The largest names list read: 57 lines take a few kilobytes.
+constexpr qint64 plusGrandeListe = 64 * 1024;
+
+// The names list of the deck in `dossier`, read as the program reads it.
+// `defaut` says why it cannot serve (the file's state when it could not be
+// read, "ligne 3 : …" when it was), empty when it can; `presente` whether
+// there is anything under its name at all.
+struct ListeDesFigures {
+    bool presente = false;
+    EtatDeFichier etat = EtatDeFichier::Absent;
+    QString defaut;
+    QList<Figure> figures;
+};
+ListeDesFigures lisListeDesFigures(const QString& dossier);
 
 // Takes the names of the deck in the current folder, if it has a readable
 // list; otherwise forgets any names taken before. Called each time the

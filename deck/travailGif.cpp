@@ -97,7 +97,11 @@ private:
     }
     Etat code_(int code, qint64& produits)
     {
+        // A clear code unpacks to nothing, yet the decoder spends its time
+        // on it: counted as one, a file made of clear codes weighs what it
+        // costs, not nothing.
         if (code == effacement) {
+            ++produits;
             efface();
             return EnCours;
         }

@@ -15,10 +15,11 @@ struct TravailGif {
     };
     Verdict verdict = Illisible;
     qint64 pointsDeclares = 0;  // width x height of the first picture's frame
-    qint64 pointsProduits = 0;  // what its codes unpack to
+    qint64 pointsProduits = 0;  // what its codes unpack to, a clear code counting as one
 };
 
 // Walks `octets` up to the end of the first picture's data, counting the
-// pixels its codes stand for; stops as soon as that count passes `plafond`.
+// pixels its codes stand for, and each clear code as one; stops as soon as
+// that count passes `plafond`.
 // The work is proportional to the file's size, whatever the codes say.
 TravailGif mesureTravailGif(QByteArrayView octets, qint64 plafond);

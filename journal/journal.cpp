@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -143,8 +144,30 @@ bool versLaVersion2(QSqlQuery& q)
     return true;
 }
 
+// Version 3 finds a word through a full-text index of the folded texts, by
+// their three-letter pieces (SQLite's trigram tokenizer), so that any part
+// of a word is still found: a search in a hundred thousand readings reads
+// the index, not every report. Triggers keep the index with the readings.
+bool versLaVersion3(QSqlQuery& q)
+{
+    for (const char* requete :
+         {"CREATE VIRTUAL TABLE lecture_mots USING fts5(cherche, content='lecture', content_rowid='id',"
+          " tokenize='trigram')",
+          "INSERT INTO lecture_mots(lecture_mots) VALUES ('rebuild')",
+          "CREATE TRIGGER lecture_mots_ajout AFTER INSERT ON lecture BEGIN"
+          " INSERT INTO lecture_mots(rowid, cherche) VALUES (new.id, new.cherche); END",
+          "CREATE TRIGGER lecture_mots_retrait AFTER DELETE ON lecture BEGIN"
+          " INSERT INTO lecture_mots(lecture_mots, rowid, cherche) VALUES ('delete', old.id, old.cherche); END",
+          "CREATE TRIGGER lecture_mots_change AFTER UPDATE OF cherche ON lecture BEGIN"
+          " INSERT INTO lecture_mots(lecture_mots, rowid, cherche) VALUES ('delete', old.id, old.cherche);"
+          " INSERT INTO lecture_mots(rowid, cherche) VALUES (new.id, new.cherche); END"})
+        if (!q.exec(QString::fromLatin1(requete)))
+            return false;
+    return true;
+}
+
 using Etape = bool (*)(QSqlQuery&);
-constexpr Etape etapes[Journal::version] = {versLaVersion1, versLaVersion2};
+constexpr Etape etapes[Journal::version] = {versLaVersion1, versLaVersion2, versLaVersion3};
 
 const QString colonnesLecture = QStringLiteral("id, quand, tirage, mode, dossier, rapport, question, notes");
 
@@ -172,8 +195,11 @@ Journal::~Journal()
 
 QString Journal::echecDOuverture() const
 {
-    return QFileInfo::exists(fichier) ? QStringLiteral("Le journal des lectures n'a pas pu être ouvert")
-                                      : QStringLiteral("Le journal des lectures n'a pas pu être créé");
+    // An empty file is one this program has just begun.
+    const QFileInfo info(fichier);
+    return info.exists() && !(info.isFile() && info.size() == 0)
+               ? QStringLiteral("Le journal des lectures n'a pas pu être ouvert")
+               : QStringLiteral("Le journal des lectures n'a pas pu être créé");
 }
 
 bool Journal::connecte()
@@ -229,6 +255,16 @@ bool Journal::ouvre()
                              .arg(QDir::toNativeSeparators(dossier));
         return false;
     }
+    // A journal that could not even be begun (a full disk, say) leaves no
+    // empty file behind, which the next run would take for a journal. Only
+    // a file this call made is taken back, and only while it is empty.
+    const int cree = ::open(QFile::encodeName(fichier).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (cree >= 0)
+        ::close(cree);
+    const auto sansReste = qScopeGuard([this, cree] {
+        if (cree >= 0 && !ouvert)
+            retireSiVide();
+    });
     for (int essai = 0; essai < 2; ++essai) {
         if (!connecte()) {
             deconnecte();
@@ -259,6 +295,15 @@ bool Journal::ouvre()
         }
     }
     return false;
+}
+
+void Journal::retireSiVide()
+{
+    deconnecte();
+    for (const QString& suffixe :
+         {QString(), QStringLiteral("-journal"), QStringLiteral("-wal"), QStringLiteral("-shm")})
+        if (const QFileInfo info(fichier + suffixe); info.isFile() && info.size() == 0)
+            QFile::remove(fichier + suffixe);
 }
 
 Journal::Etat Journal::examine(QString* raison)
@@ -300,7 +345,8 @@ Journal::Etat Journal::examine(QString* raison)
     }
     const QString colonnes = colonnesLecture + (versionDuFichier >= 2 ? QStringLiteral(", cherche") : QString());
     if (!q.exec(QStringLiteral("SELECT %1 FROM lecture LIMIT 0").arg(colonnes)) ||
-        !q.exec(QStringLiteral("SELECT lecture, place, carte FROM lame LIMIT 0")))
+        !q.exec(QStringLiteral("SELECT lecture, place, carte FROM lame LIMIT 0")) ||
+        (versionDuFichier >= 3 && !q.exec(QStringLiteral("SELECT rowid FROM lecture_mots LIMIT 0"))))
         return echoue(q.lastError());
     return Etat::Sain;
 }
@@ -498,9 +544,16 @@ Filtre filtreDe(const QString& recherche)
         // reading is asked whether it holds the card.
         return {QStringLiteral("WHERE EXISTS (SELECT 1 FROM lame m WHERE m.lecture = l.id AND m.carte = ?)"),
                 QStringLiteral("SELECT count(DISTINCT lecture) FROM lame WHERE carte = ?"), carte};
+    const QString plie = pourLaRecherche(terme);
+    // The index holds pieces of three letters: a longer text is found
+    // through it, as one phrase; a shorter one is looked for in every text.
+    if (plie.size() >= 3)
+        return {QStringLiteral("WHERE l.id IN (SELECT rowid FROM lecture_mots WHERE lecture_mots MATCH ?)"),
+                QStringLiteral("SELECT count(*) FROM lecture_mots WHERE lecture_mots MATCH ?"),
+                QStringLiteral("\"%1\"").arg(QString(plie).replace(u'"', QStringLiteral("\"\"")))};
     if (!terme.isEmpty())
         return {QStringLiteral("WHERE instr(l.cherche, ?) > 0"),
-                QStringLiteral("SELECT count(*) FROM lecture l WHERE instr(l.cherche, ?) > 0"), pourLaRecherche(terme)};
+                QStringLiteral("SELECT count(*) FROM lecture l WHERE instr(l.cherche, ?) > 0"), plie};
     return {QString(), QStringLiteral("SELECT count(*) FROM lecture"), {}};
 }
 

@@ -28,7 +28,7 @@ struct EntreeDuJournal {
 class Journal {
 public:
     // The schema this program writes; older files are brought up to it.
-    static constexpr int version = 2;
+    static constexpr int version = 3;
 
     explicit Journal(const QString& chemin);
     ~Journal();
@@ -70,6 +70,7 @@ private:
     void deconnecte();
     Etat examine(QString* raison);
     bool metsDeCote(const QString& raison);
+    void retireSiVide();
     bool metAJour();
     // Runs `travail` in one transaction on the query it is given; a step
     // that fails returns false and leaves its error in the query.

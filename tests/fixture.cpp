@@ -395,47 +395,72 @@ QString nomAccessible(QWidget* w)
     return interface ? interface->text(QAccessible::Name) : QString();
 }
 
-QByteArray gifBombe(int repetitions)
-{
-    QByteArray octets("GIF89a");
-    octets += QByteArray::fromHex("c9005d01"  // screen 201 x 349
-                                  "810000"    // a colour table of four entries
-                                  "000000ffffff808080404040");
-    octets += QByteArray::fromHex("2c00000000c9005d0100"  // the frame: the whole card
-                                  "02");                  // codes start at 3 bits
-    // Codes as the decoder reads them: lowest bits first, one more bit each
-    // time the table fills a power of two.
-    QByteArray donnees;
-    quint32 reserve = 0;
-    int bits = 0;
+namespace {
+
+// A card-size GIF whose picture holds the codes given to `ecris`, written as
+// the decoder reads them: lowest bits first, at the code size `taille`
+// (3 bits after a clear code), which the caller widens as its table fills.
+class GifDeCodes {
+public:
     int taille = 3;
-    const auto ecris = [&](int code) {
+    void ecris(int code)
+    {
         reserve |= quint32(code) << bits;
         for (bits += taille; bits >= 8; bits -= 8, reserve >>= 8)
             donnees += char(reserve & 0xff);
-    };
-    ecris(4);  // clear
-    ecris(0);
+    }
+    QByteArray gif()
+    {
+        ecris(5);  // end of information
+        if (bits > 0)
+            donnees += char(reserve & 0xff);
+        QByteArray octets("GIF89a");
+        octets += QByteArray::fromHex("c9005d01"  // screen 201 x 349
+                                      "810000"    // a colour table of four entries
+                                      "000000ffffff808080404040");
+        octets += QByteArray::fromHex("2c00000000c9005d0100"  // the frame: the whole card
+                                      "02");                  // codes start at 3 bits
+        for (qsizetype debut = 0; debut < donnees.size(); debut += 255) {
+            const QByteArray bloc = donnees.mid(debut, 255);
+            octets += char(bloc.size());
+            octets += bloc;
+        }
+        octets += '\0';
+        octets += ';';
+        return octets;
+    }
+
+private:
+    QByteArray donnees;
+    quint32 reserve = 0;
+    int bits = 0;
+};
+
+}  // namespace
+
+QByteArray gifBombe(int repetitions)
+{
+    GifDeCodes codes;
+    codes.ecris(4);  // clear
+    codes.ecris(0);
     // Each new code is the one the table is about to hold: one pixel longer
     // than the last.
     for (int suivant = 6; suivant < 4096; ++suivant) {
-        ecris(suivant);
-        if (suivant + 1 == (1 << taille) && taille < 12)
-            ++taille;
+        codes.ecris(suivant);
+        if (suivant + 1 == (1 << codes.taille) && codes.taille < 12)
+            ++codes.taille;
     }
     for (int i = 0; i < repetitions; ++i)
-        ecris(4095);
-    ecris(5);  // end of information
-    if (bits > 0)
-        donnees += char(reserve & 0xff);
-    for (qsizetype debut = 0; debut < donnees.size(); debut += 255) {
-        const QByteArray bloc = donnees.mid(debut, 255);
-        octets += char(bloc.size());
-        octets += bloc;
-    }
-    octets += '\0';
-    octets += ';';
-    return octets;
+        codes.ecris(4095);
+    return codes.gif();
+}
+
+QByteArray gifDEffacements(int nombre)
+{
+    GifDeCodes codes;
+    for (int i = 0; i < nombre; ++i)
+        codes.ecris(4);  // clear, and nothing else
+    return codes.gif();
 }
 
 // Outside the program, the warnings of the texts and reports show as the

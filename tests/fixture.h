@@ -192,3 +192,6 @@ unsigned couleurDeCarte(int carte);
 // 4091 more for each of `repetitions`: a few kilobytes that a decoder would
 // spend seconds on.
 QByteArray gifBombe(int repetitions = 0);
+// A card-size GIF whose picture is `nombre` clear codes: no pixel at all,
+// and as many steps of a decoder's work.
+QByteArray gifDEffacements(int nombre);

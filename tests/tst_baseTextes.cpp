@@ -7,6 +7,7 @@
 #include "texts/cles.h"
 #include "texts/ligneTexte.h"
 #include "texts/rapport.h"
+#include "texts/rechercheBase.h"
 #include "ui/TextBox.h"
 
 #include <QBuffer>
@@ -38,6 +39,7 @@ public:
     qint64 premierOctet = std::numeric_limits<qint64>::max();
     qint64 dernierOctet = -1;
     int lectures = 0;
+    qint64 octetsLus = 0;
 
 protected:
     qint64 readData(char* donnees, qint64 taille) override
@@ -49,17 +51,18 @@ protected:
             dernierOctet = qMax(dernierOctet, debut + lus - 1);
         }
         ++lectures;
+        octetsLus += qMax<qint64>(0, lus);
         return lus;
     }
 };
 
 // What a lookup of `cle` straight on a device writes into a card's meaning,
 // as its box shows it.
-QString texteDeLaCle(QIODevice& base, qint64 cle)
+QString texteDeLaCle(QIODevice& base, qint64 cle, MemoireDeBase* memoire = nullptr)
 {
     TextBox boite(nullptr);
     FichierRapport rapport(rapportSignification);
-    ecritCle(rapport, base, cle);
+    ecritCle(rapport, base, cle, memoire);
     afficheRapport(rapport, &boite);
     return boite.text();
 }
@@ -161,6 +164,49 @@ private slots:
                 QCOMPARE(texte, QStringLiteral("%1-a %1-b \r\n").arg(cle));
             QVERIFY2(base.lectures <= 16, qPrintable(QString::number(base.lectures)));
         }
+    }
+
+    // A long stretch of unsound records (zeros: key 0, line 0) before, among
+    // or after the keys: each key costs a bounded number of reads, the
+    // stretch is found once, and every key outside it is found whole.
+    void etendueMalsaine_data()
+    {
+        QTest::addColumn<QList<int>>("places");  // where stretches stand, as a number of keys before them
+        QTest::newRow("before the keys") << QList<int>{0};
+        QTest::newRow("among the keys") << QList<int>{150};
+        QTest::newRow("after the keys") << QList<int>{299};
+        QTest::newRow("before, among and after") << QList<int>{0, 40, 200, 299};
+    }
+    void etendueMalsaine()
+    {
+        QFETCH(QList<int>, places);
+        constexpr int cles = 299;
+        const QByteArray zeros(100000 * tailleLigne, '\0');
+        QByteArray octets = places.contains(0) ? zeros : QByteArray();
+        for (int cle = 1; cle <= cles; ++cle) {
+            octets += baseDe({{cle, QString("%1-a").arg(cle)}, {cle, QString("%1-b").arg(cle)}});
+            if (places.contains(cle))
+                octets += zeros;
+        }
+        const qint64 n = octets.size() / tailleLigne;
+        const auto log2 = [](qint64 x) { return qint64(std::ceil(std::log2(double(x)))); };
+        const qint64 sondes = log2(n + 1), suite = 2;
+        const qint64 premiereFois = sondes + places.size() * (5 + 4 * log2(n)) + suite;
+        MemoireDeBase memoire;
+        for (int passe = 0; passe < 2; ++passe)
+            for (int cle = 1; cle <= cles; ++cle) {
+                BaseEspion base(octets);
+                QCOMPARE(texteDeLaCle(base, cle, &memoire), QStringLiteral("%1-a %1-b \r\n").arg(cle));
+                // Known, the damage costs no more reads than a sound file of
+                // the same length: one a probe, then the run.
+                const qint64 borne = passe == 0 ? premiereFois : sondes + suite;
+                QVERIFY2(base.lectures <= borne, qPrintable(QStringLiteral("key %1, pass %2: %3 reads, bound %4")
+                                                                .arg(cle)
+                                                                .arg(passe)
+                                                                .arg(base.lectures)
+                                                                .arg(borne)));
+                QVERIFY2(base.octetsLus <= 64 * 1024, qPrintable(QString::number(base.octetsLus)));
+            }
     }
 
     void dispositions_data()

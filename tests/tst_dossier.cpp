@@ -5,6 +5,7 @@
 #include "app/dossierDuJeu.h"
 #include "app/frmTirage.h"
 #include "app/ligneDeCommande.h"
+#include "deck/figures.h"
 #include "deck/jeu.h"
 #include "spreads/frmTriangle.h"
 #include "tests/fixture.h"
@@ -200,6 +201,106 @@ private slots:
         QCOMPARE(defautsDuJeu(dossier.chemin()), QStringList());
     }
 
+    // Whatever stands under the name of a file read at start (a FIFO nobody
+    // writes to, a link to an endless device, a file far too large, a
+    // folder), it is read without blocking and within a bound, and the
+    // check says what cannot serve.
+    void fichiersIntenables_data()
+    {
+        QTest::addColumn<QString>("fichier");
+        QTest::addColumn<QString>("genre");
+        QTest::addColumn<QString>("defaut");
+        const QString liste = QStringLiteral("la liste des noms « figures.txt » ne peut pas servir (%1) ; les lames "
+                                             "vont sans leurs noms");
+        const QString special =
+            QStringLiteral("un fichier spécial (un tube, un périphérique), pas un fichier ordinaire");
+        QTest::newRow("names list, FIFO") << "figures.txt"
+                                          << "tube" << liste.arg(special);
+        QTest::newRow("names list, /dev/zero") << "figures.txt"
+                                               << "zero" << liste.arg(special);
+        QTest::newRow("names list, past 64 KB") << "figures.txt"
+                                                << "enorme" << liste.arg("bien trop grande, plus de 64 Ko");
+        QTest::newRow("names list, folder") << "figures.txt"
+                                            << "dossier" << liste.arg("un dossier, pas un fichier");
+        const QString base = QStringLiteral("la base de textes « velmira1.dir » est illisible");
+        QTest::newRow("database, FIFO") << "velmira1.dir"
+                                        << "tube" << base;
+        QTest::newRow("database, /dev/zero") << "velmira1.dir"
+                                             << "zero" << base;
+        QTest::newRow("database, folder") << "velmira1.dir"
+                                          << "dossier" << base;
+        const QString image = QStringLiteral("l'image « velmira01.gif » est illisible");
+        QTest::newRow("picture, FIFO") << "velmira01.gif"
+                                       << "tube" << image;
+        QTest::newRow("picture, /dev/zero") << "velmira01.gif"
+                                            << "zero" << image;
+        QTest::newRow("picture, folder") << "velmira01.gif"
+                                         << "dossier" << image;
+        QTest::newRow("picture, 17 MB") << "velmira01.gif"
+                                        << "enorme"
+                                        << "l'image « velmira01.gif » est anormalement lourde à décoder";
+    }
+    void fichiersIntenables()
+    {
+        QFETCH(QString, fichier);
+        QFETCH(QString, genre);
+        QFETCH(QString, defaut);
+        DossierDeTest dossier;
+        dossier.ecrisBase(baseDe({{808, "Fin."}}));
+        FAIT(dossier.ecrisImages(toutesLesLames()));
+        QFile::remove(fichier);
+        if (genre == "tube")
+            QCOMPARE(::mkfifo(QFile::encodeName(fichier).constData(), 0600), 0);
+        else if (genre == "zero")
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), fichier));
+        else if (genre == "dossier")
+            QVERIFY(QDir().mkdir(fichier));
+        else if (fichier == QLatin1String("figures.txt"))
+            dossier.ecrisFichier(fichier, "07\tLa Clé\n" + QByteArray(plusGrandeListe, '\n'));
+        else
+            dossier.ecrisFichier(fichier, "GIF89a" + QByteArray(17 * 1024 * 1024, '\0'));
+        QCOMPARE(defautsDuJeu(dossier.chemin()), QStringList{defaut});
+        QVERIFY(changeDeJeu(dossier.chemin()));
+        QCOMPARE(nomDeLame(QStringLiteral("07")), QStringLiteral("lame 07"));
+    }
+
+    // A names list whose text would garble a name, on screen or in a file
+    // saved, is refused whole, naming its line; a byte order mark and
+    // Windows line ends are only a way of writing a sound one.
+    void listeDesNoms_data()
+    {
+        QTest::addColumn<QByteArray>("contenu");
+        QTest::addColumn<QString>("defaut");
+        QTest::newRow("sound, with a byte order mark and CR LF")
+            << QByteArray("\xEF\xBB\xBF# noms\r\n07\tLa Clé\r\n") << QString();
+        QTest::newRow("cut inside a UTF-8 sequence")
+            << QByteArray("07\tLa Cl\xC3\n") << "ligne 1 : le texte n'est pas en UTF-8";
+        QTest::newRow("Latin-1") << QByteArray("# noms\n07\tLa Cl\xE9\n") << "ligne 2 : le texte n'est pas en UTF-8";
+        QTest::newRow("an escape sequence") << QByteArray("07\tLa \x1B[31mClé\n")
+                                            << "ligne 1 : le caractère de commande U+001B n'a pas sa place dans un nom";
+        QTest::newRow("a carriage return inside")
+            << QByteArray("07\tLa\rClé\n") << "ligne 1 : le caractère de commande U+000D n'a pas sa place dans un nom";
+        QTest::newRow("a NUL") << QByteArray("07\tLa\0Clé\n", 12)
+                               << "ligne 1 : le caractère de commande U+0000 n'a pas sa place dans un nom";
+        QTest::newRow("a direction override")
+            << QByteArray("07\tLa \xE2\x80\xAE"
+                          "Clé\n")
+            << "ligne 1 : le caractère de commande U+202E n'a pas sa place dans un nom";
+    }
+    void listeDesNoms()
+    {
+        QFETCH(QByteArray, contenu);
+        QFETCH(QString, defaut);
+        DossierDeTest dossier;
+        dossier.ecrisBase(baseDe({{808, "Fin."}}));
+        FAIT(dossier.ecrisImages(toutesLesLames()));
+        dossier.ecrisFichier(fichierDesFigures, contenu);
+        QCOMPARE(lisListeDesFigures(dossier.chemin()).defaut, defaut);
+        QVERIFY(changeDeJeu(dossier.chemin()));
+        QCOMPARE(nomDeLame(QStringLiteral("07")), defaut.isEmpty() ? QStringLiteral("La Clé (07)") : "lame 07");
+        QCOMPARE(defautsDuJeu(dossier.chemin()).size(), defaut.isEmpty() ? 0 : 1);
+    }
+
     // A folder chosen from the menu is where the next texts and pictures come
     // from, and where the next start begins.
     void choisirUnDossier()
@@ -235,26 +336,52 @@ private slots:
                  QDir(autre.chemin()).filePath(QStringLiteral("velmira01.gif")));
     }
 
-    // A settings file that is not a regular file (a FIFO nobody writes to)
-    // is left alone rather than read, which would never end: the folder
-    // chosen is kept for the run, in settings of its own.
-    void reglagesSurUnTube()
+    // A settings file that cannot be read safely (a FIFO nobody writes to, a
+    // device, a folder, a file of gigabytes) is left alone rather than read,
+    // which would never end or take seconds: the folder chosen is kept for
+    // the run, in settings of its own. So is Qt's own settings file, which
+    // its file dialogs read.
+    void reglagesIntenables_data()
     {
-        const QString chemin =
-            QDir(qEnvironmentVariable("XDG_CONFIG_HOME")).filePath(QStringLiteral("velmira/velmira.conf"));
+        QTest::addColumn<QString>("genre");
+        QTest::newRow("a FIFO") << "tube";
+        QTest::newRow("a link to /dev/zero") << "zero";
+        QTest::newRow("a folder") << "dossier";
+        QTest::newRow("2 GB") << "enorme";
+    }
+    void reglagesIntenables()
+    {
+        QFETCH(QString, genre);
+        const QDir configuration(qEnvironmentVariable("XDG_CONFIG_HOME"));
+        const QString chemin = configuration.filePath(QStringLiteral("velmira/velmira.conf"));
         QCOMPARE(reglages().fileName(), chemin);
         QVERIFY(QDir().mkpath(QFileInfo(chemin).absolutePath()));
         QFile::remove(chemin);
-        QCOMPARE(::mkfifo(QFile::encodeName(chemin).constData(), 0600), 0);
         const struct Retire {
             QString chemin;
-            ~Retire() { QFile::remove(chemin); }
-        } retire{chemin};
+            ~Retire() { QFile::remove(chemin) || QDir(chemin).removeRecursively(); }
+        } retire{chemin}, retireQt{configuration.filePath(QStringLiteral("QtProject.conf"))};
+        for (const QString& fichier : {chemin, retireQt.chemin}) {
+            const QByteArray nom = QFile::encodeName(fichier);
+            QFile::remove(fichier);
+            if (genre == "tube")
+                QCOMPARE(::mkfifo(nom.constData(), 0600), 0);
+            else if (genre == "zero")
+                QVERIFY(QFile::link(QStringLiteral("/dev/zero"), fichier));
+            else if (genre == "dossier")
+                QVERIFY(QDir().mkdir(fichier));
+            else if (QFile enorme(fichier); enorme.open(QIODevice::WriteOnly))
+                QVERIFY(enorme.resize(qint64(2) << 30));
+        }
         DossierDeTest jeu;
         FAIT(jeu.ecrisBase(baseDe({{808, "Fin."}})));
         QVERIFY(changeDeJeu(jeu.chemin()));
         QCOMPARE(dossierMemorise(), jeu.chemin());
-        QVERIFY(QFileInfo(chemin).exists() && !QFileInfo(chemin).isFile());
+        QVERIFY(reglages().fileName() != chemin);
+        QVERIFY(
+            !QSettings(QSettings::UserScope, QStringLiteral("QtProject")).fileName().startsWith(configuration.path()));
+        const QFileInfo apres(chemin);
+        QVERIFY(apres.exists() && (genre != "enorme" || apres.size() == qint64(2) << 30));
     }
 
     // A folder that cannot be entered is refused, with a word, and the deck

@@ -12,6 +12,8 @@
 #include "tirages/seance.h"
 #include "ui/Picture.h"
 #include "ui/TextBox.h"
+#include "ui/enregistrement.h"
+#include "ui/reglages.h"
 
 #include <QContextMenuEvent>
 #include <QDialog>
@@ -275,6 +277,10 @@ private slots:
             {"5", {"Amour", "Mon métier ?"}},
             {"licorne", {}},
             {"58", {}},
+            // Shorter than the index's pieces, or holding what its query
+            // language reads as syntax, a text is still looked for as typed.
+            {"mé", {"Mon métier ?"}},
+            {"tier \" OR", {}},
             {"", {"Amour", "Mon métier ?"}},
         };
         for (const auto& r : recherches) {
@@ -478,7 +484,7 @@ private slots:
             cherche(journal, QString::fromUtf8(recherche));
             QVERIFY2(lignes(journal) == 1, recherche);
         }
-        QCOMPARE(resultatDe(cheminDuJournal(), "PRAGMA user_version"), QStringLiteral("2"));
+        QCOMPARE(resultatDe(cheminDuJournal(), "PRAGMA user_version"), QStringLiteral("3"));
         QCOMPARE(resultatDe(cheminDuJournal(), "SELECT name FROM sqlite_master WHERE type = 'index' AND tbl_name = "
                                                "'lame' AND name NOT LIKE 'sqlite_%'"),
                  QStringLiteral("lame_carte"));
@@ -751,6 +757,83 @@ private slots:
         QVERIFY(toutes.first().contains(QStringLiteral("Question : Question 600\n")));
         QVERIFY(toutes.last().contains(QStringLiteral("Question : Question 1\n")));
         QVERIFY(!fenetreDeType<QProgressDialog>("exportation"));
+    }
+
+    // Saving or exporting never writes over what the program keeps: the
+    // journal and its companions, the settings, the deck in use, by any
+    // name or link. The user is told, and each file stays as it was.
+    void cibleRefusee_data()
+    {
+        QTest::addColumn<QString>("cible");  // relative to the deck's folder, or a file the program keeps
+        QTest::addColumn<QString>("motif");
+        QTest::newRow("the journal") << "journal"
+                                     << "est le journal des lectures";
+        QTest::newRow("its write-ahead log") << "journal-wal"
+                                             << "est le journal des lectures";
+        QTest::newRow("a link to the journal") << "lien-journal"
+                                               << "est le journal des lectures";
+        QTest::newRow("the settings") << "reglages"
+                                      << "garde les réglages du programme";
+        QTest::newRow("the database in use") << "velmira1.dir"
+                                             << "appartient au jeu en usage";
+        QTest::newRow("a link to a card picture") << "lien-image"
+                                                  << "appartient au jeu en usage";
+    }
+    void cibleRefusee()
+    {
+        QFETCH(QString, cible);
+        QFETCH(QString, motif);
+        Lecture gardee = lectureDe(QStringLiteral("Gardée"), {5, 7, 12, 30});
+        QVERIFY(journalDesLectures().garde(gardee));
+        retiensLeDossier(dossier->chemin() + "/x.txt");  // the settings file exists
+        const QMap<QString, QString> chemins{{"journal", cheminDuJournal()},
+                                             {"journal-wal", cheminDuJournal() + "-wal"},
+                                             {"lien-journal", dossier->chemin() + "/lien.txt"},
+                                             {"reglages", reglages().fileName()},
+                                             {"velmira1.dir", dossier->chemin() + "/velmira1.dir"},
+                                             {"lien-image", dossier->chemin() + "/image.txt"}};
+        QVERIFY(QFile::link(cheminDuJournal(), dossier->chemin() + "/lien.txt"));
+        QVERIFY(QFile::link(dossier->chemin() + "/velmira07.gif", dossier->chemin() + "/image.txt"));
+        const QString chemin = chemins[cible];
+        const QString vise = QFileInfo(chemin).symLinkTarget().isEmpty() ? chemin : QFileInfo(chemin).symLinkTarget();
+        const QByteArray avant = QFile::exists(vise) ? dossier->lisFichier(vise) : QByteArray();
+        QString texte;
+        frmJournal* journal = ouvreLeJournalDesLectures();
+        QVERIFY(journal);
+        journal->entrees->setCurrentIndex(journal->entrees->model()->index(0, 0));
+        for (QPushButton* bouton : {journal->exporter, journal->toutExporter}) {
+            texte.clear();
+            repond("cibleProtegee", QMessageBox::Ok, &texte);
+            enregistreSous(chemin);
+            QTest::mouseClick(bouton, Qt::LeftButton);
+            QVERIFY2(texte.contains(motif), qPrintable(texte));
+            QVERIFY2(texte.contains(QStringLiteral("Choisissez un autre nom.")), qPrintable(texte));
+            QCOMPARE(QFile::exists(vise) ? dossier->lisFichier(vise) : QByteArray(), avant);
+        }
+        journal->close();
+        fermeJournalDesLectures();
+        QCOMPARE(journalDesLectures().entrees().value_or(QList<EntreeDuJournal>()).size(), 1);
+        QVERIFY(journalDesLectures().avis().isEmpty());
+    }
+
+    // A journal whose very first write fails (the disk full as it begins)
+    // leaves no empty file that the next run would take for a journal.
+    void premiereEcritureImpossible()
+    {
+        FAIT(ouvreLecture(tirageEnTriangle, {"5", "7", "12", "30"}));
+        auto* triangle = qobject_cast<frmTriangle*>(fenetre(QStringLiteral("frmTriangle")));
+        QVERIFY(!QFile::exists(cheminDuJournal()));
+        QString texte;
+        repond("erreurJournal", QMessageBox::Ok, &texte);
+        {
+            const DisquePleinProvisoire plein(0);
+            QVERIFY(plein.faite());
+            garde(triangle->reponse, QStringLiteral("Pendant"));
+        }
+        QVERIFY2(texte.contains(QStringLiteral("l'écriture sur le disque a échoué")), qPrintable(texte));
+        QVERIFY(!QFile::exists(cheminDuJournal()));
+        garde(triangle->reponse, QStringLiteral("Après"));
+        QCOMPARE(journalDesLectures().entrees().value_or(QList<EntreeDuJournal>()).size(), 1);
     }
 
     // A write that cannot be made fails alone, with its reason; every

@@ -14,6 +14,7 @@
 #include <QImageReader>
 #include <QProcess>
 #include <QTest>
+#include <sys/stat.h>
 
 namespace {
 
@@ -185,6 +186,40 @@ private slots:
         QCOMPARE(lignes.value(0), QStringLiteral("velmira1.dir : absente"));
         QCOMPARE(lignes.value(1), QStringLiteral("image « velmira01.gif », lame 01 : absente"));
         QCOMPARE(lignes.last(), QStringLiteral(". : 58 défauts (0 clés lues sur 874, 0 images sur 57)."));
+    }
+
+    // A hostile folder: whatever stands under a file's name, the checker
+    // reads it as the program does (a regular file only, never blocking,
+    // within a bound, a picture's codes weighed before decoding), names the
+    // right reason, and ends.
+    void dossierHostile()
+    {
+        DossierDeTest dossier;
+        QList<int> cartes;
+        for (int carte = 7; carte <= 57; ++carte)
+            cartes << carte;
+        FAIT(dossier.ecrisImages(cartes));
+        QCOMPARE(::mkfifo("velmira1.dir", 0600), 0);
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), QStringLiteral("figures.txt")));
+        QCOMPARE(::mkfifo("velmira01.gif", 0600), 0);
+        QVERIFY(QFile::link(QStringLiteral("velmira02.gif"), QStringLiteral("velmira02.gif")));
+        QVERIFY(QDir().mkdir(QStringLiteral("velmira03.gif")));
+        FAIT(dossier.ecrisFichier("velmira04.gif", gifDEffacements(3000000)));
+        FAIT(dossier.ecrisFichier("velmira05.gif", "GIF89a" + QByteArray(17 * 1024 * 1024, '\0')));
+        FAIT(dossier.ecrisFichier("velmira06.gif", gifBombe(80000)));
+        const QString special =
+            QStringLiteral("un fichier spécial (un tube, un périphérique), pas un fichier ordinaire");
+        const auto r = outil({"verifie", "."});
+        QCOMPARE(r.code, 1);
+        const QStringList lignes = QString::fromUtf8(r.sortie).split(u'\n');
+        QCOMPARE(lignes.mid(0, 2), (QStringList{"figures.txt : " + special, "velmira1.dir : " + special}));
+        QCOMPARE(lignes.mid(2, 6),
+                 (QStringList{"image « velmira01.gif », lame 01 : " + special,
+                              "image « velmira02.gif », lame 02 : un lien symbolique qui tourne en rond",
+                              "image « velmira03.gif », lame 03 : un dossier, pas un fichier",
+                              "image « velmira04.gif », lame 04 : anormalement lourde à décoder",
+                              "image « velmira05.gif », lame 05 : bien trop grande, plus de 16 Mo",
+                              "image « velmira06.gif », lame 06 : anormalement lourde à décoder"}));
     }
 
     // A deck with one fault of each kind: each named on its own line, the card

@@ -139,6 +139,9 @@ private slots:
         QTest::newRow("a frame of 65535 x 65535") << gifEnorme() << EtatCarte::Demesuree;
         QTest::newRow("8 million pixels in 6 kB") << gifBombe() << EtatCarte::Demesuree;
         QTest::newRow("330 million pixels in 121 kB") << gifBombe(80000) << EtatCarte::Demesuree;
+        QTest::newRow("3 million clear codes in 1 MB, no pixel") << gifDEffacements(3000000) << EtatCarte::Demesuree;
+        QTest::newRow("clear codes just past what its frame allows")
+            << gifDEffacements(2 * 201 * 349 + 4097) << EtatCarte::Demesuree;
     }
     void carteExaminee()
     {

@@ -6,6 +6,7 @@
 #include <QIODevice>
 #include <QString>
 
+class MemoireDeBase;
 class FichierRapport;
 
 // Finds `cleTexte` in "<base>.dir" (trailing spaces of base removed) in the
@@ -14,5 +15,6 @@ class FichierRapport;
 void chercheTexte(FichierRapport& rapport, const QString& base, const QString& cleTexte);
 
 // The lookup itself, on an open database device. Never reads outside records
-// 1..N, whatever the records hold.
-void ecritCle(FichierRapport& rapport, QIODevice& base, qint64 cle);
+// 1..N, whatever the records hold; what it learns of the records is kept in
+// `memoire`, where one is given, for the next lookups on the same device.
+void ecritCle(FichierRapport& rapport, QIODevice& base, qint64 cle, MemoireDeBase* memoire = nullptr);

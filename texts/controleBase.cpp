@@ -4,24 +4,16 @@
 #include "texts/ligneTexte.h"
 
 #include <QByteArray>
-#include <cmath>
-#include <tuple>
 
 namespace {
 
 constexpr qint64 enEntierJusqua = 4096;  // records: a small file is looked at whole
 constexpr qint64 echantillons = 256;     // pairs looked at in a larger one
-constexpr float plusGrandNumero = 1e6f;
-
-bool numeroPlausible(float numLigne)
-{
-    return numLigne >= 1.0f && numLigne < plusGrandNumero && numLigne == std::floor(numLigne);
-}
 
 // The fault of record `rang` (from 1), given the record before it, if any.
 QString defautDe(const ligneTexte& ligne, const ligneTexte* precedente, qint64 rang)
 {
-    if (!numeroPlausible(ligne.numLigne))
+    if (!numeroDeLignePossible(ligne.numLigne))
         return QStringLiteral("l'enregistrement %1 porte un numéro de ligne impossible").arg(rang);
     if (!precedente)
         return ligne.numLigne == 1.0f || rang > 1
@@ -76,9 +68,8 @@ QString examine(int fichier, qint64 n)
 
 QString defautDeBase(int fichier, const struct stat& etat)
 {
-    using Identite = std::tuple<dev_t, ino_t, off_t, time_t, long>;
-    static Identite dejaVue{};
-    const Identite identite{etat.st_dev, etat.st_ino, etat.st_size, etat.st_mtim.tv_sec, etat.st_mtim.tv_nsec};
+    static IdentiteDeFichier dejaVue{};
+    const IdentiteDeFichier identite = identiteDe(etat);
     if (identite == dejaVue)
         return {};
     dejaVue = identite;

@@ -1,7 +1,13 @@
 #include "texts/ligneTexte.h"
 
 #include <QtEndian>
+#include <cmath>
 #include <cstring>
+
+bool numeroDeLignePossible(float numLigne)
+{
+    return numLigne >= 1.0f && numLigne < 1e6f && numLigne == std::floor(numLigne);
+}
 
 ligneTexte lisLigneTexte(const char* octets)
 {

@@ -19,6 +19,10 @@ struct ligneTexte {
     QByteArray texte;  // exactly tailleTexte bytes once read or padded
 };
 
+// A line number a record can hold: a whole number from 1, below a million
+// (no text runs anywhere near that long).
+bool numeroDeLignePossible(float numLigne);
+
 // Decodes the record that starts at `octets` (tailleLigne bytes).
 ligneTexte lisLigneTexte(const char* octets);
 

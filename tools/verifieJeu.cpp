@@ -5,9 +5,12 @@
 #include "deck/jeu.h"
 #include "texts/cles.h"
 #include "texts/clesLues.h"
+#include "texts/fichierOrdinaire.h"
 #include "texts/ligneTexte.h"
 #include "ui/dessinLame.h"
+#include "ui/decodeCarte.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
@@ -17,6 +20,12 @@
 namespace {
 
 constexpr QSize tailleDesImages(201, 349);
+// A database of the oracle's texts holds a few thousand records: 16 MB is a
+// hundred times more, and the most the checker reads.
+constexpr qint64 plusGrandeBase = 16 * 1024 * 1024;
+// Past this many faulty records, one line tells how many more there are: a
+// file of zeros would otherwise print a line for each of its records.
+constexpr int plusDeDefautsDEnregistrement = 50;
 
 // A byte of a record that no Windows-1252 text holds: the five code points
 // the encoding leaves undefined, and control characters.
@@ -38,46 +47,59 @@ QString chiffresDeCle(qint32 valeur)
     return valeur == 807 ? QStringLiteral("807") : QStringLiteral("%1").arg(valeur, 4, 10, QLatin1Char('0'));
 }
 
-void verifieBase(const QDir& dossier, const QMap<int, QString>& noms, BilanDuJeu& bilan)
+// Each record's faults, the first few told one a line; the keys it holds.
+QSet<qint32> verifieEnregistrements(const QByteArray& base, BilanDuJeu& bilan)
 {
-    QFile fichier(dossier.filePath(fichierBaseVelmira));
-    if (!fichier.open(QIODevice::ReadOnly)) {
-        bilan.defauts << (fichier.exists() ? QStringLiteral("%1 : illisible").arg(fichierBaseVelmira)
-                                           : QStringLiteral("%1 : absente").arg(fichierBaseVelmira));
-        return;
-    }
-    const QByteArray base = fichier.readAll();
-    if (const qint64 reste = base.size() % tailleLigne)
-        bilan.defauts << QStringLiteral("%1 : le fichier finit par un enregistrement incomplet de %2 octets")
-                             .arg(fichierBaseVelmira)
-                             .arg(reste);
-
     QSet<qint32> presentes;
     qint32 precedente = 0;
     int rang = 0;
+    qint64 fautifs = 0;
     for (qint64 r = 1; r * tailleLigne <= base.size(); ++r) {
         const ligneTexte ligne = lisLigneTexte(base.constData() + (r - 1) * tailleLigne);
         const QString ici =
             QStringLiteral("%1, enregistrement %2 (clé %3)").arg(fichierBaseVelmira).arg(r).arg(ligne.cle);
         rang = (r > 1 && ligne.cle == precedente) ? rang + 1 : 1;
+        QStringList fautes;
         if (r > 1 && ligne.cle < precedente)
-            bilan.defauts << QStringLiteral("%1 : la clé vient après la clé %2 ; les clés doivent croître")
-                                 .arg(ici)
-                                 .arg(precedente);
+            fautes << QStringLiteral("%1 : la clé vient après la clé %2 ; les clés doivent croître")
+                          .arg(ici)
+                          .arg(precedente);
         if (ligne.numLigne != float(rang))
-            bilan.defauts
-                << QStringLiteral("%1 : numéro de ligne %2 au lieu de %3").arg(ici).arg(ligne.numLigne).arg(rang);
-        for (char octet : ligne.texte)
-            if (horsDuCodage(static_cast<unsigned char>(octet))) {
-                bilan.defauts << QStringLiteral("%1 : l'octet 0x%2 n'est pas un caractère du codage Windows-1252")
-                                     .arg(ici)
-                                     .arg(static_cast<unsigned char>(octet), 2, 16, QLatin1Char('0'));
-                break;
-            }
+            fautes << QStringLiteral("%1 : numéro de ligne %2 au lieu de %3").arg(ici).arg(ligne.numLigne).arg(rang);
+        if (const auto octet = std::find_if(ligne.texte.cbegin(), ligne.texte.cend(),
+                                            [](char c) { return horsDuCodage(static_cast<unsigned char>(c)); });
+            octet != ligne.texte.cend())
+            fautes << QStringLiteral("%1 : l'octet 0x%2 n'est pas un caractère du codage Windows-1252")
+                          .arg(ici)
+                          .arg(static_cast<unsigned char>(*octet), 2, 16, QLatin1Char('0'));
+        if (!fautes.isEmpty() && ++fautifs <= plusDeDefautsDEnregistrement)
+            bilan.defauts << fautes;
         presentes.insert(ligne.cle);
         precedente = ligne.cle;
     }
+    if (fautifs > plusDeDefautsDEnregistrement)
+        bilan.defauts << QStringLiteral("%1 : %2 autres enregistrements fautifs")
+                             .arg(fichierBaseVelmira)
+                             .arg(fautifs - plusDeDefautsDEnregistrement);
+    return presentes;
+}
 
+void verifieBase(const QDir& dossier, const QMap<int, QString>& noms, BilanDuJeu& bilan)
+{
+    // Read as the program reads it: a regular file only, never blocking, and
+    // no further than a database can run.
+    const ContenuDeFichier contenu =
+        lisFichierBorne(QFile::encodeName(dossier.filePath(fichierBaseVelmira)), plusGrandeBase);
+    if (contenu.etat != EtatDeFichier::Lu) {
+        bilan.defauts << QStringLiteral("%1 : %2").arg(fichierBaseVelmira,
+                                                       raisonEnFrancais(contenu.etat, plusGrandeBase));
+        return;
+    }
+    if (const qint64 reste = contenu.octets.size() % tailleLigne)
+        bilan.defauts << QStringLiteral("%1 : le fichier finit par un enregistrement incomplet de %2 octets")
+                             .arg(fichierBaseVelmira)
+                             .arg(reste);
+    const QSet<qint32> presentes = verifieEnregistrements(contenu.octets, bilan);
     QSet<qint32> lues;
     for (const CleLue& cle : clesLues()) {
         lues.insert(cle.valeur);
@@ -96,34 +118,39 @@ void verifieBase(const QDir& dossier, const QMap<int, QString>& noms, BilanDuJeu
             bilan.defauts << QStringLiteral("clé %1 présente, mais le programme ne la lit jamais").arg(cle);
 }
 
+// What is wrong with one card picture, as the program would find it: read
+// only as a regular file and within a card's bound, its codes weighed before
+// any decoding, then its size. Empty for a sound card.
+QString defautDImage(const QString& chemin)
+{
+    const ContenuDeFichier contenu = lisFichierBorne(QFile::encodeName(chemin), plusGrosseCarte);
+    if (contenu.etat != EtatDeFichier::Lu)
+        return raisonEnFrancais(contenu.etat, plusGrosseCarte);
+    if (!contenu.octets.startsWith("GIF87a") && !contenu.octets.startsWith("GIF89a"))
+        return QStringLiteral("ce n'est pas une image GIF");
+    switch (examineCarte(contenu.octets)) {
+    case EtatCarte::Abimee: return QStringLiteral("illisible, l'image est endommagée ou tronquée");
+    case EtatCarte::Demesuree: return QStringLiteral("anormalement lourde à décoder");
+    case EtatCarte::Saine: break;
+    }
+    QBuffer tampon(const_cast<QByteArray*>(&contenu.octets));
+    QImageReader lecteur(&tampon, "gif");
+    const QSize taille = lecteur.size();
+    if (taille.isValid() && taille != tailleDesImages)
+        return QStringLiteral("%1 × %2 pixels au lieu de 201 × 349").arg(taille.width()).arg(taille.height());
+    if (!taille.isValid() || lecteur.read().isNull())
+        return QStringLiteral("illisible, l'image est endommagée ou tronquée");
+    return {};
+}
+
 void verifieImages(const QDir& dossier, const QMap<int, QString>& noms, BilanDuJeu& bilan)
 {
     for (int carte = 1; carte <= nombreDeLames; ++carte) {
         const QString nom = imageDeLame(codeDeLame(carte));
-        const QString chemin = dossier.filePath(nom);
-        const QString qui = QStringLiteral("image « %1 », %2").arg(nom, nomDeCarte(carte, noms));
-        if (!QFile::exists(chemin)) {
-            bilan.defauts << qui + QStringLiteral(" : absente");
-            continue;
-        }
-        QImageReader lecteur(chemin);
-        lecteur.setDecideFormatFromContent(true);
-        if (lecteur.format() != "gif") {
-            bilan.defauts << qui + QStringLiteral(" : ce n'est pas une image GIF");
-            continue;
-        }
-        const QSize taille = lecteur.size();
-        if (taille.isValid() && taille != tailleDesImages) {
-            bilan.defauts << qui + QStringLiteral(" : %1 × %2 pixels au lieu de 201 × 349")
-                                       .arg(taille.width())
-                                       .arg(taille.height());
-            continue;
-        }
-        if (!taille.isValid() || lecteur.read().isNull()) {
-            bilan.defauts << qui + QStringLiteral(" : illisible, l'image est endommagée ou tronquée");
-            continue;
-        }
-        ++bilan.imagesBonnes;
+        if (const QString defaut = defautDImage(dossier.filePath(nom)); !defaut.isEmpty())
+            bilan.defauts << QStringLiteral("image « %1 », %2 : %3").arg(nom, nomDeCarte(carte, noms), defaut);
+        else
+            ++bilan.imagesBonnes;
     }
 }
 
@@ -145,6 +172,26 @@ void verifieDessins(const QDir& dossier, const QMap<int, QString>& noms, BilanDu
     }
 }
 
+// The names list, read as the program reads it; where there is one, it
+// names the cards in the other messages, and it must name every card.
+QMap<int, QString> verifieFigures(const QDir& dossier, BilanDuJeu& bilan)
+{
+    QMap<int, QString> noms;
+    const ListeDesFigures liste = lisListeDesFigures(dossier.path());
+    if (!liste.presente)
+        return noms;
+    if (!liste.defaut.isEmpty())
+        bilan.defauts << QStringLiteral("%1%2 %3").arg(fichierDesFigures, liste.etat == EtatDeFichier::Lu ? "," : " :",
+                                                       liste.defaut);
+    for (const Figure& figure : liste.figures)
+        noms[figure.numero] = figure.nom;
+    for (int carte = 1; carte <= nombreDeLames && bilan.defauts.isEmpty(); ++carte)
+        if (!noms.contains(carte))
+            bilan.defauts << QStringLiteral("%1 : la lame %2 n'a pas de nom").arg(fichierDesFigures, codeDeLame(carte));
+    bilan.figuresNommees = int(noms.size());
+    return noms;
+}
+
 }  // namespace
 
 BilanDuJeu verifieJeu(const QString& chemin)
@@ -155,25 +202,7 @@ BilanDuJeu verifieJeu(const QString& chemin)
         bilan.defauts << QStringLiteral("« %1 » n'est pas un dossier").arg(chemin);
         return bilan;
     }
-    // The names list is optional; where there is one, it names the cards in
-    // the messages below, and it must be whole.
-    QMap<int, QString> noms;
-    QFile liste(dossier.filePath(fichierDesFigures));
-    if (liste.exists()) {
-        QList<Figure> figures;
-        QString erreur;
-        if (!liste.open(QIODevice::ReadOnly))
-            bilan.defauts << QStringLiteral("%1 : illisible").arg(fichierDesFigures);
-        else if (!lisFigures(liste.readAll(), figures, &erreur))
-            bilan.defauts << QStringLiteral("%1, %2").arg(fichierDesFigures, erreur);
-        for (const Figure& figure : figures)
-            noms[figure.numero] = figure.nom;
-        for (int carte = 1; carte <= nombreDeLames && bilan.defauts.isEmpty(); ++carte)
-            if (!noms.contains(carte))
-                bilan.defauts
-                    << QStringLiteral("%1 : la lame %2 n'a pas de nom").arg(fichierDesFigures, codeDeLame(carte));
-        bilan.figuresNommees = int(noms.size());
-    }
+    const QMap<int, QString> noms = verifieFigures(dossier, bilan);
     verifieBase(dossier, noms, bilan);
     verifieImages(dossier, noms, bilan);
     verifieDessins(dossier, noms, bilan);

@@ -1,5 +1,6 @@
 #include "ui/enregistrement.h"
 
+#include "ui/cibleProtegee.h"
 #include "ui/question.h"
 #include "ui/reglages.h"
 
@@ -45,6 +46,12 @@ std::optional<QString> demandeOuEnregistrer(QWidget* parent, const QString& titr
     if (dialogue.exec() != QDialog::Accepted || dialogue.selectedFiles().isEmpty())
         return std::nullopt;
     const QString chemin = dialogue.selectedFiles().constFirst();
+    if (const QString refus = cibleProtegee(chemin); !refus.isEmpty()) {
+        QMessageBox refusee(QMessageBox::Warning, titre, refus, QMessageBox::Ok, parent);
+        refusee.setObjectName(QStringLiteral("cibleProtegee"));
+        refusee.exec();
+        return std::nullopt;
+    }
     if (QFileInfo::exists(chemin) &&
         !confirme(parent, "remplacer", titre,
                   QStringLiteral("Le fichier « %1 » existe déjà.\nVoulez-vous le remplacer ?")

@@ -138,6 +138,15 @@ def descendants(acc):
         yield from descendants(enfant)
 
 
+def fenetre_de(acc):
+    """The window that holds a control (or the window itself)."""
+    while True:
+        parent = acc.get_parent()
+        if parent is None or parent.get_role() == Atspi.Role.APPLICATION:
+            return acc
+        acc = parent
+
+
 class Programme:
     """The real executable, started in a folder, seen through AT-SPI."""
 
@@ -153,6 +162,8 @@ class Programme:
         self.processus = subprocess.Popen([executable, *arguments], cwd=dossier, env=environnement,
                                           stdout=self.sortie, stderr=subprocess.STDOUT)
         self.appli = attends(self._trouve_appli, "le programme paraît dans l'arbre d'accessibilité")
+        # Windows seen placed, by name and place: read again only when they move.
+        self._placees = set()
 
     def _trouve_appli(self):
         bureau = Atspi.get_desktop(0)
@@ -233,9 +244,54 @@ class Programme:
     def est_active(self, fenetre):
         return a_l_etat(fenetre, Atspi.StateType.ACTIVE)
 
-    def place(self, acc):
+    def _etendue(self, acc):
         r = acc.get_component_iface().get_extents(Atspi.CoordType.SCREEN)
         return tuple(round(v * self.echelle) for v in (r.x, r.y, r.width, r.height))
+
+    def place(self, acc):
+        """Where a control stands on screen, read once the window manager has
+        placed its window: before that, the program reports where it asked
+        to be, not where it is."""
+        fenetre = fenetre_de(acc)
+        attends(lambda: self._doit_vivre() or self.placee(fenetre),
+                "la fenêtre « %s » placée par le gestionnaire de fenêtres (à %s, X en montre %s)"
+                % (fenetre.get_name(), self._etendue(fenetre), self._fenetres_x()))
+        return self._etendue(acc)
+
+    def _fenetres_x(self):
+        """The program's windows that the window manager has taken in and
+        that X shows: their client areas, (x, y, width, height)."""
+        liste = subprocess.run(["xprop", "-root", "_NET_CLIENT_LIST"], capture_output=True, text=True).stdout
+        places = []
+        for wid in liste.split("#")[-1].split(",") if "#" in liste else []:
+            pid = subprocess.run(["xprop", "-id", wid.strip(), "_NET_WM_PID"], capture_output=True,
+                                 text=True).stdout
+            if pid.strip().rpartition(" ")[2] != str(self.processus.pid):
+                continue
+            info = subprocess.run(["xwininfo", "-id", wid.strip()], capture_output=True, text=True).stdout
+            if "IsViewable" not in info:
+                continue
+            valeurs = {}
+            for ligne in info.splitlines():
+                cle, _, valeur = ligne.strip().partition(":")
+                valeurs[cle] = valeur.strip()
+            places.append(tuple(int(valeurs[c]) for c in ("Absolute upper-left X", "Absolute upper-left Y",
+                                                           "Width", "Height")))
+        return places
+
+    def placee(self, fenetre):
+        """Whether the window manager has taken the window in and X shows it
+        where the program says it is. Menus and tooltips are the program's
+        own to place."""
+        if fenetre.get_role() in (Atspi.Role.POPUP_MENU, Atspi.Role.MENU, Atspi.Role.TOOL_TIP):
+            return True
+        ici = self._etendue(fenetre)
+        if (fenetre.get_name(), ici) in self._placees:
+            return True
+        if any(all(abs(a - b) <= 1 for a, b in zip(ici, x)) for x in self._fenetres_x()):
+            self._placees.add((fenetre.get_name(), ici))
+            return True
+        return False
 
     # --- what a person does --------------------------------------------------
     def attends_active(self, fenetre):
@@ -249,7 +305,8 @@ class Programme:
         touche(*touches)
 
     def clique(self, acc):
-        """A real mouse click in the middle of a control."""
+        """A real mouse click in the middle of a control, once its window is
+        placed and shows where the program says."""
         x, y, l, h = self.place(acc)
         self.clique_en(x + l // 2, y + h // 2)
 
