@@ -162,7 +162,7 @@ void lookupsDerriereDesZeros(const QString& dossier)
     for (const char* fois : {"first", "second"}) {
         auto tampon = std::make_unique<QBuffer>();
         tampon->open(QIODevice::ReadWrite);
-        FichierRapport rapport(Rapport::Triangle, std::move(tampon));
+        FichierRapport rapport(rapportSignification, std::move(tampon));
         const qint64 avant = appelsDeLecture();
         QElapsedTimer chrono;
         chrono.start();

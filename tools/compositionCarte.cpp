@@ -6,7 +6,9 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QPainterPath>
 #include <QSvgRenderer>
+#include <QTransform>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 #include <map>
@@ -84,18 +86,44 @@ double tailleDuNom(const QString& nom, double taille, double largeur)
     return taille;
 }
 
+// The outline of `texte`, centred on x with its baseline at y, as SVG path
+// data. A card carries its letters as shapes: it then draws the same with
+// or without the font, and drawing it on a worker thread needs no font.
+QString contourDuTexte(double x, double y, double taille, const QString& texte)
+{
+    constexpr int grand = 200;  // outlines taken large, then scaled down
+    QFont f(police);
+    f.setBold(true);
+    f.setPixelSize(grand);
+    QPainterPath trace;
+    trace.addText(0, 0, f, texte);
+    const double echelle = taille / grand;
+    const QTransform place = QTransform::fromTranslate(x - QFontMetricsF(f).horizontalAdvance(texte) * echelle / 2, y)
+                                 .scale(echelle, echelle);
+    trace = place.map(trace);
+    QString d;
+    const auto point = [](const QPainterPath::Element& p) {
+        return QString::number(p.x, 'f', 2) + u' ' + QString::number(p.y, 'f', 2);
+    };
+    for (int i = 0; i < trace.elementCount(); ++i) {
+        const QPainterPath::Element el = trace.elementAt(i);
+        if (el.isMoveTo())
+            d += QLatin1String(d.isEmpty() ? "M" : "ZM") + point(el);
+        else if (el.isLineTo())
+            d += u'L' + point(el);
+        else if (el.isCurveTo() && i + 2 < trace.elementCount()) {
+            d += u'C' + point(el) + u' ' + point(trace.elementAt(i + 1)) + u' ' + point(trace.elementAt(i + 2));
+            i += 2;
+        }
+    }
+    return d + u'Z';
+}
+
 void ecrisTexte(QXmlStreamWriter& e, double x, double y, double taille, const char* couleur, const QString& texte)
 {
-    e.writeStartElement(QStringLiteral("text"));
-    e.writeAttribute(QStringLiteral("x"), QString::number(x));
-    e.writeAttribute(QStringLiteral("y"), QString::number(y));
-    e.writeAttribute(QStringLiteral("text-anchor"), QStringLiteral("middle"));
-    e.writeAttribute(QStringLiteral("font-family"), police);
-    e.writeAttribute(QStringLiteral("font-weight"), QStringLiteral("bold"));
-    e.writeAttribute(QStringLiteral("font-size"), QString::number(taille));
+    e.writeEmptyElement(QStringLiteral("path"));
     e.writeAttribute(QStringLiteral("fill"), QLatin1String(couleur));
-    e.writeCharacters(texte);
-    e.writeEndElement();
+    e.writeAttribute(QStringLiteral("d"), contourDuTexte(x, y, taille, texte));
 }
 
 void ecrisElement(QXmlStreamWriter& e, const QString& nom,
