@@ -186,7 +186,7 @@ void ecrisCadre(QXmlStreamWriter& e, const Famille& famille)
                       {"stroke-width", epaisseur}});
     };
     const QString aucun = QStringLiteral("none");
-    regle("0.75", "0.75", "199.5", "347.5", "9", QStringLiteral("#2E2419"), "1.5", aucun);
+    regle("0.75", "0.75", "199.5", "347.5", "0", QStringLiteral("#2E2419"), "1.5", aucun);
     regle("5", "5", "191", "339", "7", filet, "1", aucun);
     regle("13.5", "33", "174", "244", "6", filet, "1.8", aucun);
     regle("12", "285", "177", "46", "9", filet, "1.8", QLatin1String(parchemin));

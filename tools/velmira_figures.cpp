@@ -2,6 +2,8 @@
 // "Les Figures de l'Oracle", from its figures list and its scenes.
 //
 //   velmira-figures FIGURES SCENES DIR
+//   velmira-figures --planche DIR OUT.png   the 57 cards of DIR side by side,
+//                                           at the size of the smallest board
 //
 // For each figure, SCENES/NN.svg is the picture drawn for it (180 x 250).
 // The card is composed around it as one SVG drawing, DIR/velmiraNN.svg, which
@@ -21,6 +23,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QPainter>
 #include <QSaveFile>
 #include <cstdio>
 
@@ -80,6 +83,30 @@ bool ecrisCarte(const Figure& figure, const QByteArray& scene, const QDir& dossi
     return ecritGif(quantifie(rendDessin(carte, tailleCarte)), gif, erreur);
 }
 
+// The contact sheet: every card at the size the Velmira board gives it on
+// a 1366 x 768 screen, on the boards' navy, ten to a row.
+int planche(const QDir& dossier, const QString& sortie)
+{
+    constexpr QSize carte(126, 219);
+    constexpr int marge = 12, colonnes = 10;
+    const int rangees = (nombreDeLames + colonnes - 1) / colonnes;
+    QImage image(colonnes * (carte.width() + marge) + marge, rangees * (carte.height() + marge) + marge,
+                 QImage::Format_RGB32);
+    image.fill(QColor(0x00, 0x00, 0x40));
+    QPainter peintre(&image);
+    for (int i = 0; i < nombreDeLames; ++i) {
+        QByteArray dessin;
+        QString erreur;
+        if (!lisFichier(dossier.filePath(dessinDeLame(imageDeLame(codeDeLame(i + 1)))), dessin, &erreur))
+            return echec(erreur);
+        const QPoint coin(marge + (i % colonnes) * (carte.width() + marge),
+                          marge + (i / colonnes) * (carte.height() + marge));
+        peintre.drawImage(coin, rendDessin(dessin, carte));
+    }
+    peintre.end();
+    return image.save(sortie) ? 0 : echec(QStringLiteral("%1 : écriture impossible").arg(sortie));
+}
+
 }  // namespace
 
 int main(int argc, char* argv[])
@@ -88,6 +115,8 @@ int main(int argc, char* argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
     const QStringList arguments = application.arguments().mid(1);
+    if (arguments.size() == 3 && arguments[0] == QLatin1String("--planche"))
+        return planche(QDir(arguments[1]), arguments[2]);
     if (arguments.size() != 3) {
         std::fprintf(stderr, "usage: velmira-figures FIGURES SCENES DOSSIER\n");
         return 2;
