@@ -253,6 +253,8 @@ void frmCroix::ok()
     boutonOK->hide();
     boutonFin->show();
     choixTirage->show();
+    // The keyboard goes on to the next deal, not into the instructions.
+    choixTirage->setFocus();
     choixComplement->hide();
     choixAnalyse->hide();
     for (int i : {1, 2, 3, 4, 6, 7})
