@@ -54,13 +54,20 @@ public:
     }
 
     // The ring goes on before the text, so that no letter is ever hidden
-    // under it: round the whole of an option, inside a button's bevel.
+    // under it: inside a button's bevel; round the whole of an option, or,
+    // where the option is a block of colour on another ground (the menu's
+    // choices), a little inside it, so that a band of the block shows on
+    // either side of the ring and the ring cannot pass for the ground.
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* peintre,
                      const QWidget* controle) const override
     {
         if (controle && (option->state & State_HasFocus)) {
+            const int bande = qRound(2 * qMax(1.0, echelleDe(controle)));
+            const QWidget* dessous = controle->parentWidget();
+            const bool bloc = dessous && controle->autoFillBackground() && fondSous(dessous) != fondSous(controle);
             if (element == CE_RadioButton)
-                anneauDeFocus(controle->rect(), peintre, controle);
+                anneauDeFocus(controle->rect().adjusted(bloc * bande, bloc * bande, -bloc * bande, -bloc * bande),
+                              peintre, controle);
             else if (element == CE_PushButtonLabel)
                 anneauDeFocus(controle->rect().marginsRemoved(QMargins(2, 2, 2, 2)), peintre, controle);
         }
