@@ -20,3 +20,10 @@ frmAide::frmAide()
     texte->setAccessibleName(QStringLiteral("Texte"));
     tailleFenetreTwips(this, 6450, 7320, Cadre::AvecTitre);
 }
+
+void frmAide::ajusteLargeur(int largeur)
+{
+    const int marges = width() - texte->width();
+    resize(largeur, height());
+    texte->resize(largeur - marges, texte->height());
+}

@@ -10,5 +10,9 @@ class frmAide : public QWidget {
 public:
     frmAide();
 
+    // Narrower than designed, where the screen has no room for its width:
+    // the text wraps to it.
+    void ajusteLargeur(int largeur);
+
     TextBox* texte;  // Text1
 };

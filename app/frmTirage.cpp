@@ -24,6 +24,7 @@
 #include <QDir>
 #include <QHideEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
 #include <QShowEvent>
 #include <QWindow>
@@ -122,9 +123,19 @@ void frmTirage::relie()
         navigateur->show();
     });
     connect(boutonFin, &QPushButton::clicked, this, &finProgramme);
-    // Fin is the menu's default button: Enter anywhere in the menu ends the program.
     for (auto touche : {Qt::Key_Return, Qt::Key_Enter})
-        connect(new QShortcut(QKeySequence(touche), this), &QShortcut::activated, this, &finProgramme);
+        connect(new QShortcut(QKeySequence(touche), this), &QShortcut::activated, this, &frmTirage::entree);
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &finProgramme);
+}
+
+// Enter chooses the choice the keyboard is on, as a click would; anywhere
+// else "Fin", the menu's default button, ends the program.
+void frmTirage::entree()
+{
+    if (auto* choix = qobject_cast<OptionButton*>(focusWidget()); choix && choix->isEnabled())
+        choix->click();
+    else
+        finProgramme();
 }
 
 // The deck folder is chosen, and the journal opened, from the window's
@@ -203,6 +214,30 @@ void frmTirage::attente()
     dialogue->choixAutomatique->setChecked(false);
 }
 
+// The viewer opens beside the menu where the screen has room for it whole,
+// else beside the choices, over the logo or next to the menu, narrower if it
+// must: never over the choices, which the user goes on with.
+void frmTirage::placeLaVisionneuse()
+{
+    const QRect ecran = screen()->availableGeometry();
+    const QRect menu = frameGeometry();
+    const int bords = menu.width() - width();  // the window manager's frame
+    int largeur = aide->width() + bords;
+    const int debutDesChoix = mapToGlobal(cadreDesTirages->geometry().topLeft()).x();
+    const int finDesChoix = debutDesChoix + std::max(cadreDesTirages->width(), cadreDesTextes->width());
+    int x = menu.right() + 1;
+    if (x + largeur > ecran.right() + 1 && menu.left() - largeur >= ecran.left()) {
+        x = menu.left() - largeur;
+    } else if (x + largeur > ecran.right() + 1) {
+        const int aDroite = ecran.right() + 1 - finDesChoix, aGauche = debutDesChoix - ecran.left();
+        largeur = std::min(largeur, std::max(aDroite, aGauche));
+        aide->ajusteLargeur(largeur - bords);
+        x = aDroite >= aGauche ? finDesChoix : debutDesChoix - largeur;
+    }
+    const int hauteur = aide->height() + menu.height() - height();
+    aide->move(x, std::max(ecran.top(), std::min(menu.top(), ecran.bottom() + 1 - hauteur)));
+}
+
 void frmTirage::retour()
 {
     show();
@@ -216,8 +251,10 @@ void frmTirage::montreTexte(OptionButton* choix, Rapport type, const QString& ti
 {
     choix->setChecked(false);
     FichierRapport rapport = ouvreRapport(type);
-    if (!aide)
+    if (!aide) {
         aide = new frmAide;
+        placeLaVisionneuse();
+    }
     aide->texte->setText(QString());
     rapport.sautLigne();
     rapport.ecrireLigne(titre);

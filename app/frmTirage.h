@@ -51,7 +51,9 @@ private:
     void construit(TableDesTirages table);
     void relie();
     void offreLeDossierEtLeJournal();
+    void entree();
     void choisitTirage(const Presentation& presentation);
+    void placeLaVisionneuse();
     void montreTexte(OptionButton* choix, Rapport rapport, const QString& titre, const QString& cle);
 
     std::shared_ptr<Seance> enCours;

@@ -17,38 +17,38 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolTip>
+#include <algorithm>
 
 namespace {
 
-// The grid of boxes, numbered as the entries they fill, laid out as on screen.
-// clang-format off
-constexpr std::array<Twips, nombreDeCases + 1> placesDesCases = {{
-    {0, 0, 0, 0},
-    {120, 2340, 375, 285}, {600, 2340, 375, 285}, {1080, 2340, 375, 285},
-    {120, 2790, 375, 285}, {600, 2790, 375, 285}, {1080, 2790, 375, 285},
-    {120, 3330, 375, 285}, {600, 3330, 375, 285}, {1080, 3330, 375, 285},
-    {120, 3825, 375, 285}, {600, 3825, 375, 285}, {1080, 3825, 375, 285},
-    {120, 4320, 375, 285}, {1080, 4320, 375, 285},
-}};
+// Where the plan of the board lies: under the instruction and the unicorn's
+// words, left of its tail, above "OK". Each row holds a caption and its box.
+constexpr Twips zoneDuPlan = {90, 2520, 2430, 1920};
+constexpr int rangeeDuPlan = 640;
+constexpr int largeurDeCase = 375, hauteurDeCase = 285, hauteurDeLegende = 225;
 
+// clang-format off
 // The dialog's controls but the boxes and the picture, front to back.
 const Controle dessinDuDialogue[] = {
     {Controle::Bouton, "Command1", "OK", {600, 4455, 375, 285}},
     {Controle::Option, "Option2", "Tirage automatique", {240, 585, 1695, 195}, {.fond = blanc}},
     {Controle::Option, "Option1", "Tirage Manuel", {240, 900, 1695, 195}, {.fond = blanc}},
     {Controle::Cadre, "Frame1", "Votre Choix", {120, 315, 1935, 915}, {.fond = blanc, .texte = Qt::black}},
-    {Controle::Etiquette, "Label8", "Compl2", {120, 3600, 615, 240}, {.fond = blanc}},
-    {Controle::Etiquette, "Label7", "Compl1", {1080, 3105, 615, 195}, {.fond = blanc}},
-    {Controle::Etiquette, "Label6", "Coupe", {960, 4140, 615, 195}, {.fond = blanc, .alignement = Qt::AlignHCenter}},
-    {Controle::Etiquette, "Label5", "Compl.", {120, 4140, 615, 195}, {.fond = blanc}},
     {Controle::Etiquette, "Label4", "L'Oracle de la Velmira", {1920, 0, 3015, 375}, {.fond = blanc, .texte = rouge}},
     {Controle::Etiquette, "Label3", "Saisie erronée, vérifiez svp...", {0, 1260, 2175, 195}, {.fond = rouge}},
-    {Controle::Etiquette, "Label2", "Saisir les N° de Gauche à droite du haut vers le bas.", {120, 1485, 1335, 825},
+    {Controle::Etiquette, "Label2", "Tapez le numéro de chaque lame à sa place, comme sur le plan du tirage.",
+     {120, 1485, 2055, 1005},
      {.fond = blanc, .alignement = Qt::AlignHCenter, .aLaLigne = true}},
     {Controle::Etiquette, "Label1", "Patientez... la Licorne travaille pour vous...", {2280, 1395, 1305, 1125},
      {.alignement = Qt::AlignHCenter, .aLaLigne = true}},
 };
 // clang-format on
+
+// A box that looks empty is: spaces alone name no card.
+bool estVide(const QString& entree)
+{
+    return std::all_of(entree.cbegin(), entree.cend(), [](QChar c) { return c == u' '; });
+}
 
 }  // namespace
 
@@ -72,25 +72,26 @@ frmWait::frmWait(std::shared_ptr<Seance> enCours, const Presentation& choisi)
     }
     boutonOK->hide();
     seance->modeTirage = ModeTirage::Automatique;
-    for (QLabel* label : {consigne, erreur, legendeComplement, legendeCoupe, legendeComplement1, legendeComplement2})
-        label->hide();
+    for (QLabel* label : legendes)
+        if (label)
+            label->hide();
+    consigne->hide();
+    erreur->hide();
 }
 
 void frmWait::construit()
 {
     for (int i = nombreDeCases; i >= 1; --i) {
-        const QByteArray nom = "txtLame" + QByteArray::number(i);
-        cases[i] = saisieTexte(this, nom.constData(), placesDesCases[i], {.fond = cyanClair});
+        const QByteArray numero = QByteArray::number(i);
+        cases[i] = saisieTexte(this, QByteArray("txtLame" + numero).constData(), {0, 0, largeurDeCase, hauteurDeCase},
+                               {.fond = cyanClair});
         cases[i]->setAccessibleName(QStringLiteral("Case %1").arg(i));
     }
+    disposeLePlan();
     const std::vector<QWidget*> dessin = creeControles(this, dessinDuDialogue);
     boutonOK = controleNomme<QPushButton>(this, "Command1");
     choixAutomatique = controleNomme<OptionButton>(this, "Option2");
     choixManuel = controleNomme<OptionButton>(this, "Option1");
-    legendeComplement2 = controleNomme<QLabel>(this, "Label8");
-    legendeComplement1 = controleNomme<QLabel>(this, "Label7");
-    legendeCoupe = controleNomme<QLabel>(this, "Label6");
-    legendeComplement = controleNomme<QLabel>(this, "Label5");
     titre = controleNomme<QLabel>(this, "Label4");
     titre->setFont(policeTitre(14.25));
     erreur = controleNomme<QLabel>(this, "Label3");
@@ -106,13 +107,40 @@ void frmWait::construit()
     Image1->setDessin(QStringLiteral(":/art/licorne.svg"));
     Image1->setAccessibleName(QStringLiteral("La Licorne"));
 
-    std::vector<QWidget*> devantDerriere = {cases[14], cases[13], boutonOK, cases[1]};
-    for (int i = 12; i >= 2; --i)
-        devantDerriere.push_back(cases[i]);
+    std::vector<QWidget*> devantDerriere(cases.begin() + 1, cases.end());
+    devantDerriere.push_back(boutonOK);
     devantDerriere.insert(devantDerriere.end(), dessin.begin() + 1, dessin.end());
+    for (QLabel* legende : legendes)
+        if (legende)
+            devantDerriere.push_back(legende);
     devantDerriere.push_back(Image1);
     empile(devantDerriere);
     tailleFenetreTwips(this, 6555, 4860, Cadre::SansTitre);
+}
+
+// The boxes of the chosen spread where its board lays their cards, each
+// under the short name of its place: the grid of the plan shares the zone
+// out in equal columns, and in rows as high as a caption and its box need.
+void frmWait::disposeLePlan()
+{
+    int colonnes = 1, rangees = 1;
+    for (const CaseDuPlan& c : presentation.plan) {
+        colonnes = std::max(colonnes, c.colonne + 1);
+        rangees = std::max(rangees, c.ligne + 1);
+    }
+    const int largeur = zoneDuPlan.largeur / colonnes;
+    const int hauteur = std::min(rangeeDuPlan, zoneDuPlan.hauteur / rangees);
+    for (int i = 1; i <= int(presentation.plan.size()) && i <= nombreDeCases; ++i) {
+        const CaseDuPlan& c = presentation.plan[i - 1];
+        const int gauche = zoneDuPlan.gauche + c.colonne * largeur;
+        const int haut = zoneDuPlan.haut + c.ligne * hauteur;
+        legendes[i] =
+            etiquette(this, QByteArray("lblLame" + QByteArray::number(i)).constData(), c.legende,
+                      {gauche, haut, largeur, hauteurDeLegende}, {.fond = blanc, .alignement = Qt::AlignHCenter});
+        legendes[i]->setBuddy(cases[i]);
+        placeTwips(cases[i], gauche + (largeur - largeurDeCase) / 2, haut + hauteurDeLegende + 15, largeurDeCase,
+                   hauteurDeCase);
+    }
 }
 
 void frmWait::relie()
@@ -140,10 +168,11 @@ void frmWait::tirageAutomatique()
 void frmWait::tirageManuel()
 {
     const Tirage& tirage = *seance->typeTirage;
-    for (int i = 1; i <= tirage.cases; ++i)
+    for (int i = 1; i <= tirage.cases; ++i) {
         cases[i]->show();
-    for (const char* legende : presentation.legendes)
-        findChild<QLabel*>(QLatin1String(legende))->show();
+        if (legendes[i])
+            legendes[i]->show();
+    }
     // Each box says which place of the spread it fills, for a user copying
     // a spread laid out on the table.
     for (int i = 1; i <= nombreDeCases; ++i) {
@@ -158,9 +187,10 @@ void frmWait::tirageManuel()
 }
 
 // "OK": the entries are kept as typed; the reading opens only if every
-// required box names a card, every other shown box is empty or names one,
-// and no card is named twice: a physical deck holds each card once, so a
-// card typed twice is a slip that would give a wrong reading.
+// required box names a card, every other shown box is empty (or holds only
+// spaces) or names one, and no card is named twice: a physical deck holds
+// each card once, so a card typed twice is a slip that would give a wrong
+// reading.
 void frmWait::valide()
 {
     auto& saisie = seance->saisie;
@@ -169,7 +199,7 @@ void frmWait::valide()
     const Tirage& tirage = *seance->typeTirage;
     const int requises = tirage.casesRequises;
     for (int i = 1; i <= nombreDeCases; ++i) {
-        const bool vide = saisie[i].isEmpty();
+        const bool vide = estVide(saisie[i]);
         const int position = positionDeSaisie(saisie[i]);
         QString attendu;
         if ((i <= requises && vide) || (!vide && position == 0)) {

@@ -36,20 +36,19 @@ public:
     OptionButton* choixAutomatique;                     // Option2, "Tirage automatique"
     QPushButton* boutonOK;                              // Command1, "OK"
     std::array<QLineEdit*, nombreDeCases + 1> cases{};  // txtLame1..14, boxes 1..14
+    // The short name of each box's place, above it on the plan of the board.
+    std::array<QLabel*, nombreDeCases + 1> legendes{};  // lblLame1..14
     QLabel* patientez;                                  // Label1
     QLabel* consigne;                                   // Label2
     QLabel* erreur;                                     // Label3
     QLabel* titre;                                      // Label4
-    QLabel* legendeComplement;                          // Label5
-    QLabel* legendeCoupe;                               // Label6
-    QLabel* legendeComplement1;                         // Label7
-    QLabel* legendeComplement2;                         // Label8
 
 protected:
     void closeEvent(QCloseEvent* evenement) override;
 
 private:
     void construit();
+    void disposeLePlan();
     void relie();
     void tirageAutomatique();
     void tirageManuel();

@@ -140,6 +140,8 @@ void FenetreTirage::ok()
     couvre(true);
     boutonFin->show();
     boutonTirage->setVisible(seance.automatique());
+    // The keyboard goes on to the next step: a new deal, or the way out.
+    (seance.automatique() ? boutonTirage : boutonFin)->setFocus();
     boutonOK->hide();
 }
 

@@ -253,6 +253,8 @@ void frmCroix::ok()
     boutonOK->hide();
     boutonFin->show();
     choixTirage->show();
+    // The keyboard goes on to the next deal, not into the instructions.
+    choixTirage->setFocus();
     choixComplement->hide();
     choixAnalyse->hide();
     for (int i : {1, 2, 3, 4, 6, 7})
@@ -283,6 +285,14 @@ const Presentation presentationDeLaCroix = {
     // The cross gives the keyboard back to its own choice in the menu.
     .choixDuMenu = "Option2",
     .focusAuRetour = true,
-    .legendes = {"Label6", "Label7", "Label8"},
+    // The cross as it lies: its four arms round the centre, the complements
+    // at its lower right.
+    .plan = {{0, 1, QStringLiteral("Gauche")},
+             {2, 1, QStringLiteral("Droite")},
+             {1, 0, QStringLiteral("Haut")},
+             {1, 2, QStringLiteral("Bas")},
+             {1, 1, QStringLiteral("Centre")},
+             {2, 2, QStringLiteral("Compl1")},
+             {3, 2, QStringLiteral("Compl2")}},
     .ouvre = [](std::shared_ptr<Seance> seance) -> FenetreTirage* { return new frmCroix(std::move(seance)); },
 };

@@ -147,6 +147,6 @@ const Presentation presentationDeLaLameDuJour = {
     .tirage = tirageLameDuJour,
     .choixDuMenu = "Option7",
     .focusAuRetour = false,
-    .legendes = {},
+    .plan = {{0, 0, QStringLiteral("La lame du jour")}},
     .ouvre = [](std::shared_ptr<Seance> seance) -> FenetreTirage* { return new frmLameDuJour(std::move(seance)); },
 };

@@ -147,6 +147,11 @@ const Presentation presentationDuTriangle = {
     .tirage = tirageEnTriangle,
     .choixDuMenu = "Option1",
     .focusAuRetour = false,
-    .legendes = {},
+    // The first card at the top, the three others under it, left to right
+    // the second, the fourth and the third.
+    .plan = {{1, 0, QStringLiteral("1ère")},
+             {0, 1, QStringLiteral("2ème")},
+             {2, 1, QStringLiteral("3ème")},
+             {1, 1, QStringLiteral("4ème")}},
     .ouvre = [](std::shared_ptr<Seance> seance) -> FenetreTirage* { return new frmTriangle(std::move(seance)); },
 };

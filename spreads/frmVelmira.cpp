@@ -343,6 +343,22 @@ const Presentation presentationDeLaVelmira = {
     .tirage = tirageDeLaVelmira,
     .choixDuMenu = "Option3",
     .focusAuRetour = false,
-    .legendes = {"Label5", "Label6"},
+    // The bands as the board lays them, the third on top, each with its
+    // result at the end of its row; the last precision beyond the third
+    // band's result, the cut card under it.
+    .plan = {{0, 2, QStringLiteral("1·1")},
+             {1, 2, QStringLiteral("1·2")},
+             {2, 2, QStringLiteral("1·3")},
+             {0, 1, QStringLiteral("2·1")},
+             {1, 1, QStringLiteral("2·2")},
+             {2, 1, QStringLiteral("2·3")},
+             {0, 0, QStringLiteral("3·1")},
+             {1, 0, QStringLiteral("3·2")},
+             {2, 0, QStringLiteral("3·3")},
+             {3, 2, QStringLiteral("Rés. 1")},
+             {3, 1, QStringLiteral("Rés. 2")},
+             {3, 0, QStringLiteral("Rés. 3")},
+             {4, 0, QStringLiteral("Ultime")},
+             {4, 1, QStringLiteral("Coupe")}},
     .ouvre = [](std::shared_ptr<Seance> seance) -> FenetreTirage* { return new frmVelmira(std::move(seance)); },
 };

@@ -1,9 +1,9 @@
 #pragma once
 // The table of spreads: every spread the program offers, in the menu's
 // order, each with what its windows add to its description: its choice in
-// the menu, the dialog's captions it shows, and its window. The menu, the
-// draw-mode dialog and the journal read it; a spread is added by its own
-// files and one row of the table.
+// the menu, the plan of its board the draw-mode dialog shows, and its
+// window. The menu, the draw-mode dialog and the journal read it; a spread
+// is added by its own files and one row of the table.
 
 #include "tirages/tirage.h"
 
@@ -14,14 +14,25 @@
 class FenetreTirage;
 struct Seance;
 
+// Where the draw-mode dialog lays one of its boxes on the plan of the board:
+// the cell of a small grid (columns from the left, rows from the top, from
+// 0) matching where the board lays that place's card, and the short name
+// written above the box. The place's full name is the box's tooltip.
+struct CaseDuPlan {
+    int colonne;
+    int ligne;
+    QString legende;
+};
+
 struct Presentation {
     const Tirage& tirage;
     // The menu's choice for this spread, by name; when its window closes,
     // the keyboard comes back to that choice if `focusAuRetour`.
     const char* choixDuMenu;
     bool focusAuRetour;
-    // The dialog's captions this spread shows beside its boxes, by name.
-    QList<const char*> legendes;
+    // The plan of the board, box by box: boxes 1..tirage.cases in order, so
+    // that a user copying a spread from the table types each card where it lies.
+    QList<CaseDuPlan> plan;
     // Loads its window for the reading in progress; the window shows itself.
     FenetreTirage* (*ouvre)(std::shared_ptr<Seance> seance);
 };

@@ -16,6 +16,7 @@
 #include "ui/OptionButton.h"
 #include "ui/Picture.h"
 #include "ui/TextBox.h"
+#include "ui/style.h"
 
 #include <QContextMenuEvent>
 #include <QFileDialog>
@@ -188,6 +189,90 @@ private slots:
         QTest::keyClick(triangle->boutonFin, Qt::Key(touche));
         QTRY_VERIFY(!fenetre(QStringLiteral("frmTriangle")));
         QVERIFY(menu()->isVisible());
+    }
+
+    // After "OK" the keyboard is on the next step, where Enter goes on: a
+    // new deal.
+    void focusApresOK_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QStringList>("etapes");  // from the deal to "OK"
+        QTest::addColumn<QString>("suivant");
+        QTest::newRow("triangle") << 1 << QStringList{"Command2"} << "Command2";
+        QTest::newRow("cross") << 2 << QStringList{"Option1", "Option3"} << "Option1";
+        QTest::newRow("Velmira") << 3 << QStringList{"Tirage", "Exterieur", "Conseil", "Complement", "Analyse"}
+                                 << "Tirage";
+    }
+    void focusApresOK()
+    {
+        QFETCH(int, type);
+        QFETCH(QStringList, etapes);
+        QFETCH(QString, suivant);
+        installeSuiteHasard(suiteDuJeu());
+        FAIT(ouvreLecture(tirageNumero(short(type))));
+        FenetreTirage* f = fenetreDuTirage();
+        f->activateWindow();
+        QTRY_VERIFY(f->isActiveWindow());
+        for (const QString& etape : etapes)
+            FAIT(clique(f, etape));
+        QVERIFY(f->boutonOK->isVisible());
+        f->boutonOK->setFocus();
+        QTest::keyClick(f->boutonOK, Qt::Key_Space);
+        QVERIFY(!f->boutonOK->isVisible());
+        QCOMPARE(QApplication::focusWidget()->objectName(), suivant);
+        QVERIFY(QApplication::focusWidget()->isVisible());
+    }
+
+    // The focus shows on every ground of the program, the menu's red and
+    // green choices, the dialog's white, the night-blue boards and the
+    // buttons: a ring in a colour that stands out from the ground, at the
+    // control's sides, that leaves every letter as it was.
+    void anneauDeFocus()
+    {
+        auto verifie = [](QAbstractButton* controle) {
+            QWidget* f = controle->window();
+            f->activateWindow();
+            QTRY_VERIFY(f->isActiveWindow());
+            const QByteArray nom = (f->objectName() + "/" + controle->objectName()).toUtf8();
+            f->setFocus();
+            const QImage sans = controle->grab().toImage();
+            controle->setFocus(Qt::TabFocusReason);
+            const QImage avec = controle->grab().toImage();
+            // From two opposite corners inwards, the first pixel the focus changes.
+            const QPoint bout(sans.width() - 1, sans.height() - 1);
+            for (const auto& [coin, pas] : {std::pair{QPoint(0, 0), QPoint(1, 1)}, std::pair{bout, QPoint(-1, -1)}}) {
+                QPoint p = coin;
+                while ((p - coin).manhattanLength() < 10 && sans.pixel(p) == avec.pixel(p))
+                    p += pas;
+                QVERIFY2((p - coin).manhattanLength() < 10, nom);
+                QVERIFY2(contraste(avec.pixelColor(p), sans.pixelColor(p)) >= 3, nom);
+            }
+            // The letters' ink: pixels of nearly the text's colour.
+            const QColor lettre = controle->palette().color(QPalette::ButtonText);
+            const auto encre = [&lettre](QColor c) {
+                return qAbs(c.red() - lettre.red()) + qAbs(c.green() - lettre.green()) +
+                           qAbs(c.blue() - lettre.blue()) <
+                       60;
+            };
+            int lettres = 0;
+            for (int y = 0; y < sans.height(); ++y)
+                for (int x = 0; x < sans.width(); ++x)
+                    if (encre(sans.pixelColor(x, y))) {
+                        ++lettres;
+                        QVERIFY2(encre(avec.pixelColor(x, y)), nom);
+                    }
+            QVERIFY2(lettres > 0, nom);
+        };
+        for (const char* nom : {"Option1", "Option5", "Command1"})
+            FAIT(verifie(menu()->findChild<QAbstractButton*>(QLatin1String(nom))));
+        FAIT(clique(menu(), "Option2"));
+        auto* d = qobject_cast<frmWait*>(fenetre(QStringLiteral("frmWait")));
+        FAIT(verifie(d->choixAutomatique));
+        FAIT(clique(d, "Option2"));
+        auto* croix = qobject_cast<frmCroix*>(fenetreDuTirage());
+        QVERIFY(croix);
+        FAIT(verifie(croix->findChild<QAbstractButton*>(QStringLiteral("Option1"))));
+        FAIT(verifie(croix->boutonFin));
     }
 
     // What the program writes into a box is not the user's edit to undo;

@@ -2,6 +2,7 @@
 
 #include "app/frmWait.h"
 #include "app/mainVelmira.h"
+#include "spreads/FenetreTirage.h"
 #include "spreads/tirages.h"
 #include "tests/fixture.h"
 #include "tirages/seance.h"
@@ -24,20 +25,53 @@ QStringList visibles(QWidget* f, const QStringList& noms)
 {
     QStringList vus;
     for (const QString& nom : noms)
-        if (f->findChild<QWidget*>(nom)->isVisible())
+        if (const QWidget* w = f->findChild<QWidget*>(nom); w && w->isVisible())
             vus << nom;
     return vus;
 }
 
-QStringList cases()
+QStringList numerotes(const char* debut, int jusqua = 14)
 {
     QStringList noms;
-    for (int i = 1; i <= 14; ++i)
-        noms << QStringLiteral("txtLame%1").arg(i);
+    for (int i = 1; i <= jusqua; ++i)
+        noms << QLatin1String(debut) + QString::number(i);
     return noms;
 }
 
-const QStringList etiquettes = {"Label2", "Label3", "Label5", "Label6", "Label7", "Label8"};
+QStringList cases()
+{
+    return numerotes("txtLame");
+}
+
+const QStringList etiquettes = QStringList{"Label2", "Label3"} + numerotes("lblLame");
+
+// -1, 0 or 1: whether a comes before b, at the same place, or after it.
+int signe(int a, int b)
+{
+    return (a > b) - (a < b);
+}
+
+// How a card's place on its board stands to another's along one axis: before
+// it only when its middle is past the other's near edge, so that cards the
+// board lays roughly in one row or column stand level.
+int ordreSurLaPlanche(int debutA, int finA, int debutB, int finB)
+{
+    if ((debutA + finA) / 2 < debutB)
+        return -1;
+    if ((debutB + finB) / 2 < debutA)
+        return 1;
+    return 0;
+}
+
+// Where the cards of a manual reading of every place lie on the spread's
+// board, by place, in twips.
+QMap<int, QRect> placesSurLaPlanche(const FenetreTirage* planche)
+{
+    QMap<int, QRect> places;
+    for (const LameDeLecture& lame : planche->lecture().lames)
+        places[lame.place] = lame.dessin;
+    return places;
+}
 
 }  // namespace
 
@@ -81,12 +115,9 @@ private slots:
         QTest::addColumn<int>("type");
         QTest::addColumn<int>("casesMontrees");
         QTest::addColumn<QStringList>("etiquettesMontrees");
-        // Label2 asks for the entries; each spread adds its own captions.
+        // Label2 asks for the entries; each box of the spread has its caption.
         for (const Presentation* ligne : tirages()) {
-            QStringList montrees{"Label2"};
-            for (const char* legende : ligne->legendes)
-                montrees << QLatin1String(legende);
-            montrees.sort();
+            QStringList montrees = QStringList{"Label2"} + numerotes("lblLame", ligne->tirage.cases);
             QTest::newRow(qPrintable(ligne->tirage.nom))
                 << int(ligne->tirage.numero) << ligne->tirage.cases << montrees;
         }
@@ -233,7 +264,7 @@ private slots:
     void entreesRefusees_data()
     {
         QTest::addColumn<QString>("entree");
-        for (const char* mauvaise : {"abc", " ", "0", "58", "3.5", "-1", "1e1", "+7", "7a", "١٢", "七"})
+        for (const char* mauvaise : {"abc", "0", "58", "3.5", "-1", "1e1", "+7", "7a", "١٢", "七"})
             QTest::newRow(mauvaise) << QString::fromUtf8(mauvaise);
         QTest::newRow("very long") << QString(5000, u'7');
         QTest::newRow("long zeros then 58") << QString(300, u'0') + "58";
@@ -304,6 +335,100 @@ private slots:
             QCOMPARE(dialogue()->cases[i]->toolTip(), places[i - 1]);
             QCOMPARE(dialogue()->cases[i]->accessibleDescription(), places[i - 1]);
         }
+    }
+
+    // Manual entry shows the spread's board in small: each box where the
+    // board lays its place's card, right under the short name of that place,
+    // all of it inside the dialog and nothing over anything else.
+    void planDuTirage_data()
+    {
+        QTest::addColumn<int>("rang");
+        for (int rang = 0; rang < int(tirages().size()); ++rang)
+            QTest::newRow(qPrintable(tirages()[rang]->tirage.nom)) << rang;
+    }
+    void planDuTirage()
+    {
+        QFETCH(int, rang);
+        const Presentation& ligne = *tirages()[rang];
+        const int n = ligne.tirage.cases;
+        QCOMPARE(ligne.plan.size(), n);
+        FAIT(ouvre(ligne.tirage.numero));
+        FAIT(clique(dialogue(), "Option1"));
+        frmWait* d = dialogue();
+        QCOMPARE(d->consigne->text(),
+                 QStringLiteral("Tapez le numéro de chaque lame à sa place, comme sur le plan du tirage."));
+        QList<QRect> occupees;
+        for (int i = 1; i <= n; ++i) {
+            const QRect boite = d->cases[i]->geometry(), legende = d->legendes[i]->geometry();
+            QVERIFY(d->legendes[i]->isVisible());
+            QCOMPARE(d->legendes[i]->text(), ligne.plan[i - 1].legende);
+            QVERIFY(legende.bottom() < boite.top() && boite.top() - legende.bottom() <= 3);
+            QVERIFY(qAbs(legende.center().x() - boite.center().x()) <= 1);
+            QVERIFY(d->rect().contains(boite) && d->rect().contains(legende));
+            for (const QRect& autre : occupees)
+                QVERIFY2(!autre.intersects(boite) && !autre.intersects(legende), qPrintable(QString::number(i)));
+            occupees << boite << legende;
+        }
+        for (int i = 1; i <= n; ++i)
+            FAIT(tape(d, QStringLiteral("txtLame%1").arg(i), QString::number(i)));
+        FAIT(clique(d, "Command1"));
+        QTRY_VERIFY(fenetreDuTirage());
+        const QMap<int, QRect> planche = placesSurLaPlanche(fenetreDuTirage());
+        QCOMPARE(planche.size(), n);
+        for (int i = 1; i <= n; ++i)
+            for (int j = i + 1; j <= n; ++j) {
+                const CaseDuPlan &a = ligne.plan[i - 1], &b = ligne.plan[j - 1];
+                const QPoint ca = d->cases[i]->geometry().center(), cb = d->cases[j]->geometry().center();
+                const QByteArray paire = QStringLiteral("boxes %1 and %2").arg(i).arg(j).toUtf8();
+                // The dialog draws the plan as it is written...
+                QVERIFY2(signe(ca.x(), cb.x()) == signe(a.colonne, b.colonne), paire);
+                QVERIFY2(signe(ca.y(), cb.y()) == signe(a.ligne, b.ligne), paire);
+                // ...and the plan never lays two places the other way round
+                // from the board.
+                const QRect &pa = planche[i], &pb = planche[j];
+                const int x = ordreSurLaPlanche(pa.left(), pa.right(), pb.left(), pb.right());
+                const int y = ordreSurLaPlanche(pa.top(), pa.bottom(), pb.top(), pb.bottom());
+                QVERIFY2(x == 0 || signe(a.colonne, b.colonne) != -x, paire);
+                QVERIFY2(y == 0 || signe(a.ligne, b.ligne) != -y, paire);
+            }
+    }
+
+    // A box that holds only spaces looks empty: where a box may stay empty
+    // it names no card, where a card is needed it is refused as empty.
+    void casesDEspaces_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QStringList>("entrees");
+        QTest::addColumn<int>("fautive");  // 0: accepted
+        QTest::newRow("cross, second complement") << 2 << QStringList{"1", "2", "3", "4", "5", "6", "   "} << 0;
+        QTest::newRow("Velmira, cut card")
+            << 3 << QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", " "} << 0;
+        QTest::newRow("triangle, a required box") << 1 << QStringList{"1", "2", "  ", "4"} << 3;
+        QTest::newRow("Velmira, the complement")
+            << 3 << QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", " "} << 13;
+    }
+    void casesDEspaces()
+    {
+        QFETCH(int, type);
+        QFETCH(QStringList, entrees);
+        QFETCH(int, fautive);
+        FAIT(ouvre(type));
+        FAIT(clique(dialogue(), "Option1"));
+        FAIT(remplis(entrees));
+        FAIT(clique(dialogue(), "Command1"));
+        if (fautive) {
+            QVERIFY(dialogue() && dialogue()->erreur->isVisible());
+            QCOMPARE(QApplication::focusWidget(), dialogue()->cases[fautive]);
+            QCOMPARE(dialogue()->cases[fautive]->toolTip(),
+                     nomDeLaPlace(*seance().typeTirage, fautive) + QStringLiteral(" : un nombre de 1 à 57"));
+            return;
+        }
+        QTRY_VERIFY(fenetreDuTirage());
+        // The reading holds every card typed, and nothing at the blank place.
+        const Lecture lue = fenetreDuTirage()->lecture();
+        QCOMPARE(lue.lames.size(), entrees.size() - 1);
+        for (const LameDeLecture& lame : lue.lames)
+            QCOMPARE(QString::number(lame.carte), entrees[lame.place - 1]);
     }
 
     void entreesAcceptees_data()

@@ -15,6 +15,7 @@
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTest>
 
 namespace {
@@ -206,21 +207,79 @@ private slots:
         QCOMPARE(visionneuse()->text(), titreAide + secours);
     }
 
-    void entreeTermineLeProgramme_data()
+    // Enter on "Fin", or Escape wherever the keyboard is, ends the program,
+    // whatever else is open.
+    void finAuClavier_data()
     {
+        QTest::addColumn<QString>("focus");
         QTest::addColumn<int>("touche");
-        QTest::newRow("Enter") << int(Qt::Key_Return);
-        QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
+        QTest::newRow("Enter on Fin") << "Command1" << int(Qt::Key_Return);
+        QTest::newRow("keypad Enter on Fin") << "Command1" << int(Qt::Key_Enter);
+        QTest::newRow("Escape on a choice") << "Option2" << int(Qt::Key_Escape);
     }
-    void entreeTermineLeProgramme()
+    void finAuClavier()
     {
+        QFETCH(QString, focus);
         QFETCH(int, touche);
         FAIT(choisis("Option5"));
         menu()->activateWindow();
         QTRY_VERIFY(menu()->isActiveWindow());
-        QVERIFY(termineLeProgramme([&] { QTest::keyClick(menu(), Qt::Key(touche)); }));
+        menu()->findChild<QWidget*>(focus)->setFocus();
+        QVERIFY(termineLeProgramme([&] { QTest::keyClick(QApplication::focusWidget(), Qt::Key(touche)); }));
         for (QWidget* f : QApplication::topLevelWidgets())
             QVERIFY2(!f->isVisible(), qPrintable(f->objectName()));
+    }
+
+    // Enter on the choice the keyboard is on chooses it, as a click does.
+    void entreeChoisit_data()
+    {
+        QTest::addColumn<QString>("choix");
+        QTest::addColumn<QString>("ouverte");
+        QTest::newRow("a spread") << "Option2"
+                                  << "frmWait";
+        QTest::newRow("the introduction") << "Option5"
+                                          << "frmAide";
+        QTest::newRow("the cards") << "Option4"
+                                   << "frmDefil";
+    }
+    void entreeChoisit()
+    {
+        QFETCH(QString, choix);
+        QFETCH(QString, ouverte);
+        menu()->activateWindow();
+        QTRY_VERIFY(menu()->isActiveWindow());
+        QWidget* option = menu()->findChild<QWidget*>(choix);
+        option->setFocus();
+        QTest::keyClick(option, Qt::Key_Return);
+        // Had Enter ended the program, every window would be closed.
+        QWidget* f = fenetre(ouverte);
+        QVERIFY(f && f->isVisible());
+        if (choix == "Option2")
+            QCOMPARE(seance().typeTirage, &tirageNumero(2));
+    }
+
+    // The viewer opens beside the menu, or over its logo where the screen
+    // has no room beside it: never over a choice.
+    void laVisionneuseLaisseLesChoix_data()
+    {
+        QTest::addColumn<double>("ou");  // where the menu stands across the screen, 0 to 1
+        QTest::newRow("on the left") << 0.0;
+        QTest::newRow("in the middle") << 0.5;
+        QTest::newRow("on the right") << 1.0;
+    }
+    void laVisionneuseLaisseLesChoix()
+    {
+        QFETCH(double, ou);
+        const QRect ecran = menu()->screen()->availableGeometry();
+        menu()->move(ecran.left() + int(ou * (ecran.width() - menu()->frameGeometry().width())), ecran.top());
+        FAIT(choisis("Option5"));
+        QWidget* aide = fenetre(QStringLiteral("frmAide"));
+        QVERIFY(QTest::qWaitForWindowExposed(aide));
+        QVERIFY(ecran.contains(aide->frameGeometry()));
+        for (auto* choix : menu()->findChildren<QAbstractButton*>()) {
+            const QRect place(choix->mapToGlobal(QPoint(0, 0)), choix->size());
+            QVERIFY2(!aide->frameGeometry().intersects(place), qPrintable(choix->text()));
+        }
     }
 
     void finFermeTout()

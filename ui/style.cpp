@@ -1,15 +1,30 @@
 #include "ui/style.h"
 
+#include "ui/couleurs.h"
 #include "ui/geometrie.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QPainter>
 #include <QProxyStyle>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QStyleOption>
 #include <QtMath>
 
 namespace {
+
+// What a control's text and marks stand on: its own ground if it paints
+// one, else the nearest ground under it.
+QColor fondSous(const QWidget* controle)
+{
+    if (qobject_cast<const QPushButton*>(controle))
+        return controle->palette().color(QPalette::Button);
+    for (const QWidget* w = controle; w; w = w->parentWidget())
+        if (w->autoFillBackground() || w->isWindow())
+            return w->palette().color(w->backgroundRole());
+    return controle->palette().color(QPalette::Window);
+}
 
 class StyleVelmira : public QProxyStyle {
 public:
@@ -27,42 +42,71 @@ public:
         }
     }
 
-    // The focus of a button or an option shows plainly, as the designs'
-    // classic look drew it: a dotted dark ring inside its edge, where the
-    // style's own pale line is lost on the designs' colours.
+    // A button's or an option's focus is the ring drawn under its text
+    // (below): the style's own dotted line runs through the letters of the
+    // designs' short controls.
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* peintre,
                        const QWidget* controle) const override
     {
-        if (element == PE_FrameFocusRect && qobject_cast<const QAbstractButton*>(controle)) {
-            anneauDeFocus(option->rect, peintre, controle);
+        if (element == PE_FrameFocusRect && qobject_cast<const QAbstractButton*>(controle))
             return;
-        }
         QProxyStyle::drawPrimitive(element, option, peintre, controle);
     }
 
+    // The ring goes on before the text, so that no letter is ever hidden
+    // under it: inside a button's bevel; round the whole of an option, or,
+    // where the option is a block of colour on another ground (the menu's
+    // choices), a little inside it, so that a band of the block shows on
+    // either side of the ring and the ring cannot pass for the ground.
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* peintre,
                      const QWidget* controle) const override
     {
+        if (controle && (option->state & State_HasFocus)) {
+            const int bande = qRound(2 * qMax(1.0, echelleDe(controle)));
+            const QWidget* dessous = controle->parentWidget();
+            const bool bloc = dessous && controle->autoFillBackground() && fondSous(dessous) != fondSous(controle);
+            if (element == CE_RadioButton)
+                anneauDeFocus(controle->rect().adjusted(bloc * bande, bloc * bande, -bloc * bande, -bloc * bande),
+                              peintre, controle);
+            else if (element == CE_PushButtonLabel)
+                anneauDeFocus(controle->rect().marginsRemoved(QMargins(2, 2, 2, 2)), peintre, controle);
+        }
         QProxyStyle::drawControl(element, option, peintre, controle);
-        if (element == CE_PushButton && (option->state & State_HasFocus))
-            anneauDeFocus(option->rect, peintre, controle);
     }
 
 private:
     static void anneauDeFocus(const QRect& cadre, QPainter* peintre, const QWidget* controle)
     {
-        const double epaisseur = qMax(1.0, echelleDe(controle));
-        const int retrait = qCeil(epaisseur) + 2;
+        const int epaisseur = qRound(2 * qMax(1.0, echelleDe(controle)));
+        QRegion anneau(cadre);
+        anneau -= QRegion(cadre.adjusted(epaisseur, epaisseur, -epaisseur, -epaisseur));
         peintre->save();
-        peintre->setRenderHint(QPainter::Antialiasing, false);
-        peintre->setBrush(Qt::NoBrush);
-        peintre->setPen(QPen(QColor(0x00, 0x00, 0x60), epaisseur, Qt::DotLine));
-        peintre->drawRect(cadre.adjusted(retrait, retrait, -retrait - 1, -retrait - 1));
+        peintre->setClipRegion(anneau, Qt::IntersectClip);
+        peintre->fillRect(cadre, couleurDeFocus(fondSous(controle)));
         peintre->restore();
     }
 };
 
+// Relative luminance, and the contrast of two colours, as accessibility
+// guidelines measure them.
+double luminance(const QColor& c)
+{
+    const auto lineaire = [](double v) { return v <= 0.03928 ? v / 12.92 : qPow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * lineaire(c.redF()) + 0.7152 * lineaire(c.greenF()) + 0.0722 * lineaire(c.blueF());
+}
+
 }  // namespace
+
+double contraste(const QColor& a, const QColor& b)
+{
+    const double la = luminance(a), lb = luminance(b);
+    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
+}
+
+QColor couleurDeFocus(const QColor& fond)
+{
+    return contraste(fond, jaune) >= contraste(fond, bleuNuit) ? jaune : bleuNuit;
+}
 
 void installeStyle()
 {

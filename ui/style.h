@@ -1,4 +1,15 @@
 #pragma once
-// The desktop's own style, with the few sizes the windows' designs need.
+// The desktop's own style, with the few sizes the windows' designs need and a
+// focus that shows on every ground of the program.
+
+#include <QColor>
+
 // Must run before any window is created.
 void installeStyle();
+
+// The focus ring's colour on a ground: deep blue on the light and bright
+// grounds (the dialog, the menu's red and green choices, buttons), yellow on
+// the night-blue boards.
+QColor couleurDeFocus(const QColor& fond);
+// The contrast of two colours, 1 to 21, as accessibility guidelines measure it.
+double contraste(const QColor& a, const QColor& b);

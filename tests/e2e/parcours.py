@@ -361,6 +361,9 @@ def croix_automatique(l):
     l.photo("croix-analyse")
     p.clique(p.controle(c, "OK", R.PUSH_BUTTON))
     attends(lambda: p.visible(c, "Tirage"), "« Tirage » offert après OK")
+    # The keyboard goes on to the next deal, its focus in sight on the board.
+    attends(lambda: p.a_le_focus(p.controle(c, "Tirage", OPTION)), "le focus sur « Tirage » après OK")
+    l.photo("focus-apres-ok-croix")
     p.clique(p.controle(c, "FIN", R.PUSH_BUTTON))
     l.retour_au_menu(position)
 
@@ -379,6 +382,75 @@ def croix_manuelle(l):
     vrai("Second complément" not in " ".join(p.noms_visibles(c, IMAGE)), "pas de second complément")
     p.clique(p.controle(c, "FIN", R.PUSH_BUTTON))
     l.retour_au_menu(position)
+
+
+def texte_fixe(cle):
+    """A fixed text of the deck, as the reports write it."""
+    with open(os.path.join(ORACLE, "textes.txt"), encoding="utf-8") as f:
+        lignes = [x.rstrip("\n") for x in f]
+    return lignes[lignes.index("[%s]" % cle) + 1]
+
+
+def case_sous(l, d, legende):
+    """The box right under a caption of the dialog's plan."""
+    p = l.p
+    lx, ly, ll, lh = p.place(p.controle(d, legende, R.LABEL))
+    for n in range(1, 15):
+        if p.visible(d, "Case %d" % n):
+            case = p.controle(d, "Case %d" % n)
+            x, y, largeur, _ = p.place(case)
+            if lx <= x + largeur // 2 <= lx + ll and 0 <= y - (ly + lh) <= 8:
+                return case
+    raise Echec("aucune case sous « %s »" % legende)
+
+
+@journey
+def croix_saisie_sur_le_plan(l):
+    """A cross copied from the table: each card typed into the box under its
+    place's name is read at that place."""
+    p = l.p
+    position = p.place(l.menu())[:2]
+    d = l.choisit("Tirage en Croix")
+    p.clique(p.controle(d, "Tirage Manuel", OPTION))
+    poses = (("Gauche", 41, "0801"), ("Droite", 9, "0802"), ("Haut", 27, "0803"), ("Bas", 3, "0804"),
+             ("Centre", 52, "0805"))
+    for legende, carte, _ in poses:
+        p.clique(case_sous(l, d, legende))
+        tape(str(carte))
+    l.photo("plan-de-la-croix")
+    p.clique(p.controle(d, "OK", R.PUSH_BUTTON))
+    p.attends_fenetres([CROIX])
+    c = p.fenetre(CROIX)
+    texte = attends(lambda: l.rapport(c), "le rapport de la croix")
+    debuts = [texte.index(texte_fixe(cle)) for _, _, cle in poses] + [len(texte)]
+    for k, (legende, carte, cle) in enumerate(poses):
+        partie = texte[debuts[k]:debuts[k + 1]]
+        vrai(partie.startswith(texte_fixe(cle)), "les places du rapport dans leur ordre")
+        contient(partie, carte, 1, 0)
+        contient(partie, carte, 1, k + 1)
+    p.clique(p.controle(c, "FIN", R.PUSH_BUTTON))
+    l.retour_au_menu(position)
+
+
+@journey
+def plans_des_tirages(l):
+    """Each spread's plan in the dialog: a caption over every box, and no
+    caption without its box."""
+    p = l.p
+    position = p.place(l.menu())[:2]
+    for rang, tirage in enumerate(l.tirages(), 1):
+        d = l.choisit(tirage)
+        p.clique(p.controle(d, "Tirage Manuel", OPTION))
+        attends(lambda: p.a_le_focus(p.controle(d, "Case 1")), "le focus dans la case 1")
+        cases = [n for n in range(1, 15) if p.visible(d, "Case %d" % n)]
+        legendes = [acc.get_name() for acc in descendants(d) if acc.get_role() == R.LABEL and montre(acc)
+                    and acc.get_name() and not acc.get_name().startswith(("Tapez", "L'Oracle", "Patientez"))]
+        egal(len(legendes), len(cases), "légendes de « %s » (%s)" % (tirage, legendes))
+        for legende in legendes:
+            case_sous(l, d, legende)
+        l.photo("plan-%d" % rang)
+        p.touche(d, "Escape")
+        l.retour_au_menu(position)
 
 
 @journey
@@ -479,9 +551,8 @@ def introduction_et_aide(l):
                 "l'introduction")
         if fermeture == "Escape":
             l.photo("introduction")
-        # On a small screen the viewer may cover the menu's choices: the
-        # menu is brought to the front first, by its logo.
-        p.clique(p.controle(l.menu(), "Logo de l'Oracle de la Velmira"))
+        # The viewer leaves the menu's choices in sight, at any scale.
+        ne_couvre_aucun_choix(l, v)
         p.clique(p.controle(l.menu(), "Aide", OPTION))
         attends(lambda: lignes_de(l.rapport(v, "Texte"))[:3] == ["", "Aides pour l'Oracle de la Velmira.", ""],
                 "l'aide à la place de l'introduction")
@@ -870,6 +941,53 @@ def lecture_gardee_puis_retrouvee(l):
     p.attends_fenetres([MENU])
 
 
+def focalise(l, nom):
+    """The keyboard brought to a control of the menu with Tab, as a person does."""
+    p = l.p
+    m = l.menu()
+    cible = p.controle(m, nom)
+    for _ in range(12):
+        if p.a_le_focus(cible):
+            return
+        p.touche(m, "Tab")
+    attends(lambda: p.a_le_focus(cible), "le focus sur « %s »" % nom)
+
+
+def ne_couvre_aucun_choix(l, fenetre):
+    """No choice of the menu lies under the window."""
+    p = l.p
+    x, y, largeur, hauteur = p.place(fenetre)
+    for acc in descendants(l.menu()):
+        if acc.get_role() in (OPTION, R.PUSH_BUTTON) and montre(acc):
+            cx, cy, cl, ch = p.place(acc)
+            vrai(cx + cl <= x or x + largeur <= cx or cy + ch <= y or y + hauteur <= cy,
+                 "« %s » sous « %s »" % (acc.get_name(), fenetre.get_name()))
+
+
+@journey
+def entree_sur_un_choix(l):
+    """Enter on the choice the keyboard is on chooses it, as a click does."""
+    p = l.p
+    position = p.place(l.menu())[:2]
+    p.attends_active(l.menu())
+    focalise(l, "Tirage en Croix")
+    l.photo("focus-sur-un-choix")
+    p.touche(l.menu(), "Return")
+    d = p.fenetre(DIALOGUE)
+    attends(lambda: MENU not in p.fenetres(), "le menu caché derrière le dialogue")
+    p.touche(d, "Escape")
+    l.retour_au_menu(position)
+    focalise(l, "Introduction")
+    p.touche(l.menu(), "Return")
+    v = p.fenetre(VISIONNEUSE)
+    attends(lambda: lignes_de(l.rapport(v, "Texte"))[:3] == ["", "Introduction à l'Oracle de la Velmira.", ""],
+            "l'introduction")
+    ne_couvre_aucun_choix(l, v)
+    p.clique(p.controle(v, "Texte"))
+    p.touche(v, "Escape")
+    p.attends_fenetres([MENU])
+
+
 # Ways to end the program. Each ends its own run, so the runner does not.
 def fin(l, comment):
     p = l.p
@@ -887,7 +1005,10 @@ def fin(l, comment):
         p.attends_fenetres([MENU, VISIONNEUSE])
         p.clique(p.controle(m, "Logo de l'Oracle de la Velmira"))  # the menu takes the keyboard
         if comment == "Entrée":
+            focalise(l, "Fin")
             p.touche(m, "Return")
+        elif comment == "Échap":
+            p.touche(m, "Escape")
         elif comment == "case":
             p.case_de_fermeture(m)
         else:
@@ -902,10 +1023,11 @@ def fin(l, comment):
     egal(p.attends_fin(), 0, "code de sortie")
 
 
-for _comment in ("Fin", "Entrée", "case", "alt+F4"):
+for _comment in ("Fin", "Entrée", "Échap", "case", "alt+F4"):
     def _fin(l, comment=_comment):
         fin(l, comment)
-    _fin.__name__ = "fin_par_" + {"Fin": "fin", "Entrée": "entree", "case": "case", "alt+F4": "alt_f4"}[_comment]
+    _fin.__name__ = "fin_par_" + {"Fin": "fin", "Entrée": "entree", "Échap": "echap", "case": "case",
+                                  "alt+F4": "alt_f4"}[_comment]
     _fin.termine = True
     journey(_fin)
 
@@ -1052,7 +1174,9 @@ def main():
                                                            "croix_automatique", "velmira_automatique", "lames",
                                                            "introduction_et_aide", "planche_sur_tout_l_ecran",
                                                            "jeu_vide_puis_jeu_de_l_oracle",
-                                                           "lecture_gardee_puis_retrouvee")]
+                                                           "lecture_gardee_puis_retrouvee",
+                                                           "croix_saisie_sur_le_plan", "plans_des_tirages",
+                                                           "entree_sur_un_choix")]
     arrete_la_charge = charge() if a.charge else None
     ecran = Ecran(*taille)
     rates = []
