@@ -138,8 +138,8 @@ void frmTirage::entree()
         finProgramme();
 }
 
-// The deck folder is chosen, and the journal opened, from the window's
-// context menu, which leaves the menu's own layout as it is.
+// The deck folder is chosen, and the journal opened, from two buttons under
+// the logo, and from the window's context menu.
 void frmTirage::offreLeDossierEtLeJournal()
 {
     auto* choixDuDossier = new QAction(QStringLiteral("Choisir le dossier du jeu…"), this);
@@ -155,17 +155,32 @@ void frmTirage::offreLeDossierEtLeJournal()
     connect(journal, &QAction::triggered, this, &montreLeJournal);
     addAction(journal);
     setContextMenuPolicy(Qt::ActionsContextMenu);
+    boutonJournal = boutonDeCommande(journal, "Journal", QStringLiteral("Journal des lectures…"), 2745);
+    boutonDossier = boutonDeCommande(choixDuDossier, "Dossier", QStringLiteral("Dossier du jeu…"), 4755);
+}
+
+// A button under the logo for one of the menu's commands, in the free row
+// below it.
+QPushButton* frmTirage::boutonDeCommande(QAction* commande, const char* nom, const QString& texte, int gauche)
+{
+    const QRect sousLeLogo = logo->property(proprieteTwips).toRect();
+    const int haut = sousLeLogo.y() + sousLeLogo.height() + 105;
+    QPushButton* b = bouton(this, nom, texte, {gauche, haut, 1905, 330});
+    connect(b, &QPushButton::clicked, commande, &QAction::trigger);
+    return b;
 }
 
 void frmTirage::montreLeDossier()
 {
-    // The menu's layout is the design's; its tooltip says where the rest is.
+    const QString chemin = QDir::toNativeSeparators(QDir::currentPath());
     const QString dossier =
         QStringLiteral("Dossier du jeu : %1\n"
                        "Clic droit : « Journal des lectures… » (Ctrl+J) et « Choisir le dossier du jeu… »")
-            .arg(QDir::toNativeSeparators(QDir::currentPath()));
+            .arg(chemin);
     setToolTip(dossier);
     setAccessibleDescription(dossier);
+    boutonDossier->setToolTip(QStringLiteral("Choisir le dossier du jeu (en ce moment\u00a0: %1)").arg(chemin));
+    boutonJournal->setToolTip(QStringLiteral("Les lectures gardées (Ctrl+J)"));
 }
 
 // The menu comes back where the user left it. A window manager places a
@@ -200,8 +215,9 @@ void frmTirage::attente()
     auto* dialogue = new frmWait(enCours, presentation);
     connect(dialogue, &frmWait::abandonne, this, &frmTirage::retour);
     connect(dialogue, &frmWait::tirageOuvert, this, [this, &presentation](FenetreTirage* fenetre) {
-        // The reading on the board can be saved, kept and printed from its box.
-        offreLaLecture(fenetre->reponse, [fenetre] { return fenetre->lecture(); });
+        // The reading on the board can be saved, kept and printed, from its
+        // buttons and its box, and the journal is at hand.
+        offreLaLecture(fenetre);
         connect(fenetre, &FenetreTirage::fermee, this, [this, &presentation] {
             retour();
             if (presentation.focusAuRetour)

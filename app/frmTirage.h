@@ -14,6 +14,7 @@
 
 class OptionButton;
 class Picture;
+class QAction;
 class Groupe;
 class QPushButton;
 class frmAide;
@@ -42,6 +43,8 @@ public:
     OptionButton* choixIntroduction;       // Option5
     OptionButton* choixAide;               // Option6
     QPushButton* boutonFin;                // Command1
+    QPushButton* boutonJournal;            // Journal, "Journal des lectures…"
+    QPushButton* boutonDossier;            // Dossier, "Dossier du jeu…"
 
 protected:
     void hideEvent(QHideEvent* evenement) override;
@@ -52,6 +55,7 @@ private:
     void relie();
     void offreLeDossierEtLeJournal();
     void entree();
+    QPushButton* boutonDeCommande(QAction* commande, const char* nom, const QString& texte, int gauche);
     void choisitTirage(const Presentation& presentation);
     void placeLaVisionneuse();
     void montreTexte(OptionButton* choix, Rapport rapport, const QString& titre, const QString& cle);

@@ -40,6 +40,8 @@ void Main()
         return charge;
     }();
     Q_UNUSED(traduit);
+    // ...and write their numbers the French way.
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
     menu() = new frmTirage;
 }
 

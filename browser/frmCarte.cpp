@@ -6,23 +6,35 @@
 #include "ui/Shape.h"
 #include "ui/controles.h"
 #include "ui/couleurs.h"
+#include "ui/decodeCarte.h"
 #include "ui/fenetres.h"
 #include "ui/geometrie.h"
 
 #include <QApplication>
 #include <QFontMetrics>
 #include <QHideEvent>
+#include <QLabel>
 #include <QPointer>
 #include <QScreen>
+#include <algorithm>
 #include <cmath>
 
 namespace {
 
-// The window's design, frame aside, and its card's place in it, in twips.
-constexpr QSize dessin(3390, 5505);
-constexpr int hauteurDeLaCarte = 5295;
-// How much larger than on the board that opened it a card is shown.
+// The window's design, frame aside, in twips: the card in its frame, and
+// under it the way to close it.
+constexpr QSize dessin(3390, 5790);
+// How much larger than on the board that opened it a card is shown, each way.
 constexpr double agrandissement = 1.5;
+
+// The window's scale for a card drawn at `vue` pixels on its board: the card
+// here is the card's own size at scale 1. A pixel to spare each way, which the
+// board's rounding of edges may take.
+double echellePour(QSize vue)
+{
+    return std::max({1.0, (std::ceil(agrandissement * vue.width()) + 1) / tailleCarte.width(),
+                     (std::ceil(agrandissement * vue.height()) + 1) / tailleCarte.height()});
+}
 
 }  // namespace
 
@@ -42,8 +54,12 @@ frmCarte::frmCarte()
     lame = image(this, "Image1", {135, 90, 3075, 5295});
     lame->setBordure(true);
     lame->setLieu(QStringLiteral("Lame agrandie"));
-    tailleFenetreTwips(this, 3450, 5535, Cadre::AvecTitre);
-    empile({lame, Shape1});
+    // The title says it too, but a window manager cuts a title that does
+    // not fit, and some show none.
+    QLabel* Label1 = etiquette(this, "Label1", QStringLiteral("Cliquer sur la lame pour la fermer"),
+                               {90, 5505, 3210, 240}, {.texte = lavande, .alignement = Qt::AlignHCenter});
+    tailleFenetreTwips(this, 3450, 5820, Cadre::AvecTitre);
+    empile({lame, Label1, Shape1});
     // The whole design grows with the window, the card with it.
     planche = new Planche(this, dessin);
 
@@ -59,16 +75,14 @@ void frmCarte::hideEvent(QHideEvent* evenement)
     QWidget::hideEvent(evenement);
 }
 
-void frmCarte::placePour(const QWidget* depuis)
+void frmCarte::placePour(const Picture* depuis)
 {
     if (depuis)
         setScreen(depuis->screen());
     const QRect disponible = screen()->availableGeometry();
     const QSize cadre = cadreDe(this);
     const QSizeF design(twips(dessin.width()), twips(dessin.height()));
-    // A pixel to spare, which the board's rounding of edges may take.
-    double echelle =
-        depuis ? qMax(1.0, (std::ceil(agrandissement * depuis->height()) + 1) / twips(hauteurDeLaCarte)) : 1.0;
+    double echelle = depuis ? echellePour(depuis->placeDuDessin().size()) : 1.0;
     echelle = qMin(echelle, (disponible.height() - cadre.height()) / design.height());
     QSize taille = (design * echelle).toSize();
     // Wide enough for the title, which the window manager would cut.
@@ -82,7 +96,7 @@ void frmCarte::placePour(const QWidget* depuis)
     placeAutourDe(this, depuis ? depuis->window()->frameGeometry().center() : disponible.center());
 }
 
-void montreCarte(const Jeu& jeu, int position, const QWidget* depuis)
+void montreCarte(const Jeu& jeu, int position, const Picture* depuis)
 {
     if (!estPosition(position))
         return;

@@ -44,7 +44,8 @@ frmDefil::frmDefil(std::shared_ptr<Seance> enCours) : seance(std::move(enCours))
     licorne->setDessin(QStringLiteral(":/art/licorne.svg"));
     licorne->setAccessibleName(QStringLiteral("La Licorne"));
     sens = boiteTexte(this, "Text1", {4080, 3915, 3180, 1995}, {.fond = Qt::white});
-    sens->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // A long meaning scrolls rather than stop mid-sentence at the box's edge.
+    sens->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     sens->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     sens->setAccessibleName(QStringLiteral("Sens général de la lame"));
     boutonPrecedente = bouton(this, "Command3", QStringLiteral("Précédente"), {360, 6030, 1095, 240});

@@ -1,8 +1,10 @@
 #include "lectures/commandesDeLecture.h"
-#include "spreads/tirages.h"
 
+#include "lectures/frmJournal.h"
 #include "lectures/garderLecture.h"
 #include "lectures/impression.h"
+#include "spreads/FenetreTirage.h"
+#include "spreads/tirages.h"
 #include "ui/TextBox.h"
 #include "ui/annonce.h"
 #include "ui/enregistrement.h"
@@ -23,23 +25,29 @@ template <typename Action> QAction* commande(TextBox* boite, const char* nom, co
     return a;
 }
 
-// Qt's print dialog (which also offers a PDF file), then the document.
-void imprime(QWidget* parent, const std::function<void(QPrinter&)>& impression)
+// Qt's print dialog (which also offers a PDF file), then the document. Printed
+// to a file, it is named `nom`, in the folder saved into last.
+void imprime(QWidget* parent, const QString& nom, const std::function<void(QPrinter&)>& impression)
 {
     QPrinter imprimante;
+    imprimante.setDocName(nom);
+    imprimante.setOutputFileName(dossierPropose().filePath(nom + QStringLiteral(".pdf")));
+    // A printer of the system, where there is one, stays the first offered.
+    imprimante.setOutputFormat(QPrinter::NativeFormat);
     QPrintDialog dialogue(&imprimante, parent);
     dialogue.setWindowTitle(QStringLiteral("Imprimer"));
-    if (dialogue.exec() == QDialog::Accepted)
-        impression(imprimante);
+    if (dialogue.exec() != QDialog::Accepted)
+        return;
+    impression(imprimante);
+    if (imprimante.outputFormat() == QPrinter::PdfFormat)
+        retiensLeDossier(imprimante.outputFileName());
 }
 
-}  // namespace
-
-void offreLaLecture(TextBox* boite, std::function<Lecture()> lecture)
+// Kept, the reading says so at once, where the user looks, and the command
+// says it for as long as the reading stays in the box; keeping it a second
+// time is asked first.
+QAction* garder(TextBox* boite, const std::function<Lecture()>& lecture)
 {
-    // Kept, the reading says so at once, where the user looks, and the
-    // command says it for as long as the reading stays in the box; keeping
-    // it a second time is asked first.
     const QString garderLaLecture = QStringLiteral("Garder dans le journal…");
     auto* garder = new QAction(garderLaLecture, boite);
     garder->setObjectName(QStringLiteral("garderLecture"));
@@ -57,19 +65,36 @@ void offreLaLecture(TextBox* boite, std::function<Lecture()> lecture)
         garder->setText(QStringLiteral("Gardée dans le journal ✓"));
         annonce(boite, QStringLiteral("Lecture gardée dans le journal ✓"));
     });
-    boite->offreCommandes({
-        commande(boite, "enregistrerLecture", QStringLiteral("Enregistrer la lecture…"),
-                 [boite, lecture] {
-                     const Lecture l = lecture();
-                     enregistreSous(boite->window(), QStringLiteral("Enregistrer la lecture"),
-                                    QStringLiteral("lecture.txt"), lectureEnTexte(l, tirageNumero(l.typeTirage)));
-                 }),
-        garder,
-        commande(boite, "imprimerLecture", QStringLiteral("Imprimer…"),
-                 [boite, lecture] {
-                     imprime(boite->window(), [&](QPrinter& imprimante) { imprimeLecture(imprimante, lecture()); });
-                 }),
+    return garder;
+}
+
+}  // namespace
+
+QString nomDeFichier(const Lecture& lecture)
+{
+    return tirageNumero(lecture.typeTirage).nom + u' ' + lecture.quand.date().toString(Qt::ISODate);
+}
+
+void offreLaLecture(FenetreTirage* fenetre)
+{
+    TextBox* boite = fenetre->reponse;
+    const std::function<Lecture()> lecture = [fenetre] { return fenetre->lecture(); };
+    QAction* enregistrer =
+        commande(boite, "enregistrerLecture", QStringLiteral("Enregistrer la lecture…"), [boite, lecture] {
+            const Lecture l = lecture();
+            enregistreSous(boite->window(), QStringLiteral("Enregistrer la lecture"),
+                           nomDeFichier(l) + QStringLiteral(".txt"), lectureEnTexte(l, tirageNumero(l.typeTirage)));
+        });
+    QAction* imprimer = commande(boite, "imprimerLecture", QStringLiteral("Imprimer…"), [boite, lecture] {
+        const Lecture l = lecture();
+        imprime(boite->window(), nomDeFichier(l), [&l](QPrinter& imprimante) { imprimeLecture(imprimante, l); });
     });
+    QAction* garde = garder(boite, lecture);
+    boite->offreCommandes({enregistrer, garde, imprimer});
+    auto* journal = new QAction(QStringLiteral("Journal des lectures"), fenetre);
+    journal->setObjectName(QStringLiteral("journal"));
+    QObject::connect(journal, &QAction::triggered, fenetre, &montreLeJournal);
+    fenetre->offreCommandes({garde, enregistrer, imprimer, journal});
 }
 
 void offreLeTexte(TextBox* boite, QWidget* carte)
@@ -82,7 +107,7 @@ void offreLeTexte(TextBox* boite, QWidget* carte)
                  }),
         commande(boite, "imprimerTexte", QStringLiteral("Imprimer…"),
                  [boite, carte] {
-                     imprime(boite->window(), [boite, carte](QPrinter& imprimante) {
+                     imprime(boite->window(), QStringLiteral("Sens de la lame"), [boite, carte](QPrinter& imprimante) {
                          const QImage image = carte ? carte->grab().toImage() : QImage();
                          documentDeLaLame(image, boite->toPlainText())->print(&imprimante);
                      });

@@ -1,16 +1,22 @@
 #pragma once
-// The commands a report box offers on the reading it shows, in its context
-// menu: "Enregistrer la lecture…", "Garder dans le journal…", "Imprimer…".
+// The commands on the reading a spread window shows: in its report box's
+// context menu, "Enregistrer la lecture…", "Garder dans le journal…",
+// "Imprimer…"; and as the window's buttons, with the way to the journal.
 // Nothing is saved, kept or printed unless the user asks.
 
-#include "journal/lecture.h"
+#include <QString>
 
-#include <functional>
-
+class FenetreTirage;
+class QWidget;
 class TextBox;
+struct Lecture;
 
-// `lecture` gives the reading as it stands when a command is chosen.
-void offreLaLecture(TextBox* boite, std::function<Lecture()> lecture);
+// The reading is taken as it stands when a command is chosen.
+void offreLaLecture(FenetreTirage* fenetre);
+
+// What a reading is called as a file, before its extension: its spread and
+// its day ("Tirage en Triangle 2026-12-15").
+QString nomDeFichier(const Lecture& lecture);
 
 // For a box that holds some other text (a card's meaning): "Enregistrer le
 // texte…" and "Imprimer…", the text as it stands; printed under the picture

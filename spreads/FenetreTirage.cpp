@@ -9,10 +9,14 @@
 #include "ui/fenetres.h"
 #include "ui/geometrie.h"
 
+#include <QAction>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QDir>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 
 FenetreTirage::FenetreTirage(const Tirage& etale, std::shared_ptr<Seance> partagee, const char* nom,
                              const QString& legende, const QColor& couleurFond, QSize dessin)
@@ -35,6 +39,8 @@ QRect FenetreTirage::zoneDuDessin() const
 
 void FenetreTirage::dispose(std::vector<QWidget*> devantDerriere)
 {
+    if (boutonsDesCommandes[0])
+        devantDerriere.insert(devantDerriere.begin(), boutonsDesCommandes.begin(), boutonsDesCommandes.end());
     empile(std::move(devantDerriere));
     planche->ajuste();
 }
@@ -86,7 +92,66 @@ Picture* FenetreTirage::logo(const char* nom, Twips place, bool bordure)
 TextBox* FenetreTirage::boiteRapport(const char* nom, Twips place, const Apparence& apparence)
 {
     reponse = boiteTexte(this, nom, place, apparence);
+    auto* menu = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), reponse, nullptr, nullptr, Qt::WidgetShortcut);
+    connect(menu, &QShortcut::activated, reponse, [boite = reponse] {
+        // At the text cursor when it shows, as the Menu key opens it.
+        const QRect vue = boite->viewport()->rect();
+        const QPoint ici = vue.contains(boite->cursorRect().center()) ? boite->cursorRect().center() : vue.center();
+        QContextMenuEvent evenement(QContextMenuEvent::Keyboard, ici, boite->viewport()->mapToGlobal(ici));
+        QCoreApplication::sendEvent(boite, &evenement);
+    });
+    connect(reponse, &QPlainTextEdit::textChanged, this, &FenetreTirage::montreLesCommandes);
     return reponse;
+}
+
+void FenetreTirage::placeLesCommandes(Twips premier)
+{
+    constexpr int rangee = 360;  // as the boards' own buttons follow one another
+    const std::array<std::pair<const char*, QString>, 4> legendes = {{
+        {"Garder", QStringLiteral("Garder…")},
+        {"Enregistrer", QStringLiteral("Enregistrer…")},
+        {"Imprimer", QStringLiteral("Imprimer…")},
+        {"Journal", QStringLiteral("Journal")},
+    }};
+    Twips place = premier;
+    for (std::size_t n = 0; n < legendes.size(); ++n) {
+        // The journal stands apart: it is no command on the reading.
+        place.haut = premier.haut + rangee * int(n) + (n == 3 ? rangee / 3 : 0);
+        boutonsDesCommandes[n] = bouton(this, legendes[n].first, legendes[n].second, place);
+        boutonsDesCommandes[n]->hide();
+    }
+}
+
+void FenetreTirage::offreCommandes(const CommandesDeLecture& offertes)
+{
+    commandes = offertes;
+    const std::array actions = {commandes.garder, commandes.enregistrer, commandes.imprimer, commandes.journal};
+    QWidget* precedent = reponse;
+    for (std::size_t n = 0; n < actions.size(); ++n) {
+        QPushButton* b = boutonsDesCommandes[n];
+        QAction* action = actions[n];
+        connect(b, &QPushButton::clicked, action, &QAction::trigger);
+        // Its tooltip says the command whole, as it stands ("Gardée dans le journal ✓").
+        const auto ditLaCommande = [b, action] { b->setToolTip(action->text()); };
+        connect(action, &QAction::changed, b, ditLaCommande);
+        ditLaCommande();
+        setTabOrder(precedent, b);
+        precedent = b;
+    }
+    boutonsDesCommandes[3]->show();
+    montreLesCommandes();
+}
+
+// The commands on the reading are offered while there is one on the board.
+void FenetreTirage::montreLesCommandes()
+{
+    if (!commandes.garder)
+        return;
+    const bool lecture = !reponse->text().isEmpty();
+    for (QAction* action : {commandes.garder, commandes.enregistrer, commandes.imprimer})
+        action->setEnabled(lecture);
+    for (std::size_t n = 0; n < 3; ++n)
+        boutonsDesCommandes[n]->setVisible(lecture);
 }
 
 void FenetreTirage::ecritRapport()

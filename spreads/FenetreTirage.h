@@ -3,7 +3,8 @@
 // task-bar entry, its design drawn as a board filling the screen; card
 // pictures that show their card enlarged when clicked; the report written by
 // the spread's answer; and, for the boards dealt with one button, their
-// sequence of Tirage, OK and Fin. However it is closed, it says so; the menu
+// sequence of Tirage, OK and Fin; the commands on the reading, as buttons
+// in the board's free space. However it is closed, it says so; the menu
 // comes back on that word.
 
 #include "journal/lecture.h"
@@ -12,14 +13,26 @@
 #include "ui/controles.h"
 
 #include <QWidget>
+#include <array>
 #include <map>
 #include <memory>
 #include <vector>
 
 class Picture;
 class Planche;
+class QAction;
 class QPushButton;
 class TextBox;
+
+// The commands on a reading, handed in by whoever opens its window, which
+// knows nothing of the journal or of printing: keeping it in the journal,
+// saving it, printing it, and the journal itself.
+struct CommandesDeLecture {
+    QAction* garder;
+    QAction* enregistrer;
+    QAction* imprimer;
+    QAction* journal;
+};
 
 class FenetreTirage : public QWidget {
     Q_OBJECT
@@ -38,6 +51,12 @@ public:
     QPushButton* boutonOK = nullptr;
     QPushButton* boutonTirage = nullptr;
     TextBox* reponse = nullptr;
+
+    // The commands' buttons, in the board's free space: "Garder…",
+    // "Enregistrer…" and "Imprimer…" while a report is on the board,
+    // "Journal" always.
+    void offreCommandes(const CommandesDeLecture& commandes);
+    std::array<QPushButton*, 4> boutonsDesCommandes{};  // Garder, Enregistrer, Imprimer, Journal
 
 signals:
     // The window is closing, by its end button or the window manager.
@@ -66,8 +85,12 @@ protected:
     void retiensLaPlace(int place, Picture* image);
     // The program's logo, stretched to its box.
     Picture* logo(const char* nom, Twips place, bool bordure);
-    // The box that shows the spread's report.
+    // The box that shows the spread's report; Shift+F10 in it opens its
+    // context menu, as the Menu key does, which many keyboards lack.
     TextBox* boiteRapport(const char* nom, Twips place, const Apparence& apparence);
+    // Where the board has room for the commands' buttons: the first one's
+    // place, the next two under it, the journal's a little apart below.
+    void placeLesCommandes(Twips premier);
     // Shows the card at a deck position of the reading's deck.
     void montreLame(Picture* image, int position);
     // Opens the spread's report, has its answer write it from the cards at
@@ -98,8 +121,10 @@ protected:
 private:
     void tire();
     void ok();
+    void montreLesCommandes();
 
     std::shared_ptr<Seance> partage;
     Planche* planche;
     std::map<int, Picture*> images;  // by place
+    CommandesDeLecture commandes{};
 };

@@ -56,6 +56,8 @@ void frmCroix::construit()
     reponse = boiteRapport("Text1", {6600, 0, 5415, 8970}, {.fond = bleuClair, .texte = Qt::black});
     reponse->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     reponse->setAccessibleName(QStringLiteral("Réponse de l'Oracle"));
+    // Between the centre card and the report, above the second complement.
+    placeLesCommandes({5040, 3300, 1215, 285});
 
     QLabel* Label3 = etiquette(this, "Label3", QStringLiteral("Éditions"), {120, 585, 1455, 195},
                                {.fond = bleuNuit, .texte = rouge, .alignement = Qt::AlignHCenter});

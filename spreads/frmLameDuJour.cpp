@@ -77,6 +77,8 @@ void frmLameDuJour::construit()
     reponse = boiteRapport("Text1", {4440, 1140, 4320, 5055}, {.fond = bleuClair, .texte = bleuNuit});
     reponse->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     reponse->setAccessibleName(QStringLiteral("Réponse de l'Oracle"));
+    // Under "Fin", between the card and the report.
+    placeLesCommandes({3330, 2100, 1035, 285});
     QLabel* titre = etiquette(this, "Label3", QStringLiteral("La lame du jour"), {240, 60, 4200, 420},
                               {.fond = bleuNuit, .texte = jaune});
     titre->setFont(policeTitre(15.75));

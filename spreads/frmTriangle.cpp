@@ -29,6 +29,8 @@ void frmTriangle::construit()
     reponse->setFrameShape(QFrame::NoFrame);
     reponse->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     reponse->setAccessibleName(QStringLiteral("Réponse de l'Oracle"));
+    // Under "Fin", between the apex card and the report.
+    placeLesCommandes({5700, 2400, 1215, 285});
 
     decor[9] = forme(this, "Shape9", Shape::Cercle, {2400, 2295, 2775, 1815},
                      {.bordure = rouge, .epaisseur = 4, .remplissage = jaune});

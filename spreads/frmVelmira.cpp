@@ -107,6 +107,8 @@ void frmVelmira::construit()
     reponse = boiteRapport("Text1", {6720, 2655, 5055, 6135}, {.fond = bleuClair});
     reponse->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     reponse->setAccessibleName(QStringLiteral("Analyse de la Velmira"));
+    // Beside "Progression", above the report.
+    placeLesCommandes({10680, 480, 1035, 285});
     construitLesImages();
 
     // Front to back: the commands, the box, the frame, the covers' logos,

@@ -5,6 +5,7 @@
 // the list of tests): the default one, 1920x1080 at scale 1 and 2, 1280x1024
 // at 100 dpi.
 
+#include "browser/frmCarte.h"
 #include "deck/jeu.h"
 #include "spreads/FenetreTirage.h"
 #include "spreads/frmCroix.h"
@@ -16,6 +17,7 @@
 #include "tirages/seance.h"
 #include "ui/Groupe.h"
 #include "ui/OptionButton.h"
+#include "ui/Picture.h"
 #include "ui/TextBox.h"
 #include "ui/geometrie.h"
 
@@ -204,6 +206,30 @@ QStringList defautsDe(const QWidget* fenetre)
 
 }  // namespace
 
+// A card picture: its card drawn at 201 by 349 (to the pixel its rounding
+// allows) in the middle of its control, edge to edge of what it is given.
+void verifieLaProportion(Picture* image)
+{
+    Picture::attendsLesDecodages();
+    const QRect carte = image->placeDuDessin();
+    const QRect boite = image->rect();
+    const QString nom = nomDe(image) + QStringLiteral(" draws its card at %1,%2 %3 in %4")
+                                           .arg(carte.x())
+                                           .arg(carte.y())
+                                           .arg(taille(carte.size()), taille(boite.size()));
+    QVERIFY2(qAbs(carte.width() - carte.height() * 201.0 / 349) <= 1, qPrintable(nom));
+    QVERIFY2(qAbs(carte.left() - (boite.right() - carte.right())) <= 1 &&
+                 qAbs(carte.top() - (boite.bottom() - carte.bottom())) <= 1,
+             qPrintable(nom));
+    // The fixture's cards are each one flat colour.
+    const QRgb couleur = couleurDeCarte(image->fileName().mid(7, 2).toInt());
+    const QImage vue = image->grab().toImage().scaled(image->size());
+    const QPoint milieu = carte.center();
+    for (const QPoint& bord : {QPoint(carte.left() + 1, milieu.y()), QPoint(carte.right() - 1, milieu.y()),
+                               QPoint(milieu.x(), carte.top() + 1), QPoint(milieu.x(), carte.bottom() - 1)})
+        QVERIFY2(vue.pixel(bord) == couleur, qPrintable(nom));
+}
+
 class TestAjustement : public QObject {
     Q_OBJECT
 
@@ -315,6 +341,53 @@ private slots:
         FAIT(pas("frmLameDuJour", "Command3", "daily card, covered again"));
         FAIT(pas("frmLameDuJour", "Command2", "daily card, drawn already"));
         rienDeCoupe();
+    }
+
+    void lesLamesGardentLeurProportion_data()
+    {
+        QTest::addColumn<int>("rang");
+        for (int rang = 0; rang < int(tirages().size()); ++rang)
+            QTest::newRow(qPrintable(tirages()[rang]->tirage.nom)) << rang;
+    }
+    // On every board, each card drawn at a card's proportions, 201 by 349,
+    // centred in its place, its picture filling what it is given; enlarged,
+    // half as large again each way, as far as the screen allows.
+    void lesLamesGardentLeurProportion()
+    {
+        QFETCH(int, rang);
+        const Tirage& tirage = tirages()[rang]->tirage;
+        QStringList entrees;
+        for (int n = 1; n <= tirage.cases; ++n)
+            entrees << QString::number(n);
+        FAIT(ouvreLecture(tirage, entrees));
+        FenetreTirage* f = fenetreDuTirage();
+        QList<Picture*> lames;
+        for (Picture* image : f->findChildren<Picture*>())
+            if (image->isVisible() && image->fileName().startsWith(QStringLiteral("velmira")))
+                lames << image;
+        QVERIFY(!lames.isEmpty());
+        for (Picture* image : std::as_const(lames))
+            FAIT(verifieLaProportion(image));
+
+        Picture* cliquee = *std::find_if(lames.cbegin(), lames.cend(), [](const Picture* image) {
+            return image->cursor().shape() == Qt::PointingHandCursor;
+        });
+        const QSize surLaPlanche = cliquee->placeDuDessin().size();
+        QTest::mouseClick(cliquee, Qt::LeftButton);
+        auto* agrandie = qobject_cast<frmCarte*>(fenetre(QStringLiteral("frmCarte")));
+        QVERIFY(agrandie && QTest::qWaitForWindowExposed(agrandie));
+        FAIT(verifieLaProportion(agrandie->lame));
+        const QSize vue = agrandie->lame->placeDuDessin().size();
+        // Or as tall as the screen takes it, with the window's frame and caption.
+        const bool ecranPlein = vue.height() >= 0.85 * agrandie->screen()->availableGeometry().height();
+        qInfo("board card %dx%d, enlarged %dx%d", surLaPlanche.width(), surLaPlanche.height(), vue.width(),
+              vue.height());
+        QVERIFY(ecranPlein ||
+                (vue.width() >= 1.5 * surLaPlanche.width() && vue.height() >= 1.5 * surLaPlanche.height()));
+        // Its caption, the way to close it, whole.
+        regarde(QStringLiteral("enlarged card"));
+        rienDeCoupe();
+        agrandie->close();
     }
 
     void laPlancheRemplitLEcran_data()

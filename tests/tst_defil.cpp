@@ -15,6 +15,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTest>
 
 namespace {
@@ -52,6 +53,12 @@ private slots:
                                         {1010, "brille."},
                                         {1016, "Et réchauffe."},
                                         {1020, "Deux."},
+                                        {1560, "Une lame au sens si long que sa boîte ne le tient pas entier,"},
+                                        {1560, "et qui se lit donc jusqu'au bout en faisant défiler le texte,"},
+                                        {1560, "une phrase, puis une autre, puis encore une autre phrase, avant"},
+                                        {1566, "d'arriver à sa seconde partie, qui en ajoute encore quelques-unes"},
+                                        {1566, "pour que rien ne reste caché sous le bord de la boîte, ni les"},
+                                        {1566, "derniers mots de la dernière ligne, qui disent enfin le bout."},
                                         {1570, " Dernière."},
                                         {1576, "µFin."}})));
         FAIT(dossier->ecrisImages({1, 2, 3, 56, 57}));
@@ -163,6 +170,21 @@ private slots:
         const QByteArray contenu = fichier.readAll();
         QVERIFY(contenu.startsWith("%PDF"));
         QVERIFY2(contenu.contains("/Subtype /Image"), "the card's picture is not on the page");
+    }
+
+    // A meaning longer than its box scrolls rather than stop mid-sentence;
+    // a short one shows no scroll bar.
+    void sensLongDefile()
+    {
+        FAIT(choisis("Option4"));
+        frmDefil* f = navigateur();
+        QVERIFY(QTest::qWaitForWindowExposed(f));
+        QScrollBar* defilement = f->sens->verticalScrollBar();
+        QVERIFY(!defilement->isVisible());
+        FAIT(clique("Command3"));
+        FAIT(clique("Command3"));
+        QCOMPARE(f->lame->fileName(), QStringLiteral("velmira56.gif"));
+        QTRY_VERIFY(defilement->isVisible() && defilement->maximum() > 0);
     }
 
     void imageAbsente()

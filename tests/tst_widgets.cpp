@@ -230,18 +230,19 @@ private slots:
     void imageEtireeReluASaTaille()
     {
         DossierDeTest dossier;
-        QImage damier(100, 100, QImage::Format_RGB32);
-        for (int y = 0; y < 100; ++y)
+        // A card's proportions, as a card keeps them whatever its box.
+        QImage damier(100, 174, QImage::Format_RGB32);
+        for (int y = 0; y < 174; ++y)
             for (int x = 0; x < 100; ++x)
                 damier.setPixel(x, y, (x + y) % 2 ? qRgb(255, 255, 255) : qRgb(0, 0, 0));
         QVERIFY(ecritGif(damier, dossier.chemin() + QStringLiteral("/velmira05.gif")));
         QWidget hote;
         auto* image = new Picture(&hote);
         image->setEtiree(true);
-        image->setGeometry(0, 0, 50, 50);
+        image->setGeometry(0, 0, 50, 87);
         image->chargeImage(QStringLiteral("velmira05.gif"), QStringLiteral("05"));
         image->grab();
-        image->resize(100, 100);
+        image->resize(100, 174);
         const QImage dessin = image->grab().toImage();
         for (const QPoint& p : {QPoint(0, 0), QPoint(1, 0), QPoint(50, 51), QPoint(99, 99)})
             QCOMPARE(dessin.pixel(p), damier.pixel(p));

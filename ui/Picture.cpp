@@ -263,20 +263,35 @@ int Picture::largeurBordure() const
 QRect Picture::interieur() const
 {
     const int b = largeurBordure();
-    return rect().adjusted(b, b, -b, -b);
+    const QRect boite = rect().adjusted(b, b, -b, -b);
+    if (!art.isEmpty())
+        return boite;
+    // A card keeps its proportions: stretched, as large as its box allows (a
+    // box of other proportions would make its round medallions oval), or at
+    // its own size; centred either way, its border around it.
+    QSize carte = etire ? tailleCarte : tailleNaturelle();
+    if (etire || carte.width() > boite.width() || carte.height() > boite.height())
+        carte.scale(boite.size(), Qt::KeepAspectRatio);
+    return QRect(boite.topLeft() + QPoint((boite.width() - carte.width()) / 2, (boite.height() - carte.height()) / 2),
+                 carte);
 }
 
-QRect Picture::zone()
+QSize Picture::tailleNaturelle() const
 {
-    if (etire)
-        return interieur();
     QSize naturelle = tailleCarte;
     if (!image.isNull() && !vectorielle)
         naturelle = image.deviceIndependentSize().toSize();
     else if (!art.isEmpty())
         naturelle = dessin(art).defaultSize();
     // Its natural size on the design, which a board scales like the rest.
-    return QRect(interieur().topLeft(), (QSizeF(naturelle) * echelleDe(this)).toSize());
+    return (QSizeF(naturelle) * echelleDe(this)).toSize();
+}
+
+QRect Picture::placeDuDessin() const
+{
+    if (etire || art.isEmpty())
+        return interieur();
+    return QRect(interieur().topLeft(), tailleNaturelle());
 }
 
 void Picture::paintEvent(QPaintEvent* evenement)
@@ -293,9 +308,10 @@ void Picture::paintEvent(QPaintEvent* evenement)
     if (nouvelle && !(QRegion(rect()) - evenement->region()).isEmpty())
         update();
     QPainter peintre(this);
-    const QRect cible = zone();
+    const QRect cible = placeDuDessin();
+    const QRect dedans = interieur();
     peintre.save();
-    peintre.setClipRect(interieur());
+    peintre.setClipRect(dedans);
     if (!image.isNull()) {
         peintre.setRenderHint(QPainter::SmoothPixmapTransform, cible.size() != image.deviceIndependentSize().toSize());
         peintre.drawPixmap(cible, image);
@@ -310,8 +326,11 @@ void Picture::paintEvent(QPaintEvent* evenement)
     peintre.restore();
     if (bordure) {
         const int b = largeurBordure();
-        for (const QRect& bande : {QRect(0, 0, width(), b), QRect(0, height() - b, width(), b),
-                                   QRect(0, 0, b, height()), QRect(width() - b, 0, b, height())})
+        const QRect cadre = dedans.adjusted(-b, -b, b, b);
+        for (const QRect& bande : {QRect(cadre.left(), cadre.top(), cadre.width(), b),
+                                   QRect(cadre.left(), dedans.bottom() + 1, cadre.width(), b),
+                                   QRect(cadre.left(), cadre.top(), b, cadre.height()),
+                                   QRect(dedans.right() + 1, cadre.top(), b, cadre.height())})
             peintre.fillRect(bande, Qt::black);
     }
 }

@@ -4,6 +4,10 @@
 // control, with an optional thin border; a click emits clicked(). A card
 // picture that cannot be read shows a drawn placeholder with the card's code.
 //
+// A card keeps its proportions (201 by 349) whatever its box: stretched, it
+// is drawn as large as the box allows, otherwise at its own size, centred in
+// the box either way, and its border runs around the card, not the box.
+//
 // Where the deck holds a card's vector drawing beside its GIF, the card is
 // drawn from it at the size it is shown, device pixels included.
 //
@@ -51,6 +55,10 @@ public:
     // Waits until every card being decoded is decoded (tests, benchmarks).
     static void attendsLesDecodages();
 
+    // Where the picture is drawn in the control: for a card, the card
+    // itself, its border aside.
+    QRect placeDuDessin() const;
+
     QString fileName() const { return fichier; }
     bool estRemplacee();
     // Drawn from the card's vector drawing, not its GIF.
@@ -65,16 +73,16 @@ protected:
     void mouseReleaseEvent(QMouseEvent* evenement) override;
 
 private:
-    int largeurBordure() const;  // in pixels, growing with the board
-    QRect interieur() const;
-    QSize pixelsVoulus() const;    // a stretched card's size in device pixels
-    QSize pixelsDuDessin() const;  // the card's size in device pixels, stretched or not
+    int largeurBordure() const;     // in pixels, growing with the board
+    QRect interieur() const;        // within the border
+    QSize tailleNaturelle() const;  // its own size, at the board's scale
+    QSize pixelsVoulus() const;     // a stretched card's size in device pixels
+    QSize pixelsDuDessin() const;   // the card's size in device pixels, stretched or not
     // A picture taken at another size than it is now shown at, which is read
     // again: a stretched one, or a card drawn from its vector drawing.
     bool aRelire() const;
     void lanceDecodage();
     void lanceAnticipation();
-    QRect zone();
     // Takes the decoded picture, once; true if it did. While the picture is
     // being painted, the painting shows it, so no repaint is asked for, and a
     // picture that could not be read is told to the user from the event loop:

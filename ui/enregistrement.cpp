@@ -7,6 +7,9 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
+#include <QIdentityProxyModel>
+#include <QLocale>
 #include <QMessageBox>
 #include <QSaveFile>
 
@@ -26,23 +29,47 @@ namespace {
 // next save starts there rather than in the home folder again.
 const QString cleDernierDossier = QStringLiteral("enregistrement/dossier");
 
-QDir dernierDossier()
+// Qt's list of files writes dates and sizes in the language of the session,
+// whatever the program's: this one writes them in French ("15/12/2026",
+// "12,5 ko"), the rest of the list as Qt's French translation has it.
+class FichiersEnFrancais : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        constexpr int taille = 1, date = 3;  // the columns of QFileSystemModel
+        const auto* fichiers = qobject_cast<const QFileSystemModel*>(sourceModel());
+        if (role != Qt::DisplayRole || !fichiers || (index.column() != taille && index.column() != date))
+            return QIdentityProxyModel::data(index, role);
+        const QModelIndex source = mapToSource(index);
+        const QLocale francais(QLocale::French, QLocale::France);
+        if (index.column() == date)
+            return francais.toString(fichiers->lastModified(source), QLocale::ShortFormat);
+        return fichiers->isDir(source)
+                   ? QString()
+                   : francais.formattedDataSize(fichiers->size(source), 1, QLocale::DataSizeTraditionalFormat);
+    }
+};
+
+}  // namespace
+
+QDir dossierPropose()
 {
     const QString dossier = reglages().value(cleDernierDossier).toString();
     return !dossier.isEmpty() && QFileInfo(dossier).isDir() ? QDir(dossier) : QDir::home();
 }
 
-}  // namespace
-
 std::optional<QString> demandeOuEnregistrer(QWidget* parent, const QString& titre, const QString& nomPropose)
 {
-    QFileDialog dialogue(parent, titre, dernierDossier().filePath(nomPropose),
+    QFileDialog dialogue(parent, titre, dossierPropose().filePath(nomPropose),
                          QStringLiteral("Texte (*.txt);;Tous les fichiers (*)"));
     dialogue.setObjectName(QStringLiteral("enregistrement"));
     dialogue.setAcceptMode(QFileDialog::AcceptSave);
     dialogue.setDefaultSuffix(QStringLiteral("txt"));
     // The confirmation is ours, in French like the rest of the program.
     dialogue.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
+    dialogue.setProxyModel(new FichiersEnFrancais(&dialogue));
     if (dialogue.exec() != QDialog::Accepted || dialogue.selectedFiles().isEmpty())
         return std::nullopt;
     const QString chemin = dialogue.selectedFiles().constFirst();

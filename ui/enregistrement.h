@@ -3,6 +3,7 @@
 // user's choice: the save dialog, our own French confirmation before
 // replacing a file, and a message naming the file when the write fails.
 
+#include <QDir>
 #include <QString>
 #include <optional>
 
@@ -19,6 +20,9 @@ std::optional<QString> demandeOuEnregistrer(QWidget* parent, const QString& titr
 
 // The folder of a file just saved, proposed for the next save.
 void retiensLeDossier(const QString& chemin);
+// Where a file is proposed: the folder saved into last, remembered from run
+// to run, or the home folder.
+QDir dossierPropose();
 
 // Says that `chemin` could not be saved, and why.
 void signaleEchec(QWidget* parent, const QString& titre, const QString& chemin, const QString& erreur);

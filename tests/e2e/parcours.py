@@ -36,6 +36,10 @@ JOURNAL = "Journal des lectures"
 LAME_DU_JOUR = "La lame du jour"
 DEJA_TIREE = "Votre lame du jour est déjà tirée\u00a0: la voici de nouveau. Une autre vous attend demain."
 GARDER = "Garder dans le journal"
+# The buttons every spread window shows beside the board's own: the way to
+# the journal, and while a reading is on the board, the commands on it.
+JOURNAL_DU_PLATEAU = ["Journal"]
+COMMANDES = ["Enregistrer…", "Garder…", "Imprimer…"]
 
 R = Atspi.Role
 # Option buttons are commands that never stay ticked in a group of their
@@ -186,6 +190,53 @@ def lignes_de(texte):
     return [ligne for ligne in texte.replace("\r\n", "\n").split("\n")]
 
 
+def attends_peinte(zone, quoi):
+    """A photograph of a zone once the screen there is still: two in a row alike."""
+    photo = os.path.join(tempfile.gettempdir(), "velmira-zone-%d.png" % os.getpid())
+    precedente = [None]
+
+    def stable():
+        ecran.capture(photo, zone)
+        with open(photo, "rb") as f:
+            octets = f.read()
+        pareille, precedente[0] = octets == precedente[0], octets
+        return pareille
+    attends(stable, quoi)
+    return photo
+
+
+def lame_dans(photo):
+    """Where a card lies in a photograph of its control: within its black
+    border where it has one (the one black the boards and the cards' art
+    never use), else the pixels unlike the control's corner, its background.
+    (x, y, width, height) within the photograph."""
+    largeur, hauteur = (int(v) for v in subprocess.run(
+        ["convert", photo, "-format", "%w %h", "info:"], check=True, capture_output=True, text=True).stdout.split())
+    octets = subprocess.run(["convert", photo, "-depth", "8", "rgb:-"], check=True, capture_output=True).stdout
+    os.remove(photo)
+    noir, fond = b"\0\0\0", octets[:3]
+
+    def boite(choisi):
+        xs, ys = [], []
+        for y in range(hauteur):
+            ligne = octets[3 * largeur * y:3 * largeur * (y + 1)]
+            vus = [x for x in range(largeur) if choisi(ligne[3 * x:3 * x + 3])]
+            if vus:
+                xs += (vus[0], vus[-1])
+                ys.append(y)
+        return (min(xs), min(ys), max(xs), max(ys)) if xs else None
+    bordee = boite(lambda p: p == noir)
+    if bordee is None:
+        x0, y0, x1, y1 = boite(lambda p: p != fond) or (0, 0, -1, -1)
+        vrai(x1 >= x0, "aucune lame dans la photographie")
+        return x0, y0, x1 - x0 + 1, y1 - y0 + 1
+    x0, y0, x1, y1 = bordee
+    # The border's width: the black run from the left edge, halfway down.
+    milieu = octets[3 * largeur * ((y0 + y1) // 2):]
+    bord = next(n for n in range(x1 - x0) if milieu[3 * (x0 + n):3 * (x0 + n) + 3] != noir)
+    return x0 + bord, y0 + bord, x1 - x0 + 1 - 2 * bord, y1 - y0 + 1 - 2 * bord
+
+
 # --- the journeys -------------------------------------------------------------
 
 @journey
@@ -198,7 +249,8 @@ def triangle_automatique(l):
     p.clique(p.controle(d, "Tirage automatique", OPTION))
     p.attends_fenetres([TRIANGLE])
     t = p.fenetre(TRIANGLE)
-    egal(sorted(p.noms_visibles(t, R.PUSH_BUTTON)), ["Fin", "Tirage"], "boutons du plateau couvert")
+    egal(sorted(p.noms_visibles(t, R.PUSH_BUTTON)), sorted(["Fin", "Tirage"] + JOURNAL_DU_PLATEAU),
+         "boutons du plateau couvert")
     l.photo("triangle-couvert")
     # The keyboard reaches "Fin" too, and its focus shows.
     bouton_fin = p.controle(t, "Fin", R.PUSH_BUTTON)
@@ -218,7 +270,8 @@ def triangle_automatique(l):
     for place, nom in enumerate(("1ère Lame", "2ème Lame", "3ème Lame", "4ème Lame"), 1):
         for prefixe, suffixe in ((1, 0), (3, place), (1, 6)):
             contient(texte, cartes[nom], prefixe, suffixe)
-    egal(p.noms_visibles(t, R.PUSH_BUTTON), ["OK"], "boutons après le tirage")
+    egal(sorted(p.noms_visibles(t, R.PUSH_BUTTON)), sorted(["OK"] + COMMANDES + JOURNAL_DU_PLATEAU),
+         "boutons après le tirage")
     l.photo("triangle")
 
     # Ctrl+Z in the report box must not undo the reading away.
@@ -229,13 +282,14 @@ def triangle_automatique(l):
 
     # A card enlarged takes the focus: Alt+F4 closes it, not the reading.
     premiere = p.controle(t, "1ère Lame : " + nom_de(cartes["1ère Lame"]))
+    _, _, _, sur_le_plateau = lame_dans(attends_peinte(p.place(premiere), "la lame peinte sur le plateau"))
     p.clique(premiere)
     c = p.fenetre(CARTE)
-    # Enlarged indeed: half as large again as on the board, or as tall as
-    # the screen allows, and over the reading's middle.
-    sur_le_plateau = p.place(premiere)[3]
-    agrandie = p.place(p.controle(c, "Lame agrandie : " + nom_de(cartes["1ère Lame"])))[3]
-    vrai(agrandie >= min(1.5 * sur_le_plateau - 1, ecran.hauteur * 0.8),
+    # Enlarged indeed: the card half as large again as on the board, or as
+    # tall as the screen allows, and over the reading's middle.
+    _, _, _, agrandie = lame_dans(attends_peinte(
+        p.place(p.controle(c, "Lame agrandie : " + nom_de(cartes["1ère Lame"]))), "la lame agrandie peinte"))
+    vrai(agrandie >= min(1.5 * sur_le_plateau, ecran.hauteur * 0.8),
          "lame agrandie de %d pixels de haut, sur le plateau %d" % (agrandie, sur_le_plateau))
     x, _, largeur, _ = p.place(c)
     tx, _, tlargeur, _ = p.place(t)
@@ -256,7 +310,8 @@ def triangle_automatique(l):
 
     p.clique(p.controle(t, "OK", R.PUSH_BUTTON))
     attends(lambda: l.rapport(t) == "", "le rapport effacé par OK")
-    egal(sorted(p.noms_visibles(t, R.PUSH_BUTTON)), ["Fin", "Tirage"], "boutons après OK")
+    egal(sorted(p.noms_visibles(t, R.PUSH_BUTTON)), sorted(["Fin", "Tirage"] + JOURNAL_DU_PLATEAU),
+         "boutons après OK")
     p.clique(p.controle(t, "Fin", R.PUSH_BUTTON))
     l.retour_au_menu(position)
 
@@ -988,6 +1043,118 @@ def entree_sur_un_choix(l):
     p.attends_fenetres([MENU])
 
 
+@journey
+def velmira_en_proportion(l):
+    """A card of the Velmira board at the screen's size: a card's
+    proportions, 201 by 349, centred in its place; enlarged, half as large
+    again each way as far as the screen allows, the way to close it in
+    sight."""
+    p = l.p
+    position = p.place(l.menu())[:2]
+    d = l.saisit("Tirage de la Velmira", [str(n) for n in range(1, 15)])
+    p.touche(d, "Return")
+    p.attends_fenetres([VELMIRA])
+    v = p.fenetre(VELMIRA)
+    attends(lambda: l.rapport(v, "Analyse de la Velmira"), "l'analyse")
+    lame = p.controle(v, "Bande 1, lame 2 : " + nom_de(2))
+    place = p.place(lame)
+    x, y, largeur, hauteur = lame_dans(attends_peinte(place, "la lame peinte sur la planche"))
+    print("        écran %dx%d : lame %dx%d dans sa place %dx%d" % (ecran.largeur, ecran.hauteur, largeur, hauteur,
+                                                                    place[2], place[3]), flush=True)
+    vrai(abs(largeur / hauteur - 201 / 349) < 0.01, "lame de %dx%d : pas en 201 x 349" % (largeur, hauteur))
+    # Centred to the logical pixel, which is p.echelle pixels on screen.
+    vrai(abs(x - (place[2] - x - largeur)) <= p.echelle and abs(y - (place[3] - y - hauteur)) <= p.echelle,
+         "lame en %r dans sa place %r : pas au milieu" % ((x, y, largeur, hauteur), place))
+    p.clique(lame)
+    c = p.fenetre(CARTE)
+    vrai(p.visible(c, "Cliquer sur la lame pour la fermer"), "la façon de fermer la lame, dans sa fenêtre")
+    agrandie = p.controle(c, "Lame agrandie : " + nom_de(2))
+    _, _, grande, haute = lame_dans(attends_peinte(p.place(agrandie), "la lame agrandie peinte"))
+    print("        lame agrandie %dx%d" % (grande, haute), flush=True)
+    vrai(grande >= 1.5 * largeur and haute >= 1.5 * hauteur or haute >= 0.85 * ecran.hauteur,
+         "lame agrandie de %dx%d pour %dx%d sur la planche" % (grande, haute, largeur, hauteur))
+    vrai(abs(grande / haute - 201 / 349) < 0.01, "lame agrandie de %dx%d : pas en 201 x 349" % (grande, haute))
+    l.photo("lame-agrandie-velmira")
+    p.clique(agrandie)
+    p.attends_fenetres([VELMIRA])
+    p.clique(p.controle(v, "OK", R.PUSH_BUTTON))
+    l.retour_au_menu(position)
+
+
+@journey
+def commandes_en_vue(l):
+    """Keep, save and print a reading through the buttons beside its report,
+    and open the journal through its own; the save and print dialogs in
+    French, the printed file named after the reading."""
+    p = l.p
+    position = p.place(l.menu())[:2]
+    d = l.saisit("Tirage en Triangle", ["7", "12", "33", "57"])
+    p.touche(d, "Return")
+    p.attends_fenetres([TRIANGLE])
+    t = p.fenetre(TRIANGLE)
+    texte = l.attends_rapport(t, "VOICI LA REPONSE")
+    l.photo("commandes-en-vue")
+
+    p.clique(p.controle(t, "Garder…", R.PUSH_BUTTON))
+    g = p.fenetre(GARDER)
+    p.attends_active(g)
+    tape("Par les boutons")
+    p.touche(g, "Return")
+    p.controle(t, "Lecture gardée dans le journal ✓")
+
+    ailleurs = tempfile.mkdtemp(prefix="velmira-lectures-")
+    try:
+        p.clique(p.controle(t, "Enregistrer…", R.PUSH_BUTTON))
+        e = p.fenetre("Enregistrer la lecture")
+        p.attends_active(e)
+        vrai(p.visible(e, "Annuler"), "le dialogue d'enregistrement en français")
+        chemin = os.path.join(ailleurs, "ma lecture.txt")
+        touche("ctrl+a")
+        tape(chemin)
+        touche("Return")
+        p.attends_fenetres([TRIANGLE])
+        with open(attends(lambda: os.path.exists(chemin) and chemin, "la lecture enregistrée"), encoding="utf-8") as f:
+            enregistree = f.read()
+        vrai(enregistree.startswith("L'Oracle de la Velmira, lecture du "), "l'en-tête de la lecture enregistrée")
+        vrai(lignes_de(texte)[0] in enregistree, "le rapport dans la lecture enregistrée")
+
+        # Saved again, the dialog starts where the last one went, its list
+        # dated and sized in French.
+        p.clique(p.controle(t, "Enregistrer…", R.PUSH_BUTTON))
+        e = p.fenetre("Enregistrer la lecture")
+        p.attends_active(e)
+        francais = (r"\d\d/\d\d/\d{4} \d\d:\d\d", r"[\d,]+ (octets|ko)")
+        attends(lambda: all(any(re.fullmatch(f, acc.get_name() or "") for acc in descendants(e) if montre(acc))
+                            for f in francais), "la date et la taille de « ma lecture.txt » en français")
+        l.photo("dialogue-enregistrer")
+        p.touche(e, "Escape")
+        p.attends_fenetres([TRIANGLE])
+
+        p.clique(p.controle(t, "Imprimer…", R.PUSH_BUTTON))
+        i = p.fenetre("Imprimer")
+        p.attends_active(i)
+        pdf = os.path.join(ailleurs, "Tirage en Triangle %s.pdf" % time.strftime("%Y-%m-%d"))
+        vrai(any(acc.get_role() == R.TEXT and montre(acc) and p.texte(acc) == pdf for acc in descendants(i)),
+             "« %s » proposé pour le fichier" % pdf)
+        l.photo("dialogue-imprimer")
+        p.clique(p.controle(i, "Imprimer", R.PUSH_BUTTON))
+        p.attends_fenetres([TRIANGLE])
+        attends(lambda: os.path.exists(pdf) and os.path.getsize(pdf) > 0, "le PDF imprimé")
+        with open(pdf, "rb") as f:
+            egal(f.read(4), b"%PDF", "début du fichier imprimé")
+    finally:
+        shutil.rmtree(ailleurs, ignore_errors=True)
+
+    p.clique(p.controle(t, "Journal", R.PUSH_BUTTON))
+    j = p.fenetre(JOURNAL)
+    p.touche(j, "Escape")
+    p.attends_fenetres([TRIANGLE])
+    p.clique(p.controle(t, "OK", R.PUSH_BUTTON))
+    attends(lambda: not p.visible(t, "Garder…"), "les commandes parties avec le rapport")
+    p.clique(p.controle(t, "Fin", R.PUSH_BUTTON))
+    l.retour_au_menu(position)
+
+
 # Ways to end the program. Each ends its own run, so the runner does not.
 def fin(l, comment):
     p = l.p
@@ -1046,7 +1213,8 @@ def lame_du_jour(l):
         p = l.p
         position = p.place(l.menu())[:2]
         f = l.automatique("La lame du jour", LAME_DU_JOUR)
-        egal(sorted(p.noms_visibles(f, R.PUSH_BUTTON)), ["Fin", "Tirage"], "boutons de la lame couverte")
+        egal(sorted(p.noms_visibles(f, R.PUSH_BUTTON)), sorted(["Fin", "Tirage"] + JOURNAL_DU_PLATEAU),
+             "boutons de la lame couverte")
         p.clique(p.controle(f, "Tirage", R.PUSH_BUTTON))
         texte = l.attends_rapport(f, "Votre lame du jour")
         cartes = lames_montrees(p.noms_visibles(f, IMAGE))
@@ -1176,7 +1344,8 @@ def main():
                                                            "jeu_vide_puis_jeu_de_l_oracle",
                                                            "lecture_gardee_puis_retrouvee",
                                                            "croix_saisie_sur_le_plan", "plans_des_tirages",
-                                                           "entree_sur_un_choix")]
+                                                           "entree_sur_un_choix", "commandes_en_vue",
+                                                           "velmira_en_proportion", "lame_du_jour")]
     arrete_la_charge = charge() if a.charge else None
     ecran = Ecran(*taille)
     rates = []
