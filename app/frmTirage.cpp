@@ -20,6 +20,7 @@
 #include "ui/geometrie.h"
 #include "ui/tableDeControles.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QDir>
 #include <QHideEvent>
@@ -132,8 +133,10 @@ void frmTirage::relie()
 // else "Fin", the menu's default button, ends the program.
 void frmTirage::entree()
 {
-    if (auto* choix = qobject_cast<OptionButton*>(focusWidget()); choix && choix->isEnabled())
-        choix->click();
+    // A focused choice or button takes Enter as a click; elsewhere Enter
+    // is "Fin".
+    if (auto* bouton = qobject_cast<QAbstractButton*>(focusWidget()); bouton && bouton->isEnabled())
+        bouton->click();
     else
         finProgramme();
 }

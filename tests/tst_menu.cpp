@@ -241,6 +241,8 @@ private slots:
                                           << "frmAide";
         QTest::newRow("the cards") << "Option4"
                                    << "frmDefil";
+        QTest::newRow("the journal's button") << "Journal"
+                                              << "frmJournal";
     }
     void entreeChoisit()
     {
@@ -276,7 +278,11 @@ private slots:
         QWidget* aide = fenetre(QStringLiteral("frmAide"));
         QVERIFY(QTest::qWaitForWindowExposed(aide));
         QVERIFY(ecran.contains(aide->frameGeometry()));
+        // The journal's and the folder's buttons under the logo may go
+        // under it on a small screen: both are also in the context menu.
         for (auto* choix : menu()->findChildren<QAbstractButton*>()) {
+            if (choix->objectName() == QLatin1String("Journal") || choix->objectName() == QLatin1String("Dossier"))
+                continue;
             const QRect place(choix->mapToGlobal(QPoint(0, 0)), choix->size());
             QVERIFY2(!aide->frameGeometry().intersects(place), qPrintable(choix->text()));
         }
