@@ -35,6 +35,11 @@ void imprime(QWidget* parent, const std::function<void(QPrinter&)>& impression)
 
 }  // namespace
 
+void imprimeLaLecture(QWidget* parent, const Lecture& lecture)
+{
+    imprime(parent, [&lecture](QPrinter& imprimante) { imprimeLecture(imprimante, lecture); });
+}
+
 void offreLaLecture(TextBox* boite, std::function<Lecture()> lecture)
 {
     // Kept, the reading says so at once, where the user looks, and the
@@ -66,9 +71,7 @@ void offreLaLecture(TextBox* boite, std::function<Lecture()> lecture)
                  }),
         garder,
         commande(boite, "imprimerLecture", QStringLiteral("Imprimer…"),
-                 [boite, lecture] {
-                     imprime(boite->window(), [&](QPrinter& imprimante) { imprimeLecture(imprimante, lecture()); });
-                 }),
+                 [boite, lecture] { imprimeLaLecture(boite->window(), lecture()); }),
     });
 }
 

@@ -7,10 +7,15 @@
 
 #include <functional>
 
+class QWidget;
 class TextBox;
 
 // `lecture` gives the reading as it stands when a command is chosen.
 void offreLaLecture(TextBox* boite, std::function<Lecture()> lecture);
+
+// Qt's print dialog (which also prints to a PDF file), then the reading on
+// paper as its board lays it: "Imprimer…" wherever a reading is shown.
+void imprimeLaLecture(QWidget* parent, const Lecture& lecture);
 
 // For a box that holds some other text (a card's meaning): "Enregistrer le
 // texte…" and "Imprimer…", the text as it stands; printed under the picture
