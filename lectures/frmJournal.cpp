@@ -31,9 +31,6 @@
 #include <QVBoxLayout>
 
 namespace {
-// The list's columns in the model, and the question's place among them on
-// screen: second, where a narrow list still shows it.
-enum { ColonneDate, ColonneTirage, ColonneLames, ColonneQuestion };
 // The question's column never narrower than this, the columns after it
 // scrolled to instead.
 constexpr int largeurDeQuestion = 170;
@@ -178,7 +175,8 @@ void frmJournal::disposeLesControles()
     placeAutourDe(this, disponible.center());
     // The reading has the larger part: its cards and report are what is read.
     partage->setSizes({width() * 2 / 5, width() * 3 / 5});
-    entrees->header()->moveSection(ColonneQuestion, ColonneTirage);
+    // The question second on screen, where a narrow list still shows it.
+    entrees->header()->moveSection(ModeleDuJournal::Question, ModeleDuJournal::ColonneTirage);
     entrees->viewport()->installEventFilter(this);
     elargitLesColonnes();
 }
@@ -191,15 +189,16 @@ void frmJournal::elargitLesColonnes()
     const struct {
         int colonne;
         QString texte;
-    } largeurs[] = {{ColonneDate, QStringLiteral("00/00/0000 00:00")},
-                    {ColonneTirage, QStringLiteral("Tirage de la Velmira")},
-                    {ColonneLames, QStringLiteral("00, 00, 00, 00")}};
+    } largeurs[] = {{ModeleDuJournal::Date, QStringLiteral("00/00/0000 00:00")},
+                    {ModeleDuJournal::ColonneTirage, QStringLiteral("Tirage de la Velmira")},
+                    {ModeleDuJournal::Lames, QStringLiteral("00, 00, 00, 00")}};
     int autres = 0;
     for (const auto& [colonne, texte] : largeurs) {
         entrees->setColumnWidth(colonne, mesure.horizontalAdvance(texte) + 16);
         autres += entrees->columnWidth(colonne);
     }
-    entrees->setColumnWidth(ColonneQuestion, std::max(largeurDeQuestion, entrees->viewport()->width() - autres));
+    entrees->setColumnWidth(ModeleDuJournal::Question,
+                            std::max(largeurDeQuestion, entrees->viewport()->width() - autres));
 }
 
 void frmJournal::relie()
