@@ -166,10 +166,22 @@ bool versLaVersion3(QSqlQuery& q)
     return true;
 }
 
+// Version 4 keeps where each card lay on its spread's board, in twips, so
+// that a reading prints from the journal as its board laid it. A reading
+// kept before has no place on a board (the columns are null).
+bool versLaVersion4(QSqlQuery& q)
+{
+    for (const char* colonne : {"gauche", "haut", "largeur", "hauteur"})
+        if (!q.exec(QStringLiteral("ALTER TABLE lame ADD COLUMN %1 INTEGER").arg(QLatin1String(colonne))))
+            return false;
+    return true;
+}
+
 using Etape = bool (*)(QSqlQuery&);
-constexpr Etape etapes[Journal::version] = {versLaVersion1, versLaVersion2, versLaVersion3};
+constexpr Etape etapes[Journal::version] = {versLaVersion1, versLaVersion2, versLaVersion3, versLaVersion4};
 
 const QString colonnesLecture = QStringLiteral("id, quand, tirage, mode, dossier, rapport, question, notes");
+const QString colonnesLame = QStringLiteral("place, carte, gauche, haut, largeur, hauteur");
 
 // Every change this program made to a journal, counted, so that a window
 // showing the journal can tell it is behind.
@@ -345,7 +357,8 @@ Journal::Etat Journal::examine(QString* raison)
     }
     const QString colonnes = colonnesLecture + (versionDuFichier >= 2 ? QStringLiteral(", cherche") : QString());
     if (!q.exec(QStringLiteral("SELECT %1 FROM lecture LIMIT 0").arg(colonnes)) ||
-        !q.exec(QStringLiteral("SELECT lecture, place, carte FROM lame LIMIT 0")) ||
+        !q.exec(QStringLiteral("SELECT lecture, %1 FROM lame LIMIT 0")
+                    .arg(versionDuFichier >= 4 ? colonnesLame : QStringLiteral("place, carte"))) ||
         (versionDuFichier >= 3 && !q.exec(QStringLiteral("SELECT rowid FROM lecture_mots LIMIT 0"))))
         return echoue(q.lastError());
     return Etat::Sain;
@@ -461,11 +474,15 @@ bool Journal::garde(Lecture& lecture)
             if (!q.exec())
                 return false;
             id = q.lastInsertId().toLongLong();
-            q.prepare(QStringLiteral("INSERT INTO lame (lecture, place, carte) VALUES (?, ?, ?)"));
+            q.prepare(QStringLiteral("INSERT INTO lame (lecture, %1) VALUES (?, ?, ?, ?, ?, ?, ?)").arg(colonnesLame));
             for (const LameDeLecture& lame : lecture.lames) {
-                q.addBindValue(id);
-                q.addBindValue(lame.place);
-                q.addBindValue(lame.carte);
+                // A card that lay on no board keeps no place (null).
+                const QRect& d = lame.dessin;
+                const auto surLaPlanche = [&d](int valeur) { return d.isEmpty() ? QVariant() : QVariant(valeur); };
+                for (const QVariant& valeur :
+                     {QVariant(id), QVariant(lame.place), QVariant(lame.carte), surLaPlanche(d.x()),
+                      surLaPlanche(d.y()), surLaPlanche(d.width()), surLaPlanche(d.height())})
+                    q.addBindValue(valeur);
                 if (!q.exec())
                     return false;
             }
@@ -608,11 +625,12 @@ QList<LameDeLecture> Journal::lamesDe(qint64 id)
 {
     QList<LameDeLecture> lames;
     QSqlQuery q(QSqlDatabase::database(connexion));
-    q.prepare(QStringLiteral("SELECT place, carte FROM lame WHERE lecture = ? ORDER BY place"));
+    q.prepare(QStringLiteral("SELECT %1 FROM lame WHERE lecture = ? ORDER BY place").arg(colonnesLame));
     q.addBindValue(id);
     if (q.exec())
         while (q.next())
-            lames.append({q.value(0).toInt(), q.value(1).toInt(), {}});
+            lames.append({q.value(0).toInt(), q.value(1).toInt(),
+                          QRect(q.value(2).toInt(), q.value(3).toInt(), q.value(4).toInt(), q.value(5).toInt())});
     return lames;
 }
 

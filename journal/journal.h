@@ -28,7 +28,7 @@ struct EntreeDuJournal {
 class Journal {
 public:
     // The schema this program writes; older files are brought up to it.
-    static constexpr int version = 3;
+    static constexpr int version = 4;
 
     explicit Journal(const QString& chemin);
     ~Journal();

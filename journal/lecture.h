@@ -13,8 +13,8 @@ struct Tirage;
 struct LameDeLecture {
     int place = 0;  // the place's entry number in its spread, 1..14
     int carte = 0;  // the card lying there, 1..57
-    // Where its picture lies on the spread's board, in twips; known only
-    // for a reading on screen (printing draws the cards there).
+    // Where its picture lies on the spread's board, in twips (printing
+    // draws the cards there); empty for a reading kept by an earlier version.
     QRect dessin;
 };
 

@@ -1,10 +1,6 @@
 #include "lectures/ModeleDuJournal.h"
 #include "spreads/tirages.h"
 
-namespace {
-enum Colonne { Date, ColonneTirage, Lames, Question, NombreDeColonnes };
-}
-
 bool ModeleDuJournal::remplace(int nombre, Page lecture)
 {
     beginResetModel();

@@ -14,6 +14,8 @@ class ModeleDuJournal : public QAbstractTableModel {
 public:
     using QAbstractTableModel::QAbstractTableModel;
 
+    enum Colonne { Date, ColonneTirage, Lames, Question, NombreDeColonnes };
+
     // `nombre` from the `debut`th, or nothing when they cannot be read.
     using Page = std::function<std::optional<QList<EntreeDuJournal>>(int debut, int nombre)>;
     static constexpr int lignesParPage = 200;

@@ -75,6 +75,11 @@ QString nomDeFichier(const Lecture& lecture)
     return tirageNumero(lecture.typeTirage).nom + u' ' + lecture.quand.date().toString(Qt::ISODate);
 }
 
+void imprimeLaLecture(QWidget* parent, const Lecture& lecture)
+{
+    imprime(parent, nomDeFichier(lecture), [&lecture](QPrinter& imprimante) { imprimeLecture(imprimante, lecture); });
+}
+
 void offreLaLecture(FenetreTirage* fenetre)
 {
     TextBox* boite = fenetre->reponse;
@@ -85,10 +90,8 @@ void offreLaLecture(FenetreTirage* fenetre)
             enregistreSous(boite->window(), QStringLiteral("Enregistrer la lecture"),
                            nomDeFichier(l) + QStringLiteral(".txt"), lectureEnTexte(l, tirageNumero(l.typeTirage)));
         });
-    QAction* imprimer = commande(boite, "imprimerLecture", QStringLiteral("Imprimer…"), [boite, lecture] {
-        const Lecture l = lecture();
-        imprime(boite->window(), nomDeFichier(l), [&l](QPrinter& imprimante) { imprimeLecture(imprimante, l); });
-    });
+    QAction* imprimer = commande(boite, "imprimerLecture", QStringLiteral("Imprimer…"),
+                                 [boite, lecture] { imprimeLaLecture(boite->window(), lecture()); });
     QAction* garde = garder(boite, lecture);
     boite->offreCommandes({enregistrer, garde, imprimer});
     auto* journal = new QAction(QStringLiteral("Journal des lectures"), fenetre);

@@ -18,6 +18,10 @@ void offreLaLecture(FenetreTirage* fenetre);
 // its day ("Tirage en Triangle 2026-12-15").
 QString nomDeFichier(const Lecture& lecture);
 
+// Qt's print dialog (which also prints to a PDF file), then the reading on
+// paper as its board lays it: "Imprimer…" wherever a reading is shown.
+void imprimeLaLecture(QWidget* parent, const Lecture& lecture);
+
 // For a box that holds some other text (a card's meaning): "Enregistrer le
 // texte…" and "Imprimer…", the text as it stands; printed under the picture
 // `carte` shows, if one is given.

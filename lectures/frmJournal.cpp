@@ -3,9 +3,12 @@
 #include "deck/figures.h"
 #include "deck/jeu.h"
 #include "journal/journal.h"
+#include "lectures/BandeDeLames.h"
 #include "lectures/ModeleDuJournal.h"
+#include "lectures/commandesDeLecture.h"
 #include "lectures/exportJournal.h"
 #include "lectures/garderLecture.h"
+#include "spreads/FenetreTirage.h"
 #include "spreads/tirages.h"
 #include "ui/Picture.h"
 #include "ui/TextBox.h"
@@ -15,7 +18,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -23,17 +25,15 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
-#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QSplitter>
 #include <QTreeView>
 #include <QVBoxLayout>
 
 namespace {
-// A card in the reading's view: small, but its number still readable on the
-// placeholder.
-constexpr QSize tailleDeLame(58, 101);
-constexpr int lamesParRangee = 7;
+// The question's column never narrower than this, the columns after it
+// scrolled to instead.
+constexpr int largeurDeQuestion = 170;
 
 QPushButton* boutonDuJournal(QWidget* parent, const char* nom, const QString& texte)
 {
@@ -77,7 +77,7 @@ void frmJournal::creeLesControles()
     entrees->setUniformRowHeights(true);
     entrees->setAllColumnsShowFocus(true);
     entrees->setAccessibleName(QStringLiteral("Lectures gardées"));
-    entrees->header()->setStretchLastSection(true);
+    entrees->header()->setStretchLastSection(false);
     nombre = new QLabel(this);
     nombre->setObjectName(QStringLiteral("nombre"));
 
@@ -85,11 +85,16 @@ void frmJournal::creeLesControles()
     enTete->setObjectName(QStringLiteral("enTete"));
     enTete->setWordWrap(true);
     enTete->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    lames = new QWidget(this);
+    question = new QLabel(this);
+    question->setObjectName(QStringLiteral("question"));
+    question->setWordWrap(true);
+    question->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    QFont grande = question->font();
+    grande.setPointSizeF(grande.pointSizeF() * 1.2);
+    grande.setBold(true);
+    question->setFont(grande);
+    lames = new BandeDeLames(this);
     lames->setObjectName(QStringLiteral("lames"));
-    auto* grille = new QGridLayout(lames);
-    grille->setContentsMargins(0, 0, 0, 0);
-    grille->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     rapport = new TextBox(this);
     rapport->setObjectName(QStringLiteral("rapport"));
     rapport->setReadOnly(true);
@@ -101,10 +106,42 @@ void frmJournal::creeLesControles()
     notes->setMaximumHeight(90);
     notes->setMinimumHeight(40);
     enregistrerNotes = boutonDuJournal(this, "enregistrerNotes", QStringLiteral("Enregistrer les notes"));
+    rouvrir = boutonDuJournal(this, "rouvrir", QStringLiteral("Rouvrir"));
+    rouvrir->setToolTip(QStringLiteral("Revoir cette lecture sur sa planche, avec ses lames et son analyse"));
+    imprimer = boutonDuJournal(this, "imprimer", QStringLiteral("Imprimer…"));
     supprimer = boutonDuJournal(this, "supprimer", QStringLiteral("Supprimer…"));
     exporter = boutonDuJournal(this, "exporter", QStringLiteral("Exporter…"));
     toutExporter = boutonDuJournal(this, "toutExporter", QStringLiteral("Tout exporter…"));
     fermer = boutonDuJournal(this, "fermer", QStringLiteral("Fermer"));
+}
+
+// The reading, top to bottom: what it is and what was asked, its cards,
+// its report, which takes the room left, its notes, and what can be done
+// with it.
+QWidget* frmJournal::colonneDeLaLecture()
+{
+    auto* droite = new QWidget(this);
+    auto* colonne = new QVBoxLayout(droite);
+    colonne->setContentsMargins(0, 0, 0, 0);
+    colonne->addWidget(enTete);
+    colonne->addWidget(question);
+    colonne->addWidget(lames);
+    colonne->addWidget(rapport, 3);
+    auto* titreNotes = new QLabel(QStringLiteral("&Notes\u00a0:"), this);
+    titreNotes->setBuddy(notes);
+    auto* ligneNotes = new QHBoxLayout;
+    ligneNotes->addWidget(titreNotes);
+    ligneNotes->addStretch();
+    ligneNotes->addWidget(enregistrerNotes);
+    colonne->addLayout(ligneNotes);
+    colonne->addWidget(notes, 1);
+    auto* actions = new QHBoxLayout;
+    for (QPushButton* b : {rouvrir, imprimer, exporter})
+        actions->addWidget(b);
+    actions->addStretch();
+    actions->addWidget(supprimer);
+    colonne->addLayout(actions);
+    return droite;
 }
 
 // The list and its search on the left, the reading on the right, the
@@ -117,42 +154,12 @@ void frmJournal::disposeLesControles()
     colonneGauche->addWidget(recherche);
     colonneGauche->addWidget(entrees);
     colonneGauche->addWidget(nombre);
-    auto* droite = new QWidget(this);
-    auto* colonneDroite = new QVBoxLayout(droite);
-    colonneDroite->setContentsMargins(0, 0, 0, 0);
-    // The reading's heading and cards scroll rather than push the buttons
-    // off a small screen: a Velmira reading's fourteen cards at a large scale
-    // are taller than a laptop's screen.
-    auto* apercu = new QWidget(this);
-    auto* colonneApercu = new QVBoxLayout(apercu);
-    colonneApercu->setContentsMargins(0, 0, 0, 0);
-    colonneApercu->addWidget(enTete);
-    colonneApercu->addWidget(lames);
-    defilement = new QScrollArea(this);
-    defilement->setObjectName(QStringLiteral("apercu"));
-    defilement->setWidget(apercu);
-    defilement->setWidgetResizable(true);
-    defilement->setFrameShape(QFrame::NoFrame);
-    defilement->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    // Where the screen is short, the reading and its cards share it.
-    colonneDroite->addWidget(defilement, 1);
-    colonneDroite->addWidget(rapport, 2);
-    auto* titreNotes = new QLabel(QStringLiteral("&Notes :"), this);
-    titreNotes->setBuddy(notes);
-    colonneDroite->addWidget(titreNotes);
-    colonneDroite->addWidget(notes);
-    auto* actions = new QHBoxLayout;
-    actions->addWidget(enregistrerNotes);
-    actions->addStretch();
-    actions->addWidget(exporter);
-    actions->addWidget(supprimer);
-    colonneDroite->addLayout(actions);
     auto* partage = new QSplitter(this);
     partage->addWidget(gauche);
-    partage->addWidget(droite);
-    partage->setStretchFactor(0, 1);
-    partage->setStretchFactor(1, 1);
+    partage->addWidget(colonneDeLaLecture());
     partage->setChildrenCollapsible(false);
+    partage->setStretchFactor(0, 2);
+    partage->setStretchFactor(1, 3);
     auto* bas = new QHBoxLayout;
     bas->addWidget(toutExporter);
     bas->addStretch();
@@ -164,19 +171,34 @@ void frmJournal::disposeLesControles()
     // (a large scale on a small screen), and in the middle of the screen: a
     // window manager's own placement may put its foot below the screen's.
     const QRect disponible = screen()->availableGeometry();
-    resize(QSize(1000, 640).boundedTo(disponible.size() * 9 / 10).boundedTo(disponible.size() - cadreDe(this)));
+    resize(QSize(1100, 720).boundedTo(disponible.size() * 9 / 10).boundedTo(disponible.size() - cadreDe(this)));
     placeAutourDe(this, disponible.center());
+    // The reading has the larger part: its cards and report are what is read.
+    partage->setSizes({width() * 2 / 5, width() * 3 / 5});
+    // The question second on screen, where a narrow list still shows it.
+    entrees->header()->moveSection(ModeleDuJournal::Question, ModeleDuJournal::ColonneTirage);
+    entrees->viewport()->installEventFilter(this);
     elargitLesColonnes();
 }
 
-// Each column as wide as its longest usual text; the question takes the rest.
+// Each column as wide as its longest usual text; the question takes the
+// rest of the list's width, and never less than it needs to be read.
 void frmJournal::elargitLesColonnes()
 {
     const QFontMetrics mesure(entrees->font());
-    const QString largeurs[] = {QStringLiteral("00/00/0000 00:00"), QStringLiteral("Tirage de la Velmira"),
-                                QStringLiteral("00, 00, 00, 00")};
-    for (int c = 0; c < 3; ++c)
-        entrees->setColumnWidth(c, mesure.horizontalAdvance(largeurs[c]) + 16);
+    const struct {
+        int colonne;
+        QString texte;
+    } largeurs[] = {{ModeleDuJournal::Date, QStringLiteral("00/00/0000 00:00")},
+                    {ModeleDuJournal::ColonneTirage, QStringLiteral("Tirage de la Velmira")},
+                    {ModeleDuJournal::Lames, QStringLiteral("00, 00, 00, 00")}};
+    int autres = 0;
+    for (const auto& [colonne, texte] : largeurs) {
+        entrees->setColumnWidth(colonne, mesure.horizontalAdvance(texte) + 16);
+        autres += entrees->columnWidth(colonne);
+    }
+    entrees->setColumnWidth(ModeleDuJournal::Question,
+                            std::max(largeurDeQuestion, entrees->viewport()->width() - autres));
 }
 
 void frmJournal::relie()
@@ -198,6 +220,8 @@ void frmJournal::relie()
             QStringLiteral("lecture-%1.txt").arg(lecture.quand.toLocalTime().toString(QStringLiteral("yyyyMMdd-HHmm"))),
             lectureEnTexte(lecture, tirageNumero(lecture.typeTirage)));
     });
+    connect(rouvrir, &QPushButton::clicked, this, &frmJournal::rouvre);
+    connect(imprimer, &QPushButton::clicked, this, [this] { imprimeLaLecture(this, lecture); });
     connect(toutExporter, &QPushButton::clicked, this, [this] { exporteLeJournal(this); });
     connect(fermer, &QPushButton::clicked, this, &QWidget::close);
 }
@@ -239,18 +263,25 @@ void frmJournal::montre(qint64 id)
     const std::optional<Lecture> trouvee = id != 0 ? journalDesLectures().lecture(id) : std::nullopt;
     lecture = trouvee.value_or(Lecture{});
     const bool uneLecture = lecture.id != 0;
-    // The heading says what was asked, too: the list's column cuts it short.
-    QString entete = uneLecture ? enTeteDeLecture(lecture, tirageNumero(lecture.typeTirage)) : QString();
-    if (uneLecture && !lecture.question.isEmpty())
-        entete += QStringLiteral("Question : %1").arg(lecture.question);
-    enTete->setText(entete.trimmed());
+    const Tirage& tirage = tirageNumero(lecture.typeTirage);
+    // The spread and how it was drawn, then when: the second line of a
+    // printed reading's heading, and its date.
+    enTete->setText(uneLecture
+                        ? QStringLiteral("%1\nLecture du %2")
+                              .arg(enTeteDeLecture(lecture, tirage).section(u'\n', 1, 1), dateDeLecture(lecture.quand))
+                        : QString());
+    // What was asked, in full, where the eye starts: the list's column may
+    // cut it short.
+    question->setText(QStringLiteral("Question\u00a0: %1").arg(lecture.question));
+    question->setVisible(uneLecture && !lecture.question.isEmpty());
     rapport->setText(lecture.rapport);
     notes->setPlainText(lecture.notes);
     notes->document()->setModified(false);
     enregistrerNotes->setEnabled(false);
     notes->setEnabled(uneLecture);
-    supprimer->setEnabled(uneLecture);
-    exporter->setEnabled(uneLecture);
+    for (QPushButton* commande : {imprimer, exporter, supprimer})
+        commande->setEnabled(uneLecture);
+    rouvrir->setEnabled(uneLecture && &tirage != &tirageInconnu);
     montreLames();
 }
 
@@ -258,24 +289,34 @@ void frmJournal::montre(qint64 id)
 // a card whose picture this deck lacks.
 void frmJournal::montreLames()
 {
-    qDeleteAll(lames->findChildren<Picture*>(Qt::FindDirectChildrenOnly));
-    auto* grille = static_cast<QGridLayout*>(lames->layout());
     const Tirage& tirage = tirageNumero(lecture.typeTirage);
-    for (qsizetype n = 0; n < lecture.lames.size(); ++n) {
-        const LameDeLecture& lame = lecture.lames[n];
+    QList<Picture*> images;
+    for (const LameDeLecture& lame : lecture.lames) {
         auto* image = new Picture(lames);
         image->setObjectName(QStringLiteral("lame%1").arg(lame.place));
-        image->setFixedSize(tailleDeLame);
         image->setEtiree(true);
         image->setBordure(true);
         image->setLieu(nomDeLaPlace(tirage, lame.place));
-        image->setToolTip(QStringLiteral("%1 : %2").arg(nomDeLaPlace(tirage, lame.place), carteNommee(lame.carte)));
+        image->setToolTip(
+            QStringLiteral("%1\u00a0: %2").arg(nomDeLaPlace(tirage, lame.place), carteNommee(lame.carte)));
         const QString code = codeDeLame(lame.carte);
         image->chargeImage(imageDeLame(code), code);
-        grille->addWidget(image, int(n / lamesParRangee), int(n % lamesParRangee));
+        images.append(image);
     }
-    // No taller than what it shows, where the screen has room for it all.
-    defilement->setMaximumHeight(defilement->widget()->sizeHint().height());
+    lames->remplace(images);
+}
+
+// The reading on its own board, as it was kept; closed, it gives the
+// keyboard back to the journal.
+void frmJournal::rouvre()
+{
+    if (lecture.id == 0)
+        return;
+    if (FenetreTirage* planche = rouvreLaLecture(lecture))
+        connect(planche, &FenetreTirage::fermee, this, [this] {
+            raise();
+            activateWindow();
+        });
 }
 
 bool frmJournal::enregistreLesNotes()
@@ -328,6 +369,21 @@ void frmJournal::closeEvent(QCloseEvent* evenement)
         return;
     }
     evenement->accept();
+}
+
+// The cards take no more than a quarter of the window, two rows at the least.
+void frmJournal::resizeEvent(QResizeEvent* evenement)
+{
+    lames->setHauteurMaximale(std::max(2 * BandeDeLames::hauteurMinimale + 6, height() / 4));
+    QWidget::resizeEvent(evenement);
+}
+
+// The list's question takes the width the list is given.
+bool frmJournal::eventFilter(QObject* objet, QEvent* evenement)
+{
+    if (objet == entrees->viewport() && evenement->type() == QEvent::Resize)
+        elargitLesColonnes();
+    return QWidget::eventFilter(objet, evenement);
 }
 
 // A reading kept from a spread while the journal is open is listed when the

@@ -1,21 +1,22 @@
 #pragma once
 // "Journal des lectures": the readings kept, newest first, a search field
 // (text of the question, notes or report; a card number), and for the chosen
-// reading its cards from the current deck, its report and its notes, which
-// can be edited. A reading can be deleted after confirmation; one or all can
-// be exported as UTF-8 text.
+// reading its question, its cards from the current deck, its report and its
+// notes, which can be edited. A reading can be shown again on its board,
+// printed, deleted after confirmation; one or all can be exported as UTF-8
+// text.
 
 #include "journal/lecture.h"
 
 #include <QTimer>
 #include <QWidget>
 
+class BandeDeLames;
 class ModeleDuJournal;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
-class QScrollArea;
 class QTreeView;
 class TextBox;
 
@@ -27,12 +28,14 @@ public:
     QLineEdit* recherche;
     QTreeView* entrees;
     QLabel* nombre;
-    QLabel* enTete;
-    QWidget* lames;
-    QScrollArea* defilement;  // the heading and the cards, which scroll on a small screen
+    QLabel* enTete;    // the spread, the draw mode and the date
+    QLabel* question;  // what the user asked, when the reading was kept with a question
+    BandeDeLames* lames;
     TextBox* rapport;
     QPlainTextEdit* notes;
     QPushButton* enregistrerNotes;
+    QPushButton* rouvrir;
+    QPushButton* imprimer;
     QPushButton* supprimer;
     QPushButton* exporter;
     QPushButton* toutExporter;
@@ -44,11 +47,15 @@ public:
 protected:
     void closeEvent(QCloseEvent* evenement) override;
     void changeEvent(QEvent* evenement) override;
+    void resizeEvent(QResizeEvent* evenement) override;
+    bool eventFilter(QObject* objet, QEvent* evenement) override;
 
 private:
     void creeLesControles();
+    QWidget* colonneDeLaLecture();
     void disposeLesControles();
     void elargitLesColonnes();
+    void rouvre();
     void relie();
     void montre(qint64 id);
     void montreLames();

@@ -17,12 +17,29 @@ namespace {
 constexpr double pixelsDuDessinParTwip = 1.0 / 15;
 // What a portrait page holds across, in the document's pixels.
 constexpr double largeurDePage = 600;
+
+// The cards where their board laid them; a reading kept before the journal
+// kept their places has its cards in rows of seven, in the order of their
+// places, each a card's proportions.
+QList<LameDeLecture> lamesSurLaPlanche(const Lecture& lecture)
+{
+    QList<LameDeLecture> lames = lecture.lames;
+    if (std::ranges::any_of(lames, [](const LameDeLecture& l) { return !l.dessin.isEmpty(); }))
+        return lames;
+    constexpr QSize carte(1455, 2527);
+    constexpr int ecart = 120, parRangee = 7;
+    for (qsizetype n = 0; n < lames.size(); ++n)
+        lames[n].dessin = QRect(
+            QPoint(int(n % parRangee) * (carte.width() + ecart), int(n / parRangee) * (carte.height() + ecart)), carte);
+    return lames;
+}
 }  // namespace
 
 QImage dispositionDeLecture(const Lecture& lecture, double pixelsParTwip)
 {
+    const QList<LameDeLecture> lames = lamesSurLaPlanche(lecture);
     QRect etendue;
-    for (const LameDeLecture& lame : lecture.lames)
+    for (const LameDeLecture& lame : lames)
         etendue |= lame.dessin;
     if (etendue.isEmpty())
         return {};
@@ -34,7 +51,7 @@ QImage dispositionDeLecture(const Lecture& lecture, double pixelsParTwip)
     // looks on paper as it does on screen.
     QWidget planche;
     planche.resize(enPixels(etendue).size());
-    for (const LameDeLecture& lame : lecture.lames) {
+    for (const LameDeLecture& lame : lames) {
         if (lame.dessin.isEmpty())
             continue;
         auto* carte = new Picture(&planche);

@@ -12,7 +12,8 @@ class QTextDocument;
 
 // The cards of a reading at their places on the board, drawn from the
 // current deck (the placeholder where a picture is missing), `pixelsParTwip`
-// to the twip; a null image when no card has a place.
+// to the twip; in rows for a reading whose places were not kept; a null
+// image for a reading with no card.
 QImage dispositionDeLecture(const Lecture& lecture, double pixelsParTwip);
 
 // What is printed, as a document: the heading, the arrangement, the report.

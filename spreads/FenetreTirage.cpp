@@ -1,4 +1,5 @@
 #include "spreads/FenetreTirage.h"
+#include "spreads/tirages.h"
 
 #include "browser/frmCarte.h"
 #include "deck/jeu.h"
@@ -156,6 +157,12 @@ void FenetreTirage::montreLesCommandes()
 
 void FenetreTirage::ecritRapport()
 {
+    // A reading reopened from the journal shows the report it was kept
+    // with, not one written again from the texts of the deck in use now.
+    if (const std::optional<QString>& garde = seance.propre<RapportGarde>().texte) {
+        reponse->ajouteTexte(*garde);
+        return;
+    }
     Places places{};
     for (int place = 1; place <= nombreDeCases; ++place)
         places[place] = positionALaPlace(place);

@@ -159,8 +159,8 @@ void frmVelmira::relie()
 void frmVelmira::charge()
 {
     seance.prepareJeu();
-    amorceHasard();
     if (seance.automatique()) {
+        amorceHasard();
         cache();
         seance.coupe = tireLame();
     } else {
@@ -283,7 +283,6 @@ void frmVelmira::conseil()
 
 void frmVelmira::complement()
 {
-    legendePrecision->show();
     choixComplement->setEnabled(false);
     auto& lame = seance.lame;
     if (seance.automatique()) {
@@ -293,9 +292,12 @@ void frmVelmira::complement()
         lame[13] = positionDeSaisie(seance.saisie[13]);
     }
     complementDuTirage = true;
-    if (lame[13] > 0)
+    // A reading reopened from the journal may have ended without one.
+    if (lame[13] > 0) {
         montreLame(images[13], lame[13]);
-    images[13]->show();
+        images[13]->show();
+        legendePrecision->show();
+    }
 }
 
 void frmVelmira::analyse()

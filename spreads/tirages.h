@@ -8,10 +8,13 @@
 #include "tirages/tirage.h"
 
 #include <QList>
+#include <QString>
 #include <memory>
+#include <optional>
 #include <span>
 
 class FenetreTirage;
+struct Lecture;
 struct Seance;
 
 // Where the draw-mode dialog lays one of its boxes on the plan of the board:
@@ -43,3 +46,17 @@ TableDesTirages tirages();
 
 // The spread the journal keeps under this number; tirageInconnu if none.
 const Tirage& tirageNumero(short numero);
+
+// Shows a reading kept in the journal again on its spread's own board: its
+// cards at their places, as if typed in from a physical deck (nothing is
+// drawn, the random source is left alone), and the report it was kept
+// with. The reading in progress is its own: the menu's is left as it was.
+// Null for a spread this program does not know.
+FenetreTirage* rouvreLaLecture(const Lecture& lecture);
+
+// What a reading reopened keeps in its reading in progress
+// (Seance::propre): the report as it was kept, which its window shows
+// rather than have the spread's answer write it again.
+struct RapportGarde {
+    std::optional<QString> texte;
+};

@@ -3,11 +3,15 @@
 // version, two copies of the program writing at once, a copy killed in the
 // middle of a write, damaged files and failed writes.
 
+#include "deck/jeu.h"
 #include "journal/journal.h"
+#include "lectures/BandeDeLames.h"
 #include "lectures/frmJournal.h"
+#include "lectures/impression.h"
 #include "spreads/frmCroix.h"
 #include "spreads/frmLameDuJour.h"
 #include "spreads/frmTriangle.h"
+#include "spreads/frmVelmira.h"
 #include "tests/fixture.h"
 #include "tirages/seance.h"
 #include "ui/Picture.h"
@@ -15,6 +19,7 @@
 #include "ui/enregistrement.h"
 #include "ui/reglages.h"
 
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDialog>
 #include <QDir>
@@ -26,6 +31,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QPrintDialog>
 #include <QProcess>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -107,6 +113,59 @@ QStringList imagesMontrees(frmJournal* journal)
     for (Picture* image : journal->lames->findChildren<Picture*>())
         fichiers << image->fileName();
     return fichiers;
+}
+
+// What a screen reader says of each card of the chosen reading, in order.
+QStringList lamesNommees(frmJournal* journal)
+{
+    QStringList noms;
+    for (Picture* image : journal->lames->findChildren<Picture*>())
+        noms << nomAccessible(image);
+    return noms;
+}
+
+// A Velmira typed in, its complement and its cut card too (cards 4, 8, ...
+// 56 at places 1 to 14), kept with this question; its window left open.
+FenetreTirage* gardeUneVelmira(const QString& question)
+{
+    QStringList entrees;
+    for (int place = 1; place <= 14; ++place)
+        entrees << QString::number(4 * place);
+    ouvreLecture(tirageDeLaVelmira, entrees);
+    FenetreTirage* velmira = fenetreDuTirage();
+    if (velmira)
+        garde(velmira->reponse, question);
+    return velmira;
+}
+
+// The cards face up on a board, by what a screen reader says of them.
+QStringList lamesVisibles(QWidget* planche)
+{
+    QStringList noms;
+    for (Picture* image : planche->findChildren<Picture*>())
+        if (image->isVisible() && nomAccessible(image).contains(QStringLiteral(" : lame ")))
+            noms << nomAccessible(image);
+    noms.sort();
+    return noms;
+}
+
+// Wholly on screen: shown, and no part of it cut by what holds it.
+bool entierementVisible(QWidget* w)
+{
+    return w->isVisible() && w->visibleRegion() == QRegion(w->rect());
+}
+
+// Qt's print dialog, when it shows, answered with a PDF file.
+void imprimeDans(const QString& pdf)
+{
+    quand([] { return fenetreDeType<QPrintDialog>(""); },
+          [pdf] {
+              auto* dialogue = fenetreDeType<QPrintDialog>("");
+              auto* imprimantes = dialogue->findChild<QComboBox*>(QStringLiteral("printers"));
+              imprimantes->setCurrentIndex(imprimantes->count() - 1);
+              dialogue->findChild<QLineEdit*>(QStringLiteral("filename"))->setText(pdf);
+              dialogue->accept();
+          });
 }
 
 // Answers the next message box of that name with the button.
@@ -218,9 +277,9 @@ private slots:
         QVERIFY(journal);
         QCOMPARE(lignes(journal), 1);
         QCOMPARE(ligne(journal, 0), (QStringList{"La lame du jour", "7", "Ma journée ?"}));
-        QVERIFY2(
-            journal->enTete->text().contains(QStringLiteral("La lame du jour, tirage manuel\nLa lame du jour : 7")),
-            qPrintable(journal->enTete->text()));
+        QVERIFY2(journal->enTete->text().startsWith(QStringLiteral("La lame du jour, tirage manuel\nLecture du ")),
+                 qPrintable(journal->enTete->text()));
+        QCOMPARE(lamesNommees(journal), QStringList{"La lame du jour : lame 07"});
         QCOMPARE(journal->rapport->text(), rapport);
         QCOMPARE(imagesMontrees(journal), QStringList{"velmira07.gif"});
         for (const QString& recherche : {QStringLiteral("7"), QStringLiteral("journee")}) {
@@ -256,9 +315,11 @@ private slots:
         QCOMPARE(ligne(journal, 1), (QStringList{"Tirage en Triangle", "5, 7, 12, 30", "Mon métier ?"}));
         // The newest is shown: its heading, its cards from the deck in use,
         // its report exactly as it was on screen.
-        QVERIFY(journal->enTete->text().contains(
-            QStringLiteral("Tirage en Croix, tirage manuel\nLame de gauche : 1\nLame de droite : 2\nLame du haut : 3\n"
-                           "Lame du bas : 4\nLame du centre : 5\nPremier complément : 6")));
+        QVERIFY(journal->enTete->text().startsWith(QStringLiteral("Tirage en Croix, tirage manuel\n")));
+        QCOMPARE(journal->question->text(), QStringLiteral("Question\u00a0: Amour"));
+        QCOMPARE(lamesNommees(journal),
+                 (QStringList{"Lame de gauche : lame 01", "Lame de droite : lame 02", "Lame du haut : lame 03",
+                              "Lame du bas : lame 04", "Lame du centre : lame 05", "Premier complément : lame 06"}));
         QCOMPARE(journal->rapport->text(), rapportCroix);
         QCOMPARE(imagesMontrees(journal), (QStringList{"velmira01.gif", "velmira02.gif", "velmira03.gif",
                                                        "velmira04.gif", "velmira05.gif", "velmira06.gif"}));
@@ -429,6 +490,146 @@ private slots:
         QCOMPARE(ligne(journal, 0)[2], QStringLiteral("Pendant ce temps"));
     }
 
+    // A Velmira's question, fourteen cards and report are read at once, in a
+    // window as large as the journal opens on a laptop and as small as a
+    // screen at twice the scale leaves it: the question at the top, no card
+    // cut or smaller than can be made out, the report with room to read.
+    void velmiraLisible_data()
+    {
+        QTest::addColumn<QSize>("taille");
+        QTest::newRow("1100 x 720") << QSize(1100, 720);
+        QTest::newRow("864 x 486") << QSize(864, 486);
+    }
+    void velmiraLisible()
+    {
+        QFETCH(QSize, taille);
+        const QString demande = QStringLiteral("Dois-je accepter ce poste à Lyon, loin des miens ?");
+        FAIT(gardeUneVelmira(demande));
+        fenetreDuTirage()->close();
+        frmJournal* journal = ouvreLeJournalDesLectures();
+        QVERIFY(journal);
+        journal->resize(taille);
+        for (QWidget* w : std::initializer_list<QWidget*>{journal->enTete, journal->question, journal->lames,
+                                                          journal->rapport, journal->notes, journal->rouvrir,
+                                                          journal->entrees, journal->recherche, journal->fermer})
+            QTRY_COMPARE(journal->lames->height(), journal->lames->heightForWidth(journal->lames->width()));
+
+        QVERIFY(entierementVisible(journal->question));
+        QCOMPARE(journal->question->text(), QStringLiteral("Question\u00a0: ") + demande);
+        QVERIFY2(journal->question->mapTo(journal, QPoint()).y() < journal->height() / 6,
+                 qPrintable(QString::number(journal->question->mapTo(journal, QPoint()).y())));
+        const QList<Picture*> images = journal->lames->findChildren<Picture*>();
+        QCOMPARE(images.size(), 14);
+        for (Picture* image : images) {
+            QVERIFY2(image->height() >= BandeDeLames::hauteurMinimale, qPrintable(image->objectName()));
+            QVERIFY2(entierementVisible(image), qPrintable(image->objectName()));
+        }
+        // Below the cards, the report keeps room for a few lines.
+        QVERIFY(journal->rapport->mapTo(journal, QPoint()).y() > images.last()->mapTo(journal, QPoint()).y());
+        QVERIFY2(journal->rapport->viewport()->height() >= 5 * journal->rapport->fontMetrics().lineSpacing(),
+                 qPrintable(QString::number(journal->rapport->viewport()->height())));
+        // The list shows the question whole enough to be told apart.
+        const QRect colonne = journal->entrees->visualRect(journal->entrees->model()->index(0, 3));
+        QVERIFY2(journal->entrees->viewport()->rect().contains(colonne) && colonne.width() >= 170,
+                 qPrintable(QStringLiteral("%1 + %2 in %3")
+                                .arg(colonne.x())
+                                .arg(colonne.width())
+                                .arg(journal->entrees->viewport()->width())));
+    }
+
+    // "Rouvrir" shows a kept reading on its own board, as a board shows
+    // those cards typed in, with the report as it was kept; nothing is
+    // drawn, nothing in the journal or in the menu's reading changes, and
+    // the journal has the keyboard again when the board closes.
+    void rouvrir_data()
+    {
+        QTest::addColumn<int>("numero");
+        QTest::addColumn<QString>("planche");
+        QTest::newRow("triangle") << int(tirageEnTriangle.numero) << "frmTriangle";
+        QTest::newRow("croix") << int(tirageEnCroix.numero) << "frmCroix";
+        QTest::newRow("velmira") << int(tirageDeLaVelmira.numero) << "frmVelmira";
+        QTest::newRow("lame du jour") << int(tirageLameDuJour.numero) << "frmLameDuJour";
+    }
+    void rouvrir()
+    {
+        QFETCH(int, numero);
+        QFETCH(QString, planche);
+        const Tirage& tirage = tirageNumero(short(numero));
+        Lecture gardee = lectureDe(QStringLiteral("Revoir"), {});
+        gardee.typeTirage = tirage.numero;
+        gardee.notes = QStringLiteral("Mes notes");
+        // No answer writes this: it can only come from the journal.
+        gardee.rapport = QStringLiteral("\r\nLA LECTURE TELLE QU'ELLE FUT GARDÉE\r\n");
+        QStringList entrees;
+        for (int place = 1; place <= tirage.cases; ++place) {
+            gardee.lames.append({place, 58 - 3 * place, {}});
+            entrees << QString::number(58 - 3 * place);
+        }
+        QVERIFY(journalDesLectures().garde(gardee));
+        // What the board shows of those cards typed in.
+        FAIT(ouvreLecture(tirage, entrees));
+        const QStringList attendues = lamesVisibles(fenetreDuTirage());
+        QVERIFY(!attendues.isEmpty());
+        fenetreDuTirage()->close();
+        const Seance avant = seance();
+
+        frmJournal* journal = ouvreLeJournalDesLectures();
+        QVERIFY(journal);
+        installeSuiteHasard({0.25, 0.75});
+        QTest::mouseClick(journal->rouvrir, Qt::LeftButton);
+        FenetreTirage* rouverte = fenetreDuTirage();
+        QVERIFY(rouverte);
+        QCOMPARE(rouverte->objectName(), planche);
+        QVERIFY(rouverte->reponse->isVisible());
+        QCOMPARE(rouverte->reponse->text(), gardee.rapport);
+        QCOMPARE(lamesVisibles(rouverte), attendues);
+        const Lecture surLaPlanche = rouverte->lecture();
+        QCOMPARE(surLaPlanche.lames.size(), gardee.lames.size());
+        for (qsizetype n = 0; n < gardee.lames.size(); ++n)
+            QCOMPARE(QPair(surLaPlanche.lames[n].place, surLaPlanche.lames[n].carte),
+                     QPair(gardee.lames[n].place, gardee.lames[n].carte));
+        QCOMPARE(surLaPlanche.quand, gardee.quand);
+        QCOMPARE(hasard(), 0.25);  // no value of the random source taken
+        QCOMPARE(seance().saisie, avant.saisie);
+        QCOMPARE(seance().lame, avant.lame);
+        QCOMPARE(seance().typeTirage, avant.typeTirage);
+
+        rouverte->close();
+        QTRY_VERIFY(!fenetreDuTirage());
+        QTRY_VERIFY(journal->isActiveWindow());
+        QCOMPARE(lignes(journal), 1);
+        QCOMPARE(journalDesLectures().lecture(gardee.id)->notes, QStringLiteral("Mes notes"));
+        QCOMPARE(journalDesLectures().lecture(gardee.id)->rapport, gardee.rapport);
+    }
+
+    // "Imprimer…" puts a kept reading on paper as its board printed it: the
+    // cards where the board laid them, the same picture as from the board.
+    // A reading kept before the journal kept the places has its cards in rows.
+    void imprimerDepuisLeJournal()
+    {
+        FenetreTirage* velmira = gardeUneVelmira(QStringLiteral("Sur papier"));
+        QVERIFY(velmira);
+        const QImage surLaPlanche = dispositionDeLecture(velmira->lecture(), 1.0 / 15);
+        velmira->close();
+        frmJournal* journal = ouvreLeJournalDesLectures();
+        QVERIFY(journal);
+        const QImage gardee = dispositionDeLecture(*journalDesLectures().lecture(1), 1.0 / 15);
+        QVERIFY(!gardee.isNull());
+        QCOMPARE(gardee, surLaPlanche);
+
+        const QString pdf = dossier->chemin() + QStringLiteral("/journal.pdf");
+        imprimeDans(pdf);
+        QTest::mouseClick(journal->imprimer, Qt::LeftButton);
+        const QByteArray contenu = dossier->lisFichier(QStringLiteral("journal.pdf"));
+        QVERIFY(contenu.startsWith("%PDF"));
+        QVERIFY2(contenu.contains("/Subtype /Image"), "the cards are not on the page");
+
+        const QImage enRangees = dispositionDeLecture(lectureDe(QStringLiteral("Ancienne"), {5, 7, 12, 30}), 1.0 / 15);
+        QVERIFY(!enRangees.isNull());
+        QCOMPARE(enRangees.pixel(1455 / 30, 2527 / 30) & 0xffffff, couleurDeCarte(5) & 0xffffff);
+        QCOMPARE(enRangees.pixel((3 * 1575 + 1455 / 2) / 15, 2527 / 30) & 0xffffff, couleurDeCarte(30) & 0xffffff);
+    }
+
     // No journal yet, and its folder read-only: the user is told, and
     // nothing is made or moved.
     void journalImpossibleACreer()
@@ -479,12 +680,12 @@ private slots:
         QCOMPARE(ligne(journal, 0), (QStringList{"Tirage de la Velmira", "44, 9", "Le voyage"}));
         QCOMPARE(journal->entrees->model()->index(0, 0).data().toString(),
                  QDateTime(QDate(2026, 3, 1), QTime(9, 30), Qt::UTC).toLocalTime().toString("dd/MM/yyyy HH:mm"));
-        QVERIFY(journal->enTete->text().contains(QStringLiteral("Bande 1, lame 1 : 44\nLa Coupe : 9")));
+        QCOMPARE(lamesNommees(journal), (QStringList{"Bande 1, lame 1 : lame 44", "La Coupe : lame 09"}));
         for (const char* recherche : {"etoile", "ECRIT A LYON", "9"}) {
             cherche(journal, QString::fromUtf8(recherche));
             QVERIFY2(lignes(journal) == 1, recherche);
         }
-        QCOMPARE(resultatDe(cheminDuJournal(), "PRAGMA user_version"), QStringLiteral("3"));
+        QCOMPARE(resultatDe(cheminDuJournal(), "PRAGMA user_version"), QString::number(Journal::version));
         QCOMPARE(resultatDe(cheminDuJournal(), "SELECT name FROM sqlite_master WHERE type = 'index' AND tbl_name = "
                                                "'lame' AND name NOT LIKE 'sqlite_%'"),
                  QStringLiteral("lame_carte"));

@@ -982,12 +982,13 @@ def lecture_gardee_puis_retrouvee(l):
     egal(lames_montrees(p.noms_visibles(j, IMAGE)),
          {"1ère Lame": 7, "2ème Lame": 12, "3ème Lame": 33, "4ème Lame": 57}, "lames de la lecture gardée")
     vrai(p.visible(j, "Mon voyage"), "la question dans la liste")
-    vrai(any("Question : Mon voyage" in n for n in p.noms_visibles(j, R.LABEL)), "la question dans la lecture")
+    vrai("Question\u00a0: Mon voyage" in p.noms_visibles(j, R.LABEL), "la question dans la lecture")
     # The whole window on the screen, its buttons within reach.
     x, y, largeur, hauteur = p.place(j)
     vrai(x >= 0 and y >= 0 and x + largeur <= ecran.largeur and y + hauteur <= ecran.hauteur,
          "le journal tout entier à l'écran (%d, %d, %d x %d)" % (x, y, largeur, hauteur))
-    for bouton in ("Enregistrer les notes", "Exporter…", "Supprimer…", "Tout exporter…", "Fermer"):
+    for bouton in ("Enregistrer les notes", "Rouvrir", "Imprimer…", "Exporter…", "Supprimer…", "Tout exporter…",
+                   "Fermer"):
         bx, by, bl, bh = p.place(p.controle(j, bouton, R.PUSH_BUTTON))
         vrai(0 <= bx and bx + bl <= ecran.largeur and 0 <= by and by + bh <= ecran.hauteur,
              "« %s » à l'écran (%d, %d)" % (bouton, bx, by))
@@ -1153,6 +1154,93 @@ def commandes_en_vue(l):
     attends(lambda: not p.visible(t, "Garder…"), "les commandes parties avec le rapport")
     p.clique(p.controle(t, "Fin", R.PUSH_BUTTON))
     l.retour_au_menu(position)
+
+
+def imprime_en_pdf(l, fenetre, chemin):
+    """Qt's print dialog, answered with a PDF file: its file box (the one that
+    names a .pdf) emptied and typed into, then Enter for its default button."""
+    p = l.p
+    d = p.fenetre("Imprimer")
+    boite = attends(lambda: next((acc for acc in descendants(d) if acc.get_role() == R.TEXT and montre(acc)
+                                  and p.texte(acc).endswith(".pdf")), None), "le nom du fichier PDF")
+    p.clique(boite)
+    p.touche(d, "ctrl+a")
+    tape(chemin)
+    l.photo("imprimer-depuis-le-journal")
+    p.touche(d, "Return")
+    attends(lambda: "Imprimer" not in p.fenetres(), "le dialogue d'impression fermé")
+    p.attends_active(fenetre)
+
+    def imprime():
+        if not os.path.exists(chemin):
+            return None
+        with open(chemin, "rb") as f:
+            contenu = f.read()
+        return contenu if contenu.startswith(b"%PDF") and contenu.rstrip().endswith(b"%%EOF") else None
+    return attends(imprime, "le fichier « %s » imprimé" % chemin)
+
+
+@journey
+def journal_rouvrir_et_imprimer(l):
+    """A Velmira kept in the journal, read there whole (its question, its
+    fourteen cards, none cut), shown again on its board with the same cards
+    and analysis, then printed from the journal with its cards."""
+    p = l.p
+    cartes = ["7", "12", "33", "57", "2", "19", "41", "24", "50", "9", "30", "45", "16", "38"]
+    d = l.saisit("Tirage de la Velmira", cartes)
+    p.touche(d, "Return")
+    p.attends_fenetres([VELMIRA])
+    v = p.fenetre(VELMIRA)
+    texte = attends(lambda: l.rapport(v, "Analyse de la Velmira"), "l'analyse")
+    sur_la_planche = lames_montrees(p.noms_visibles(v, IMAGE))
+    menu_contextuel(l, p.controle(v, "Analyse de la Velmira"), "Down", "Down", "Return")
+    g = p.fenetre(GARDER)
+    attends(lambda: p.a_le_focus(p.controle(g, "Question")), "le focus sur la question")
+    tape("Faut-il partir en mai ?")
+    p.touche(g, "Return")
+    p.controle(v, "Lecture gardée dans le journal ✓")
+    p.clique(p.controle(v, "OK", R.PUSH_BUTTON))  # a manual Velmira ends with "OK"
+    p.attends_fenetres([MENU])
+
+    p.clique(p.controle(l.menu(), "Logo de l'Oracle de la Velmira"))  # the menu takes the keyboard
+    p.touche(l.menu(), "ctrl+j")
+    j = p.fenetre(JOURNAL)
+    attends(lambda: p.texte(p.controle(j, "Lecture")) == texte, "la lecture gardée dans le journal")
+    question = p.controle(j, "Question\u00a0: Faut-il partir en mai ?", R.LABEL)
+    jx, jy, jl, jh = p.place(j)
+    vrai(p.place(question)[1] < jy + jh // 6, "la question en haut de la lecture (%s)" % (p.place(question),))
+    vignettes = [acc for acc in descendants(j) if acc.get_role() == IMAGE and montre(acc)
+                 and " : " in (acc.get_name() or "")]
+    egal(lames_montrees([acc.get_name() for acc in vignettes]),
+         {nom: int(cartes[n]) for n, nom in enumerate(
+             ["Bande %d, lame %d" % (b, r) for b in (1, 2, 3) for r in (1, 2, 3)]
+             + ["Résultat 1", "Résultat 2", "Résultat 3", "Ultime précision", "La Coupe"])},
+         "les lames de la lecture dans le journal")
+    for acc in vignettes:
+        x, y, largeur, hauteur = p.place(acc)
+        vrai(hauteur >= 48 * p.echelle and jx <= x and x + largeur <= jx + jl and jy <= y and y + hauteur <= jy + jh,
+             "« %s » entière et lisible (%d, %d, %d x %d)" % (acc.get_name(), x, y, largeur, hauteur))
+    l.photo("journal-velmira")
+
+    # Shown again on its board: the same cards, the analysis as it was kept.
+    p.clique(p.controle(j, "Rouvrir", R.PUSH_BUTTON))
+    p.attends_fenetres([MENU, JOURNAL, VELMIRA])
+    v = p.fenetre(VELMIRA)
+    egal(attends(lambda: l.rapport(v, "Analyse de la Velmira"), "l'analyse rouverte"), texte, "l'analyse rouverte")
+    egal(lames_montrees(p.noms_visibles(v, IMAGE)), sur_la_planche, "les lames rouvertes")
+    l.photo("lecture-rouverte")
+    p.clique(p.controle(v, "OK", R.PUSH_BUTTON))
+    p.attends_fenetres([MENU, JOURNAL])
+    p.attends_active(j)
+    p.controle(j, "1 lecture")
+
+    pdf = os.path.join(tempfile.mkdtemp(prefix="velmira-pdf-"), "lecture.pdf")
+    p.clique(p.controle(j, "Imprimer…", R.PUSH_BUTTON))
+    contenu = imprime_en_pdf(l, j, pdf)
+    vrai(b"/Subtype /Image" in contenu, "les lames sur la page imprimée")
+    shutil.rmtree(os.path.dirname(pdf))
+    p.touche(j, "Escape")
+    p.attends_fenetres([MENU])
 
 
 # Ways to end the program. Each ends its own run, so the runner does not.
@@ -1345,7 +1433,8 @@ def main():
                                                            "lecture_gardee_puis_retrouvee",
                                                            "croix_saisie_sur_le_plan", "plans_des_tirages",
                                                            "entree_sur_un_choix", "commandes_en_vue",
-                                                           "velmira_en_proportion", "lame_du_jour")]
+                                                           "velmira_en_proportion", "lame_du_jour",
+                                                           "journal_rouvrir_et_imprimer")]
     arrete_la_charge = charge() if a.charge else None
     ecran = Ecran(*taille)
     rates = []
