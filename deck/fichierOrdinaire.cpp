@@ -1,4 +1,4 @@
-#include "texts/fichierOrdinaire.h"
+#include "deck/fichierOrdinaire.h"
 
 #include <QScopeGuard>
 #include <cerrno>
