@@ -2,10 +2,10 @@
 
 #include "app/dossierDuJeu.h"
 #include "deck/dessinCarte.h"
+#include "deck/fichierOrdinaire.h"
 #include "deck/figures.h"
 #include "deck/jeu.h"
 #include "texts/cles.h"
-#include "texts/fichierOrdinaire.h"
 #include "texts/ligneTexte.h"
 #include "ui/avertissement.h"
 #include "ui/decodeCarte.h"
@@ -95,11 +95,11 @@ QString defautDeLaBase(const QString& dossier)
     struct stat etat { };
     const int fichier = ouvreFichierOrdinaire(QFile::encodeName(QDir(dossier).filePath(fichierBaseVelmira)), etat);
     if (fichier < 0)
-        return errno == ENOENT ? QStringLiteral("la base de textes « %1 » est absente").arg(fichierBaseVelmira)
-                               : QStringLiteral("la base de textes « %1 » est illisible").arg(fichierBaseVelmira);
+        return errno == ENOENT ? QStringLiteral("la base de textes « %1 » est absente").arg(fichierBaseVelmira)
+                               : QStringLiteral("la base de textes « %1 » est illisible").arg(fichierBaseVelmira);
     ::close(fichier);
     if (etat.st_size < tailleLigne)
-        return QStringLiteral("la base de textes « %1 » ne contient aucun enregistrement complet")
+        return QStringLiteral("la base de textes « %1 » ne contient aucun enregistrement complet")
             .arg(fichierBaseVelmira);
     return {};
 }
@@ -111,7 +111,7 @@ QString defautDeLaListe(const QString& dossier)
     const ListeDesFigures liste = lisListeDesFigures(dossier);
     if (liste.defaut.isEmpty())
         return {};
-    return QStringLiteral("la liste des noms « %1 » ne peut pas servir (%2) ; les lames vont sans leurs noms")
+    return QStringLiteral("la liste des noms « %1 » ne peut pas servir (%2) ; les lames vont sans leurs noms")
         .arg(fichierDesFigures, liste.defaut);
 }
 
@@ -132,9 +132,9 @@ QStringList defautsDuJeu(const QString& dossier)
         if (enCours == Defaut::Aucun)
             return;
         if (derniere == debut)
-            defauts << QStringLiteral("l'image « %1 » %2").arg(premiere, enFrancais(enCours, false));
+            defauts << QStringLiteral("l'image « %1 » %2").arg(premiere, enFrancais(enCours, false));
         else
-            defauts << QStringLiteral("les images « %1 » à « %2 » %3")
+            defauts << QStringLiteral("les images « %1 » à « %2 » %3")
                            .arg(premiere, imageDeLame(codeDeLame(derniere)), enFrancais(enCours, true));
     };
     for (int carte = 1; carte <= nombreDeLames; ++carte) {
@@ -152,9 +152,9 @@ QStringList defautsDuJeu(const QString& dossier)
 QString ceQueDoitContenirLeJeu()
 {
     return QStringLiteral(
-        "Le dossier du jeu doit contenir la base de textes « velmira1.dir » et les 57 images des lames, "
-        "« velmira01.gif » à « velmira57.gif » (images GIF). Pour prendre un autre dossier : "
-        "« Choisir le dossier du jeu… » dans le menu du clic droit de la fenêtre principale.");
+        "Le dossier du jeu doit contenir la base de textes « velmira1.dir » et les 57 images des lames, "
+        "« velmira01.gif » à « velmira57.gif » (images GIF). Pour prendre un autre dossier : "
+        "« Choisir le dossier du jeu… » dans le menu du clic droit de la fenêtre principale.");
 }
 
 bool choisitUnDossier(QWidget* parent)
@@ -166,8 +166,8 @@ bool choisitUnDossier(QWidget* parent)
     if (!changeDeJeu(dossier)) {
         QMessageBox::warning(
             parent, QStringLiteral("L'Oracle de la Velmira"),
-            QStringLiteral("Le dossier « %1 » ne peut pas être ouvert ; le jeu reste celui du dossier "
-                           "« %2 ».")
+            QStringLiteral("Le dossier « %1 » ne peut pas être ouvert ; le jeu reste celui du dossier "
+                           "« %2 ».")
                 .arg(QDir::toNativeSeparators(dossier), QDir::toNativeSeparators(QDir::currentPath())));
         return false;
     }
@@ -181,8 +181,8 @@ void verifieLeJeu(QWidget* parent)
     if (defauts.isEmpty())
         return;
     QMessageBox message(QMessageBox::Warning, QStringLiteral("L'Oracle de la Velmira"),
-                        QStringLiteral("Le jeu du dossier « %1 » est incomplet :\n\n• %2.\n\n%3")
-                            .arg(QDir::toNativeSeparators(QDir::currentPath()), defauts.join(QStringLiteral(" ;\n• ")),
+                        QStringLiteral("Le jeu du dossier « %1 » est incomplet :\n\n• %2.\n\n%3")
+                            .arg(QDir::toNativeSeparators(QDir::currentPath()), defauts.join(QStringLiteral(" ;\n• ")),
                                  ceQueDoitContenirLeJeu()),
                         QMessageBox::NoButton, parent);
     message.setObjectName(QStringLiteral("controleJeu"));

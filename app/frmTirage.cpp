@@ -177,8 +177,8 @@ void frmTirage::montreLeDossier()
 {
     const QString chemin = QDir::toNativeSeparators(QDir::currentPath());
     const QString dossier =
-        QStringLiteral("Dossier du jeu : %1\n"
-                       "Clic droit : « Journal des lectures… » (Ctrl+J) et « Choisir le dossier du jeu… »")
+        QStringLiteral("Dossier du jeu : %1\n"
+                       "Clic droit : « Journal des lectures… » (Ctrl+J) et « Choisir le dossier du jeu… »")
             .arg(chemin);
     setToolTip(dossier);
     setAccessibleDescription(dossier);
@@ -286,7 +286,7 @@ void frmTirage::montreTexte(OptionButton* choix, Rapport type, const QString& ti
         const QString dossier = QDir::currentPath().isEmpty() ? QStringLiteral("(supprimé)")
                                                               : QDir::toNativeSeparators(QDir::currentPath());
         rapport.ecrireLigne(
-            QStringLiteral("Ce texte est dans la base de textes de l'Oracle, or %1 dans le dossier « %2 ».")
+            QStringLiteral("Ce texte est dans la base de textes de l'Oracle, or %1 dans le dossier « %2 ».")
                 .arg(defaut, dossier));
         rapport.sautLigne();
         rapport.ecrireLigne(ceQueDoitContenirLeJeu());

@@ -203,12 +203,12 @@ void frmWait::valide()
         const int position = positionDeSaisie(saisie[i]);
         QString attendu;
         if ((i <= requises && vide) || (!vide && position == 0)) {
-            attendu = QStringLiteral("%1 : un nombre de 1 à 57%2")
+            attendu = QStringLiteral("%1 : un nombre de 1 à 57%2")
                           .arg(nomDeLaPlace(tirage, i), i <= requises ? QString() : QStringLiteral(", ou rien"));
         } else {
             for (int j = 1; j < i && attendu.isEmpty(); ++j)
                 if (position != 0 && positionDeSaisie(saisie[j]) == position)
-                    attendu = QStringLiteral("La lame %1 est déjà à la place « %2 »")
+                    attendu = QStringLiteral("La lame %1 est déjà à la place « %2 »")
                                   .arg(position)
                                   .arg(nomDeLaPlace(tirage, j));
         }

@@ -39,7 +39,7 @@ constexpr int repetitions = 21;
 // question in ten about a journey.
 void remplis(Journal& journal)
 {
-    const QString paragraphe = QStringLiteral("Lame %1, clé %2 : sens général, première partie. Les forces en "
+    const QString paragraphe = QStringLiteral("Lame %1, clé %2 : sens général, première partie. Les forces en "
                                               "présence, l'attitude favorable à l'avancement de la question.\r\n");
     for (int n = 1; n <= nombreDeLectures; ++n) {
         Lecture l;

@@ -23,9 +23,9 @@ import time
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
 from bureau import Atspi, Ecran, Programme, attends, descendants, montre, xdotool  # noqa: E402
 
-# A face-up card's picture is named "place : La Clé (07)" on a deck with names,
-# "place : lame 07" on one without.
-CODE = re.compile(r" : (?:.* \((\d\d)\)|lame (\d\d))$")
+# A face-up card's picture is named "place : La Clé (07)" on a deck with names,
+# "place : lame 07" on one without.
+CODE = re.compile(r" : (?:.* \((\d\d)\)|lame (\d\d))$")
 
 
 def code_de(nom):
@@ -104,7 +104,7 @@ def lame_agrandie(sonde, build, fois):
     p.clique_en(*carte)
     c = p.fenetre(CARTE)
     _, _, largeur, hauteur = p.place(c)
-    p.clique(p.controle(c, "Lame agrandie : " + nom.split(" : ")[1]))
+    p.clique(p.controle(c, "Lame agrandie : " + nom.split(" : ")[1]))
     attends(lambda: CARTE not in p.fenetres(), "la lame agrandie fermée")
     image = "velmira%s.gif" % code_de(nom)
     plancher_p = subprocess.Popen([os.path.join(build, "velmira-plancher"), "carte", image, str(largeur),

@@ -77,16 +77,16 @@ void chiffres(int analyses)
             }
         ++repartition[repetees];
     }
-    std::printf("Analyses de la Velmira : %d (14 lames chacune)\n", analyses);
+    std::printf("Analyses de la Velmira : %d (14 lames chacune)\n", analyses);
     for (auto it = repartition.cbegin(); it != repartition.cend(); ++it)
-        std::printf("  %d ouverture(s) répétée(s) : %d analyses\n", it.key(), it.value());
-    std::printf("Ouvertures qui reviennent le plus souvent dans une même analyse :\n");
+        std::printf("  %d ouverture(s) répétée(s) : %d analyses\n", it.key(), it.value());
+    std::printf("Ouvertures qui reviennent le plus souvent dans une même analyse :\n");
     QList<std::pair<int, QString>> tri;
     for (auto it = coupables.cbegin(); it != coupables.cend(); ++it)
         tri.append({-it.value(), it.key()});
     std::sort(tri.begin(), tri.end());
     for (const auto& [n, o] : tri.mid(0, 12))
-        std::printf("  « %s » : %d analyses\n", qPrintable(o), -n);
+        std::printf("  « %s » : %d analyses\n", qPrintable(o), -n);
 }
 
 void textes(int nombre)
@@ -106,7 +106,7 @@ int main(int argc, char** argv)
     QCoreApplication application(argc, argv);
     const QStringList arguments = application.arguments();
     if (arguments.size() < 2 || !QDir::setCurrent(arguments[1])) {
-        std::fprintf(stderr, "usage : velmira-lectures DOSSIER_DU_JEU [--texte N]\n");
+        std::fprintf(stderr, "usage : velmira-lectures DOSSIER_DU_JEU [--texte N]\n");
         return 2;
     }
     std::mt19937 generateur(1);

@@ -215,7 +215,7 @@ int main()
     Display* d = XOpenDisplay(nullptr);
     int evenementDommage = 0, erreurDommage = 0;
     if (!d || !XShmQueryExtension(d) || !XDamageQueryExtension(d, &evenementDommage, &erreurDommage)) {
-        std::fprintf(stderr, "sonde : pas d'affichage X avec MIT-SHM et DAMAGE\n");
+        std::fprintf(stderr, "sonde : pas d'affichage X avec MIT-SHM et DAMAGE\n");
         return 1;
     }
     Ecran ecran(d);

@@ -77,7 +77,7 @@ bool lisFigures(const QByteArray& contenu, QList<Figure>& figures, QString* erre
         if (const QString faute = defaut.isEmpty() ? fauteDeFigure(figure, nombre, figures) : defaut;
             !faute.isEmpty()) {
             if (erreur)
-                *erreur = QStringLiteral("ligne %1 : %2").arg(i + 1).arg(faute);
+                *erreur = QStringLiteral("ligne %1 : %2").arg(i + 1).arg(faute);
             return false;
         }
         figures.append(figure);

@@ -5,7 +5,7 @@
 // for the deck's own tools; "#" starts a comment line. Where a deck
 // has the list, a card is named as a person reads it: "La Clé (07)".
 
-#include "texts/fichierOrdinaire.h"
+#include "deck/fichierOrdinaire.h"
 
 #include <QByteArray>
 #include <QList>
@@ -33,7 +33,7 @@ constexpr qint64 plusGrandeListe = 64 * 1024;
 
 // The names list of the deck in `dossier`, read as the program reads it.
 // `defaut` says why it cannot serve (the file's state when it could not be
-// read, "ligne 3 : …" when it was), empty when it can; `presente` whether
+// read, "ligne 3 : …" when it was), empty when it can; `presente` whether
 // there is anything under its name at all.
 struct ListeDesFigures {
     bool presente = false;

@@ -220,7 +220,7 @@ bool Journal::connecte()
     // a pipe and wait on it for ever: only a regular file, or none, is used.
     const QFileInfo info(fichier);
     if (info.exists() && !info.isFile()) {
-        derniereErreur = QStringLiteral("%1 (« %2 ») : %3.")
+        derniereErreur = QStringLiteral("%1 (« %2 ») : %3.")
                              .arg(echecDOuverture(), QDir::toNativeSeparators(fichier),
                                   info.isDir() ? QStringLiteral("à sa place se trouve un dossier")
                                                : QStringLiteral("à sa place se trouve un fichier spécial (un tube, "
@@ -229,7 +229,7 @@ bool Journal::connecte()
     }
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connexion);
     if (!db.isValid()) {
-        derniereErreur = QStringLiteral("Le journal des lectures ne peut pas être ouvert : le pilote SQLite de Qt "
+        derniereErreur = QStringLiteral("Le journal des lectures ne peut pas être ouvert : le pilote SQLite de Qt "
                                         "(paquet libqt6sql6-sqlite) n'est pas installé.");
         return false;
     }
@@ -262,7 +262,7 @@ bool Journal::ouvre()
     avisDOuverture.clear();
     const QString dossier = QFileInfo(fichier).absolutePath();
     if (!QDir().mkpath(dossier)) {
-        derniereErreur = QStringLiteral("Le journal des lectures ne peut pas être ouvert : le dossier « %1 » n'a pas "
+        derniereErreur = QStringLiteral("Le journal des lectures ne peut pas être ouvert : le dossier « %1 » n'a pas "
                                         "pu être créé.")
                              .arg(QDir::toNativeSeparators(dossier));
         return false;
@@ -342,7 +342,7 @@ Journal::Etat Journal::examine(QString* raison)
         return echoue(q.lastError());
     const int versionDuFichier = q.value(0).toInt();
     if (versionDuFichier > version) {
-        *raison = QStringLiteral("Le journal des lectures « %1 » vient d'une version plus récente du programme ; "
+        *raison = QStringLiteral("Le journal des lectures « %1 » vient d'une version plus récente du programme ; "
                                  "cette version ne peut pas s'en servir et n'y touche pas.")
                       .arg(QDir::toNativeSeparators(fichier));
         return Etat::PlusRecent;
@@ -373,8 +373,8 @@ bool Journal::metsDeCote(const QString& raison)
     for (int n = 2; QFileInfo::exists(nouveau); ++n)
         nouveau = QStringLiteral("%1-%2.sqlite").arg(base).arg(n);
     if (!QFile::rename(fichier, nouveau)) {
-        derniereErreur = QStringLiteral("Le journal des lectures « %1 » ne peut pas être lu (%2) et n'a pas pu être "
-                                        "mis de côté ; il est laissé tel quel et ne sera pas utilisé.")
+        derniereErreur = QStringLiteral("Le journal des lectures « %1 » ne peut pas être lu (%2) et n'a pas pu être "
+                                        "mis de côté ; il est laissé tel quel et ne sera pas utilisé.")
                              .arg(QDir::toNativeSeparators(fichier), raison);
         return false;
     }
@@ -383,8 +383,8 @@ bool Journal::metsDeCote(const QString& raison)
     for (const QString& suffixe : {QStringLiteral("-journal"), QStringLiteral("-wal"), QStringLiteral("-shm")})
         if (QFileInfo::exists(fichier + suffixe))
             QFile::rename(fichier + suffixe, nouveau + suffixe);
-    avisDOuverture = QStringLiteral("Le journal des lectures « %1 » ne pouvait pas être lu (%2).\n"
-                                    "Il a été mis de côté, intact, sous le nom « %3 », et un nouveau journal commence.")
+    avisDOuverture = QStringLiteral("Le journal des lectures « %1 » ne pouvait pas être lu (%2).\n"
+                                    "Il a été mis de côté, intact, sous le nom « %3 », et un nouveau journal commence.")
                          .arg(QDir::toNativeSeparators(fichier), raison, QDir::toNativeSeparators(nouveau));
     return true;
 }
@@ -423,13 +423,13 @@ QString Journal::echec(const QString& quoi, const QSqlError& erreur) const
     case sqliteOccupe:
     case sqliteVerrouille:
         cause = QStringLiteral("un autre programme l'occupe, peut-être une autre copie de l'Oracle ou une "
-                               "sauvegarde en cours ; réessayez dans un moment");
+                               "sauvegarde en cours ; réessayez dans un moment");
         break;
     case sqliteLectureSeule:
     case sqliteImpossibleDOuvrir:
     case sqliteES:
         if (erreur.nativeErrorCode().toInt() == sqliteDossierEnLectureSeule || !peutEcrireDans(dossier))
-            cause = QStringLiteral("le dossier « %1 » est en lecture seule").arg(QDir::toNativeSeparators(dossier));
+            cause = QStringLiteral("le dossier « %1 » est en lecture seule").arg(QDir::toNativeSeparators(dossier));
         else if (codeDe(erreur) == sqliteLectureSeule)
             cause = QStringLiteral("le fichier est en lecture seule");
         else if (codeDe(erreur) == sqliteES)
@@ -441,7 +441,7 @@ QString Journal::echec(const QString& quoi, const QSqlError& erreur) const
     if (cause.isEmpty())
         cause = QStringLiteral("erreur inattendue de SQLite (%1)")
                     .arg(erreur.databaseText().isEmpty() ? erreur.text() : erreur.databaseText());
-    return QStringLiteral("%1 (« %2 ») : %3.").arg(quoi, QDir::toNativeSeparators(fichier), cause);
+    return QStringLiteral("%1 (« %2 ») : %3.").arg(quoi, QDir::toNativeSeparators(fichier), cause);
 }
 
 bool Journal::ecrit(const std::function<bool(QSqlQuery&)>& travail, const QString& quoi)

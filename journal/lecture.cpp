@@ -29,7 +29,7 @@ QString enTeteDeLecture(const Lecture& lecture, const Tirage& tirage)
             .arg(tirage.nom, lecture.modeTirage == short(ModeTirage::Automatique) ? QStringLiteral("tirage automatique")
                                                                                   : QStringLiteral("tirage manuel"));
     for (const LameDeLecture& posee : lecture.lames)
-        texte += QStringLiteral("%1 : %2\n").arg(nomDeLaPlace(tirage, posee.place), carteNommee(posee.carte));
+        texte += QStringLiteral("%1 : %2\n").arg(nomDeLaPlace(tirage, posee.place), carteNommee(posee.carte));
     return texte;
 }
 
@@ -37,9 +37,9 @@ QString lectureEnTexte(const Lecture& lecture, const Tirage& tirage)
 {
     QString texte = enTeteDeLecture(lecture, tirage);
     if (!lecture.question.isEmpty())
-        texte += QStringLiteral("Question : %1\n").arg(lecture.question);
+        texte += QStringLiteral("Question : %1\n").arg(lecture.question);
     if (!lecture.notes.isEmpty())
-        texte += QStringLiteral("Notes : %1\n").arg(QString(lecture.notes).replace(u'\n', QStringLiteral("\n  ")));
+        texte += QStringLiteral("Notes : %1\n").arg(QString(lecture.notes).replace(u'\n', QStringLiteral("\n  ")));
     QString rapport = lecture.rapport;
     rapport.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     return texte + u'\n' + rapport;

@@ -36,7 +36,7 @@ QString cartesDeLecture(const Lecture& lecture);
 QString dateDeLecture(const QDateTime& quand);
 
 // What a saved or printed reading of spread `tirage` starts with: the date,
-// the spread and the draw mode, then one line per card, "1ère Lame : 5";
+// the spread and the draw mode, then one line per card, "1ère Lame : 5";
 // lines end in "\n".
 QString enTeteDeLecture(const Lecture& lecture, const Tirage& tirage);
 // A reading as a text file holds it: the heading, the question and notes

@@ -57,7 +57,7 @@ QAction* garder(TextBox* boite, const std::function<Lecture()>& lecture)
         const bool dejaGardee = garder->text() != garderLaLecture;
         if (dejaGardee && !confirme(boite->window(), "dejaGardee", QStringLiteral("Garder dans le journal"),
                                     QStringLiteral("Cette lecture est déjà gardée dans le journal. "
-                                                   "La garder une seconde fois ?"),
+                                                   "La garder une seconde fois ?"),
                                     QStringLiteral("Garder encore")))
             return;
         if (!gardeDansLeJournal(boite->window(), lecture()))

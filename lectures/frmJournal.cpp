@@ -65,7 +65,7 @@ void frmJournal::creeLesControles()
 {
     recherche = new QLineEdit(this);
     recherche->setObjectName(QStringLiteral("recherche"));
-    recherche->setPlaceholderText(QStringLiteral("Rechercher : un mot de la question, des notes ou de la lecture, "
+    recherche->setPlaceholderText(QStringLiteral("Rechercher : un mot de la question, des notes ou de la lecture, "
                                                  "ou un numéro de lame"));
     recherche->setClearButtonEnabled(true);
     recherche->setAccessibleName(QStringLiteral("Rechercher"));
@@ -344,7 +344,7 @@ void frmJournal::supprimeLaLecture()
         return;
     const QString titre = QStringLiteral("Supprimer la lecture");
     if (!confirme(this, "confirmerSuppression", titre,
-                  QStringLiteral("Supprimer du journal la lecture du %1 (%2) ?\nElle ne pourra pas être retrouvée.")
+                  QStringLiteral("Supprimer du journal la lecture du %1 (%2) ?\nElle ne pourra pas être retrouvée.")
                       .arg(dateDeLecture(lecture.quand), tirageNumero(lecture.typeTirage).nom),
                   QStringLiteral("Supprimer")))
         return;
@@ -362,7 +362,7 @@ void frmJournal::closeEvent(QCloseEvent* evenement)
     // cannot be are not lost with the window unless the user says so.
     if (!enregistreLesNotes() &&
         !confirme(this, "notesNonEnregistrees", windowTitle(),
-                  QStringLiteral("%1\n\nVos notes n'ont pas pu être enregistrées. Fermer le journal sans elles ?")
+                  QStringLiteral("%1\n\nVos notes n'ont pas pu être enregistrées. Fermer le journal sans elles ?")
                       .arg(journalDesLectures().erreur()),
                   QStringLiteral("Fermer sans les notes"))) {
         evenement->ignore();

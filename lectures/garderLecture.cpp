@@ -53,8 +53,8 @@ bool gardeDansLeJournal(QWidget* parent, Lecture lecture)
     QObject::connect(boutons, &QDialogButtonBox::accepted, &dialogue, &QDialog::accept);
     QObject::connect(boutons, &QDialogButtonBox::rejected, &dialogue, &QDialog::reject);
     auto* forme = new QFormLayout(&dialogue);
-    forme->addRow(QStringLiteral("&Question :"), question);
-    forme->addRow(QStringLiteral("&Notes :"), notes);
+    forme->addRow(QStringLiteral("&Question :"), question);
+    forme->addRow(QStringLiteral("&Notes :"), notes);
     forme->addRow(boutons);
     dialogue.resize(420, 240);
     if (dialogue.exec() != QDialog::Accepted)

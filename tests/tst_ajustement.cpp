@@ -140,7 +140,7 @@ void verifiePlace(const QWidget* controle, const Texte& texte, QStringList& defa
             ? texte.besoin.width() <= texte.place.width() && controle->rect().contains(texte.encre)
             : texte.besoin.width() <= texte.place.width() && texte.besoin.height() <= texte.place.height();
     if (!tient) {
-        defauts << QStringLiteral("%1: « %2 » needs %3 in %4")
+        defauts << QStringLiteral("%1: « %2 » needs %3 in %4")
                        .arg(nomDe(controle),
                             controle->property("text").toString().isEmpty() ? controle->property("title").toString()
                                                                             : controle->property("text").toString(),

@@ -244,9 +244,9 @@ private slots:
     void cp1252()
     {
         DossierDeTest dossier;
-        FAIT(dossier.ecrisBase(baseDe({{4, "Lame vôtre : événement « Œuvre » — 5 €"}})));
+        FAIT(dossier.ecrisBase(baseDe({{4, "Lame vôtre : événement « Œuvre » — 5 €"}})));
         QCOMPARE(rapport(rapportAide, {QStringLiteral("4")}),
-                 QStringLiteral("Lame vôtre : événement « Œuvre » — 5 €\r\n"));
+                 QStringLiteral("Lame vôtre : événement « Œuvre » — 5 €\r\n"));
     }
 
     // Damaged files: whatever the records hold, the lookup stays within
@@ -309,7 +309,7 @@ private slots:
         auto* message = qobject_cast<QWidget*>(fenetre(QStringLiteral("avertissement")));
         QVERIFY(message && message->isVisible());
         const QString texte = message->property("text").toString();
-        QVERIFY2(texte.contains(QStringLiteral("« velmira1.dir » est introuvable")), qPrintable(texte));
+        QVERIFY2(texte.contains(QStringLiteral("« velmira1.dir » est introuvable")), qPrintable(texte));
         QVERIFY2(texte.contains(QDir::toNativeSeparators(dossier.chemin())), qPrintable(texte));
         // Told once per run, not once per lookup.
         rapport(rapportSignification, {QStringLiteral("0"), QStringLiteral("2")});

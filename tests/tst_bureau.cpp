@@ -41,7 +41,7 @@ private slots:
     void init()
     {
         dossier = std::make_unique<DossierDeTest>();
-        FAIT(dossier->ecrisBase(baseDe({{801, "Gauche :"}, {808, "Fin."}, {1050, "Cinq."}, {1070, "Sept."}})));
+        FAIT(dossier->ecrisBase(baseDe({{801, "Gauche :"}, {808, "Fin."}, {1050, "Cinq."}, {1070, "Sept."}})));
         FAIT(dossier->ecrisImages(toutesLesLames()));
         FAIT(demarreLeProgramme());
     }
@@ -84,32 +84,32 @@ private slots:
     {
         FAIT(ouvreLecture(tirageEnTriangle, {"7", "12", "33", "57"}));
         auto* triangle = qobject_cast<frmTriangle*>(fenetre(QStringLiteral("frmTriangle")));
-        QCOMPARE(nomAccessible(triangle->lames[1]), QStringLiteral("1ère Lame : lame 07"));
-        QCOMPARE(nomAccessible(triangle->lames[4]), QStringLiteral("4ème Lame : lame 57"));
+        QCOMPARE(nomAccessible(triangle->lames[1]), QStringLiteral("1ère Lame : lame 07"));
+        QCOMPARE(nomAccessible(triangle->lames[4]), QStringLiteral("4ème Lame : lame 57"));
         FAIT(clique(triangle, "Command3"));
-        QCOMPARE(nomAccessible(triangle->lames[1]), QStringLiteral("1ère Lame : couverte"));
+        QCOMPARE(nomAccessible(triangle->lames[1]), QStringLiteral("1ère Lame : couverte"));
         FAIT(clique(triangle, "Command1"));
         QTRY_VERIFY(!fenetre(QStringLiteral("frmTriangle")));
 
         FAIT(ouvreLecture(tirageDeLaVelmira));
         auto* velmira = qobject_cast<frmVelmira*>(fenetre(QStringLiteral("frmVelmira")));
-        QCOMPARE(nomAccessible(velmira->images[4]), QStringLiteral("Bande 2, lame 1 : couverte"));
+        QCOMPARE(nomAccessible(velmira->images[4]), QStringLiteral("Bande 2, lame 1 : couverte"));
         FAIT(clique(velmira, "Tirage"));
-        QCOMPARE(nomAccessible(velmira->images[10]), "Résultat 1 : lame " + seance().jeu.jeuCode[seance().lame[10]]);
-        QCOMPARE(nomAccessible(velmira->images[11]), QStringLiteral("Résultat 2 : couverte"));
-        QCOMPARE(nomAccessible(velmira->images[14]), "La Coupe : lame " + seance().jeu.jeuCode[seance().coupe]);
+        QCOMPARE(nomAccessible(velmira->images[10]), "Résultat 1 : lame " + seance().jeu.jeuCode[seance().lame[10]]);
+        QCOMPARE(nomAccessible(velmira->images[11]), QStringLiteral("Résultat 2 : couverte"));
+        QCOMPARE(nomAccessible(velmira->images[14]), "La Coupe : lame " + seance().jeu.jeuCode[seance().coupe]);
         FAIT(clique(velmira, "Exterieur"));
-        QCOMPARE(nomAccessible(velmira->images[11]), "Résultat 2 : lame " + seance().jeu.jeuCode[seance().lame[11]]);
+        QCOMPARE(nomAccessible(velmira->images[11]), "Résultat 2 : lame " + seance().jeu.jeuCode[seance().lame[11]]);
         velmira->close();
         QTRY_VERIFY(!fenetre(QStringLiteral("frmVelmira")));
 
         FAIT(ouvreLecture(tirageEnCroix));
         auto* croix = qobject_cast<frmCroix*>(fenetre(QStringLiteral("frmCroix")));
         QCOMPARE(nomAccessible(croix->lameVedette),
-                 "Lame vedette : lame " + seance().jeu.jeuCode[croixEnCours().croix[5]]);
+                 "Lame vedette : lame " + seance().jeu.jeuCode[croixEnCours().croix[5]]);
         FAIT(clique(croix, "Option1"));
         QCOMPARE(nomAccessible(croix->lames[3]),
-                 "Lame du haut : lame " + seance().jeu.jeuCode[croixEnCours().croix[3]]);
+                 "Lame du haut : lame " + seance().jeu.jeuCode[croixEnCours().croix[3]]);
     }
 
     void flechesDuNavigateur()
@@ -120,7 +120,7 @@ private slots:
         QTRY_VERIFY(navigateur->isActiveWindow());
         QTest::keyClick(navigateur->boutonSuivante, Qt::Key_Right);
         QCOMPARE(navigateur->lame->fileName(), QStringLiteral("velmira02.gif"));
-        QCOMPARE(nomAccessible(navigateur->lame), QStringLiteral("Lame présentée : lame 02"));
+        QCOMPARE(nomAccessible(navigateur->lame), QStringLiteral("Lame présentée : lame 02"));
         QTest::keyClick(navigateur->boutonSuivante, Qt::Key_Left);
         QTest::keyClick(navigateur->boutonSuivante, Qt::Key_Left);
         QCOMPARE(navigateur->lame->fileName(), QStringLiteral("velmira57.gif"));
@@ -333,8 +333,8 @@ private slots:
         QVERIFY2(QRegularExpression(QStringLiteral("^\\d{1,2} [^ ]+ \\d{4} à \\d\\d:\\d\\d$")).match(date).hasMatch(),
                  qPrintable(date));
         QCOMPARE(enregistre.section(u'\n', 1),
-                 QStringLiteral("Tirage en Triangle, tirage manuel\n1ère Lame : 5\n2ème Lame : 7\n"
-                                "3ème Lame : 12\n4ème Lame : 30\n\n") +
+                 QStringLiteral("Tirage en Triangle, tirage manuel\n1ère Lame : 5\n2ème Lame : 7\n"
+                                "3ème Lame : 12\n4ème Lame : 30\n\n") +
                      rapport);
 
         // Saving again over it asks first; "Annuler" leaves the file alone.
@@ -373,6 +373,7 @@ private slots:
         const std::unique_ptr<QTextDocument> document = documentDeLecture(triangle->lecture());
         const QStringList lignes = document->toPlainText().split(u'\n');
         QVERIFY(lignes[0].startsWith(QStringLiteral("L'Oracle de la Velmira, lecture du ")));
+        // A document's plain text turns its no-break spaces into spaces.
         QCOMPARE(lignes.mid(1, 5), (QStringList{"Tirage en Triangle, tirage manuel", "1ère Lame : 5", "2ème Lame : 7",
                                                 "3ème Lame : 12", "4ème Lame : 30"}));
         QVERIFY(document->toPlainText().contains(QStringLiteral("VOICI LA REPONSE")));

@@ -54,13 +54,13 @@ bool placesCouvertes(bool couvertes)
     return true;
 }
 
-const QString base = QStringLiteral("Gauche : \r\nTrois. \r\nTrois à gauche. \r\n"
-                                    "Droite : \r\nNeuf. \r\nNeuf à droite. \r\n"
-                                    "Haut : \r\nVingt. \r\nVingt en haut. \r\n"
-                                    "Bas : \r\nQuatre. \r\nQuatre en bas. \r\n"
-                                    "Centre : \r\nQuarante et un. \r\nQuarante et un au centre. \r\n");
-const QString premier = QStringLiteral("Premier complément : \r\nDouze. \r\nDouze en complément. \r\n");
-const QString second = QStringLiteral("Second complément : \r\nTrente-trois. \r\nTrente-trois en complément. ");
+const QString base = QStringLiteral("Gauche : \r\nTrois. \r\nTrois à gauche. \r\n"
+                                    "Droite : \r\nNeuf. \r\nNeuf à droite. \r\n"
+                                    "Haut : \r\nVingt. \r\nVingt en haut. \r\n"
+                                    "Bas : \r\nQuatre. \r\nQuatre en bas. \r\n"
+                                    "Centre : \r\nQuarante et un. \r\nQuarante et un au centre. \r\n");
+const QString premier = QStringLiteral("Premier complément : \r\nDouze. \r\nDouze en complément. \r\n");
+const QString second = QStringLiteral("Second complément : \r\nTrente-trois. \r\nTrente-trois en complément. ");
 
 }  // namespace
 
@@ -74,13 +74,13 @@ private slots:
     {
         dossier = std::make_unique<DossierDeTest>();
         FAIT(dossier->ecrisBase(baseDe({
-            {801, "Gauche :"},
-            {802, "Droite :"},
-            {803, "Haut :"},
-            {804, "Bas :"},
-            {805, "Centre :"},
-            {806, "Premier complément :"},
-            {807, "Second complément :"},
+            {801, "Gauche :"},
+            {802, "Droite :"},
+            {803, "Haut :"},
+            {804, "Bas :"},
+            {805, "Centre :"},
+            {806, "Premier complément :"},
+            {807, "Second complément :"},
             {808, "Fin de la croix."},
             {1030, "Trois."},
             {1031, "Trois à gauche."},
@@ -208,9 +208,9 @@ private slots:
         QCOMPARE(commandes(), QStringList{"OK"});
         QVERIFY(f->reponse->isVisible() && !f->consignes->isVisible());
         QVERIFY(!f->lameVedette->isVisible() && !f->caches[6]->isVisible());
-        QVERIFY(f->reponse->text().startsWith(QStringLiteral("Gauche : \r\n\r\n\r\nDroite : ")));
-        QVERIFY(f->reponse->text().endsWith(QStringLiteral("Premier complément : \r\n\r\n\r\n"
-                                                           "Second complément : \r\n\r\nFin de la croix. \r\n")));
+        QVERIFY(f->reponse->text().startsWith(QStringLiteral("Gauche : \r\n\r\n\r\nDroite : ")));
+        QVERIFY(f->reponse->text().endsWith(QStringLiteral("Premier complément : \r\n\r\n\r\n"
+                                                           "Second complément : \r\n\r\nFin de la croix. \r\n")));
         QCOMPARE(f->consignes->text(), QStringLiteral("Posez mentalement votre question.\r\nAppuyez sur le bouton "
                                                       "Tirage\r\nou cliquez sur Fin pour terminer."));
 

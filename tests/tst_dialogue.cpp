@@ -224,18 +224,18 @@ private slots:
         QTest::addColumn<QString>("attendu");
         const QStringList velmira = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13"};
         QTest::newRow("triangle") << 1 << QStringList{"5", "12", "5", "40"} << 3
-                                  << "La lame 5 est déjà à la place « 1ère Lame »";
+                                  << "La lame 5 est déjà à la place « 1ère Lame »";
         QTest::newRow("two spellings of one card")
-            << 1 << QStringList{" 7 ", "12", "33", "07"} << 4 << "La lame 7 est déjà à la place « 1ère Lame »";
+            << 1 << QStringList{" 7 ", "12", "33", "07"} << 4 << "La lame 7 est déjà à la place « 1ère Lame »";
         QTest::newRow("cross, a complement")
-            << 2 << QStringList{"1", "2", "3", "4", "5", "3"} << 6 << "La lame 3 est déjà à la place « Lame du haut »";
+            << 2 << QStringList{"1", "2", "3", "4", "5", "3"} << 6 << "La lame 3 est déjà à la place « Lame du haut »";
         QTest::newRow("cross, both complements") << 2 << QStringList{"1", "2", "3", "4", "5", "9", "09"} << 7
-                                                 << "La lame 9 est déjà à la place « Premier complément »";
+                                                 << "La lame 9 est déjà à la place « Premier complément »";
         QTest::newRow("Velmira, a band") << 3 << QStringList{"1", "2", "3",  "4",  "5", "6", "7",
                                                              "8", "9", "10", "11", "4", "13"}
-                                         << 12 << "La lame 4 est déjà à la place « Bande 2, lame 1 »";
+                                         << 12 << "La lame 4 est déjà à la place « Bande 2, lame 1 »";
         QTest::newRow("Velmira, the cut card")
-            << 3 << velmira + QStringList{"13"} << 14 << "La lame 13 est déjà à la place « Ultime précision »";
+            << 3 << velmira + QStringList{"13"} << 14 << "La lame 13 est déjà à la place « Ultime précision »";
     }
     void memeLameDeuxFois()
     {
@@ -276,11 +276,11 @@ private slots:
         // cross's second complement and the Velmira cut card.
         // The faulty box then says what it wants.
         const QList<std::tuple<int, int, QString>> cas = {
-            {1, 3, QStringLiteral("3ème Lame : un nombre de 1 à 57")},
-            {2, 3, QStringLiteral("Lame du haut : un nombre de 1 à 57")},
-            {2, 7, QStringLiteral("Second complément : un nombre de 1 à 57, ou rien")},
-            {3, 3, QStringLiteral("Bande 1, lame 3 : un nombre de 1 à 57")},
-            {3, 14, QStringLiteral("La Coupe : un nombre de 1 à 57, ou rien")}};
+            {1, 3, QStringLiteral("3ème Lame : un nombre de 1 à 57")},
+            {2, 3, QStringLiteral("Lame du haut : un nombre de 1 à 57")},
+            {2, 7, QStringLiteral("Second complément : un nombre de 1 à 57, ou rien")},
+            {3, 3, QStringLiteral("Bande 1, lame 3 : un nombre de 1 à 57")},
+            {3, 14, QStringLiteral("La Coupe : un nombre de 1 à 57, ou rien")}};
         for (const auto& [type, boite, attendu] : cas) {
             FAIT(ouvre(type));
             FAIT(clique(dialogue(), "Option1"));
@@ -420,7 +420,7 @@ private slots:
             QVERIFY(dialogue() && dialogue()->erreur->isVisible());
             QCOMPARE(QApplication::focusWidget(), dialogue()->cases[fautive]);
             QCOMPARE(dialogue()->cases[fautive]->toolTip(),
-                     nomDeLaPlace(*seance().typeTirage, fautive) + QStringLiteral(" : un nombre de 1 à 57"));
+                     nomDeLaPlace(*seance().typeTirage, fautive) + QStringLiteral(" : un nombre de 1 à 57"));
             return;
         }
         QTRY_VERIFY(fenetreDuTirage());

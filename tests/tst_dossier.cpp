@@ -141,11 +141,11 @@ private slots:
         FAIT(dossier.ecrisImages(presentes));
         const QByteArray entiere = dossier.lisFichier(QStringLiteral("velmira33.gif"));
         dossier.ecrisFichier(QStringLiteral("velmira33.gif"), entiere.left(entiere.size() / 2));
-        const QStringList attendus = {QStringLiteral("la base de textes « velmira1.dir » est absente"),
-                                      QStringLiteral("l'image « velmira05.gif » est absente"),
-                                      QStringLiteral("l'image « velmira20.gif » est absente"),
-                                      QStringLiteral("l'image « velmira33.gif » est tronquée"),
-                                      QStringLiteral("l'image « velmira41.gif » est absente")};
+        const QStringList attendus = {QStringLiteral("la base de textes « velmira1.dir » est absente"),
+                                      QStringLiteral("l'image « velmira05.gif » est absente"),
+                                      QStringLiteral("l'image « velmira20.gif » est absente"),
+                                      QStringLiteral("l'image « velmira33.gif » est tronquée"),
+                                      QStringLiteral("l'image « velmira41.gif » est absente")};
         QCOMPARE(defautsDuJeu(dossier.chemin()), attendus);
 
         FAIT(demarreLeProgramme());
@@ -160,7 +160,7 @@ private slots:
 
         // Without its database, the help says the same.
         FAIT(clique(menu(), "Option6"));
-        QVERIFY(texteDe("frmAide").contains(QStringLiteral("« velmira1.dir » est absente")));
+        QVERIFY(texteDe("frmAide").contains(QStringLiteral("« velmira1.dir » est absente")));
         QVERIFY(texteDe("frmAide").contains(ceQueDoitContenirLeJeu()));
         fenetre(QStringLiteral("frmAide"))->close();
 
@@ -188,12 +188,12 @@ private slots:
         QVERIFY(QDir().mkdir(QStringLiteral("velmira57.gif")));
         QCOMPARE(
             defautsDuJeu(dossier.chemin()),
-            (QStringList{QStringLiteral("la base de textes « velmira1.dir » ne contient aucun enregistrement complet"),
-                         QStringLiteral("les images « velmira10.gif » à « velmira12.gif » ne sont pas des images GIF"),
-                         QStringLiteral("les images « velmira20.gif » à « velmira21.gif » sont anormalement lourdes "
+            (QStringList{QStringLiteral("la base de textes « velmira1.dir » ne contient aucun enregistrement complet"),
+                         QStringLiteral("les images « velmira10.gif » à « velmira12.gif » ne sont pas des images GIF"),
+                         QStringLiteral("les images « velmira20.gif » à « velmira21.gif » sont anormalement lourdes "
                                         "à décoder"),
-                         QStringLiteral("l'image « velmira30.gif » est endommagée"),
-                         QStringLiteral("l'image « velmira57.gif » est illisible")}));
+                         QStringLiteral("l'image « velmira30.gif » est endommagée"),
+                         QStringLiteral("l'image « velmira57.gif » est illisible")}));
         dossier.ecrisBase(baseDe({{808, "Fin."}}));
         QFile::remove(QStringLiteral("velmira57.gif"));
         QDir().rmdir(QStringLiteral("velmira57.gif"));
@@ -210,7 +210,7 @@ private slots:
         QTest::addColumn<QString>("fichier");
         QTest::addColumn<QString>("genre");
         QTest::addColumn<QString>("defaut");
-        const QString liste = QStringLiteral("la liste des noms « figures.txt » ne peut pas servir (%1) ; les lames "
+        const QString liste = QStringLiteral("la liste des noms « figures.txt » ne peut pas servir (%1) ; les lames "
                                              "vont sans leurs noms");
         const QString special =
             QStringLiteral("un fichier spécial (un tube, un périphérique), pas un fichier ordinaire");
@@ -222,14 +222,14 @@ private slots:
                                                 << "enorme" << liste.arg("bien trop grande, plus de 64 Ko");
         QTest::newRow("names list, folder") << "figures.txt"
                                             << "dossier" << liste.arg("un dossier, pas un fichier");
-        const QString base = QStringLiteral("la base de textes « velmira1.dir » est illisible");
+        const QString base = QStringLiteral("la base de textes « velmira1.dir » est illisible");
         QTest::newRow("database, FIFO") << "velmira1.dir"
                                         << "tube" << base;
         QTest::newRow("database, /dev/zero") << "velmira1.dir"
                                              << "zero" << base;
         QTest::newRow("database, folder") << "velmira1.dir"
                                           << "dossier" << base;
-        const QString image = QStringLiteral("l'image « velmira01.gif » est illisible");
+        const QString image = QStringLiteral("l'image « velmira01.gif » est illisible");
         QTest::newRow("picture, FIFO") << "velmira01.gif"
                                        << "tube" << image;
         QTest::newRow("picture, /dev/zero") << "velmira01.gif"
@@ -238,7 +238,7 @@ private slots:
                                          << "dossier" << image;
         QTest::newRow("picture, 17 MB") << "velmira01.gif"
                                         << "enorme"
-                                        << "l'image « velmira01.gif » est anormalement lourde à décoder";
+                                        << "l'image « velmira01.gif » est anormalement lourde à décoder";
     }
     void fichiersIntenables()
     {
@@ -274,18 +274,18 @@ private slots:
         QTest::newRow("sound, with a byte order mark and CR LF")
             << QByteArray("\xEF\xBB\xBF# noms\r\n07\tLa Clé\r\n") << QString();
         QTest::newRow("cut inside a UTF-8 sequence")
-            << QByteArray("07\tLa Cl\xC3\n") << "ligne 1 : le texte n'est pas en UTF-8";
-        QTest::newRow("Latin-1") << QByteArray("# noms\n07\tLa Cl\xE9\n") << "ligne 2 : le texte n'est pas en UTF-8";
+            << QByteArray("07\tLa Cl\xC3\n") << "ligne 1 : le texte n'est pas en UTF-8";
+        QTest::newRow("Latin-1") << QByteArray("# noms\n07\tLa Cl\xE9\n") << "ligne 2 : le texte n'est pas en UTF-8";
         QTest::newRow("an escape sequence") << QByteArray("07\tLa \x1B[31mClé\n")
-                                            << "ligne 1 : le caractère de commande U+001B n'a pas sa place dans un nom";
+                                            << "ligne 1 : le caractère de commande U+001B n'a pas sa place dans un nom";
         QTest::newRow("a carriage return inside")
-            << QByteArray("07\tLa\rClé\n") << "ligne 1 : le caractère de commande U+000D n'a pas sa place dans un nom";
+            << QByteArray("07\tLa\rClé\n") << "ligne 1 : le caractère de commande U+000D n'a pas sa place dans un nom";
         QTest::newRow("a NUL") << QByteArray("07\tLa\0Clé\n", 12)
-                               << "ligne 1 : le caractère de commande U+0000 n'a pas sa place dans un nom";
+                               << "ligne 1 : le caractère de commande U+0000 n'a pas sa place dans un nom";
         QTest::newRow("a direction override")
             << QByteArray("07\tLa \xE2\x80\xAE"
                           "Clé\n")
-            << "ligne 1 : le caractère de commande U+202E n'a pas sa place dans un nom";
+            << "ligne 1 : le caractère de commande U+202E n'a pas sa place dans un nom";
     }
     void listeDesNoms()
     {
@@ -406,7 +406,7 @@ private slots:
             SansPasseDroit sansPasseDroit;
             menu()->findChild<QAction*>(QStringLiteral("choisirDossier"))->trigger();
         }
-        QVERIFY2(message.texte.contains(QStringLiteral("« %1 » ne peut pas être ouvert").arg(ferme.chemin())),
+        QVERIFY2(message.texte.contains(QStringLiteral("« %1 » ne peut pas être ouvert").arg(ferme.chemin())),
                  qPrintable(message.texte));
         QCOMPARE(QDir::currentPath(), premier.chemin());
         QCOMPARE(dossierMemorise(), QString());
@@ -420,7 +420,7 @@ private slots:
         ReponseModale message;
         message.repondra(QStringLiteral("Utiliser le jeu de l'Oracle"));
         verifieLeJeu(menu());
-        QVERIFY(message.texte.contains(QStringLiteral("« velmira01.gif » à « velmira57.gif » sont absentes")));
+        QVERIFY(message.texte.contains(QStringLiteral("« velmira01.gif » à « velmira57.gif » sont absentes")));
         QCOMPARE(QDir::currentPath(), QDir(VELMIRA_DEMO_DIR).canonicalPath());
         QCOMPARE(defautsDuJeu(QDir::currentPath()), QStringList());
     }
@@ -432,18 +432,18 @@ private slots:
         QTest::addColumn<QString>("sortie");
         QTest::addColumn<QString>("erreur");
         QTest::newRow("--help") << QStringList{"--help"} << 0
-                                << "Usage : velmira [--choisir-dossier] [DOSSIER]\nL'Oracle de la Velmira"
+                                << "Usage : velmira [--choisir-dossier] [DOSSIER]\nL'Oracle de la Velmira"
                                 << "";
-        QTest::newRow("-h, with a folder") << QStringList{"/", "-h"} << 0 << "Options :\n"
+        QTest::newRow("-h, with a folder") << QStringList{"/", "-h"} << 0 << "Options :\n"
                                            << "";
         QTest::newRow("--version") << QStringList{"--version"} << 0 << "L'Oracle de la Velmira V.1.0a\n"
                                    << "";
         QTest::newRow("an unknown option") << QStringList{"--bof"} << 2 << ""
-                                           << "velmira : option inconnue « --bof »\nUsage : velmira";
+                                           << "velmira : option inconnue « --bof »\nUsage : velmira";
         QTest::newRow("no such folder") << QStringList{"/pas/de/dossier"} << 2 << ""
-                                        << "velmira : « /pas/de/dossier » n'existe pas";
+                                        << "velmira : « /pas/de/dossier » n'existe pas";
         QTest::newRow("two folders") << QStringList{"/", "/tmp"} << 2 << ""
-                                     << "velmira : un seul dossier à la fois";
+                                     << "velmira : un seul dossier à la fois";
     }
     // Each refusal says what is wrong with the name given.
     void dossierRefuse_data()
@@ -452,21 +452,21 @@ private slots:
         QTest::addColumn<QString>("message");
         const QByteArray long5000 = "/" + QByteArray(5000, 'a');
         QTest::newRow("after --, a name that looks like an option")
-            << QByteArrayList{"--", "--bof"} << "velmira : « --bof » n'existe pas\n";
+            << QByteArrayList{"--", "--bof"} << "velmira : « --bof » n'existe pas\n";
         QTest::newRow("a file") << QByteArrayList{VELMIRA_DEMO_DIR "/velmira1.dir"}
-                                << "velmira : « " VELMIRA_DEMO_DIR "/velmira1.dir » n'est pas un dossier\n";
+                                << "velmira : « " VELMIRA_DEMO_DIR "/velmira1.dir » n'est pas un dossier\n";
         QTest::newRow("a name the system's encoding cannot spell")
             << QByteArrayList{"/tmp/jeu-\xe9t\xe9"}
-            << "velmira : le nom « /tmp/jeu-\uFFFDt\uFFFD » n'est pas écrit dans l'encodage du système (UTF-8) ; "
+            << "velmira : le nom « /tmp/jeu-\uFFFDt\uFFFD » n'est pas écrit dans l'encodage du système (UTF-8) ; "
                "donnez à ce dossier un nom en UTF-8\n";
         QTest::newRow("a path longer than the system takes")
             << QByteArrayList{long5000}
-            << "velmira : le chemin « /" + QString(99, u'a') +
-                   "… » est trop long (5001 octets ; le système en admet "
+            << "velmira : le chemin « /" + QString(99, u'a') +
+                   "… » est trop long (5001 octets ; le système en admet "
                    "4095)\n";
         QTest::newRow("below a file") << QByteArrayList{VELMIRA_DEMO_DIR "/velmira1.dir/jeu"}
-                                      << "velmira : « " VELMIRA_DEMO_DIR
-                                         "/velmira1.dir/jeu » n'existe pas : une partie du chemin n'est pas un "
+                                      << "velmira : « " VELMIRA_DEMO_DIR
+                                         "/velmira1.dir/jeu » n'existe pas : une partie du chemin n'est pas un "
                                          "dossier\n";
     }
     void dossierRefuse()
@@ -475,7 +475,7 @@ private slots:
         QFETCH(QString, message);
         const LigneDeCommande ligne = litLigneDeCommande(arguments);
         QCOMPARE(ligne.demande, LigneDeCommande::Erreur);
-        QCOMPARE(ligne.message, message + QStringLiteral("Usage : velmira [--choisir-dossier] [DOSSIER]\n"));
+        QCOMPARE(ligne.message, message + QStringLiteral("Usage : velmira [--choisir-dossier] [DOSSIER]\n"));
         // After "--", a folder is a folder whatever its name.
         const QByteArrayList apresDeuxTirets{"--", VELMIRA_DEMO_DIR};
         QCOMPARE(litLigneDeCommande(apresDeuxTirets).dossier, QStringLiteral(VELMIRA_DEMO_DIR));

@@ -74,7 +74,7 @@ private slots:
         for (auto it = cles.cbegin(); it != cles.cend(); ++it) {
             const QString texte = texteDe(it.value());
             QVERIFY2(!remplissage.match(texte).hasMatch(),
-                     qPrintable(QStringLiteral("%1 : %2").arg(it.key()).arg(texte)));
+                     qPrintable(QStringLiteral("%1 : %2").arg(it.key()).arg(texte)));
         }
     }
 
@@ -91,13 +91,13 @@ private slots:
             const QStringList enregistrements = cles.value(cle.valeur);
             const QString texte = texteDe(enregistrements);
             QVERIFY2(!dejaVu.contains(texte),
-                     qPrintable(QStringLiteral("%1 et %2 : %3").arg(dejaVu.value(texte)).arg(cle.valeur).arg(texte)));
+                     qPrintable(QStringLiteral("%1 et %2 : %3").arg(dejaVu.value(texte)).arg(cle.valeur).arg(texte)));
             dejaVu[texte] = cle.valeur;
             const int suffixe = cle.valeur % 10;
             const bool general = cle.valeur / 1000 == 1 && (suffixe == 0 || suffixe == 6);
             const auto [minimum, maximum] = general ? std::pair{2, 5} : std::pair{1, 3};
             QVERIFY2(enregistrements.size() >= minimum && enregistrements.size() <= maximum,
-                     qPrintable(QStringLiteral("%1 (%2) : %3 enregistrements")
+                     qPrintable(QStringLiteral("%1 (%2) : %3 enregistrements")
                                     .arg(cle.valeur)
                                     .arg(cle.ou)
                                     .arg(enregistrements.size())));
@@ -114,7 +114,7 @@ private slots:
         for (auto it = cles.cbegin(); it != cles.cend(); ++it) {
             const QString texte = it.value().join(u' ');
             const auto trouve = espaceOrdinaire.match(texte);
-            QVERIFY2(!trouve.hasMatch(), qPrintable(QStringLiteral("%1 : « %2 »")
+            QVERIFY2(!trouve.hasMatch(), qPrintable(QStringLiteral("%1 : « %2 »")
                                                         .arg(it.key())
                                                         .arg(texte.mid(qMax(0, trouve.capturedStart() - 30), 40))));
         }
@@ -138,7 +138,7 @@ private slots:
                 QVERIFY2(
                     !ouvertures.contains(ouverture),
                     qPrintable(
-                        QStringLiteral("%1 et %2 : « %3 »").arg(ouvertures.value(ouverture)).arg(cle).arg(ouverture)));
+                        QStringLiteral("%1 et %2 : « %3 »").arg(ouvertures.value(ouverture)).arg(cle).arg(ouverture)));
                 ouvertures[ouverture] = cle;
             }
         }
@@ -167,7 +167,7 @@ private slots:
         QProcess hunspell;
         hunspell.start(QStringLiteral("hunspell"), {"-d", "fr", "-l", "-i", "utf-8"});
         QVERIFY2(hunspell.waitForStarted(),
-                 "hunspell manque : tools/prepare l'installe (paquets hunspell, hunspell-fr)");
+                 "hunspell manque : tools/prepare l'installe (paquets hunspell, hunspell-fr)");
         hunspell.write(tout.toUtf8());
         hunspell.closeWriteChannel();
         QVERIFY(hunspell.waitForFinished(120000));
@@ -222,7 +222,7 @@ private slots:
                     paire = QStringLiteral("%1 et %2").arg(a + 1).arg(b + 1);
                 }
             }
-        qInfo("Les deux lames les plus proches : %s, écart moyen %.1f sur 255", qPrintable(paire), plusProche);
+        qInfo("Les deux lames les plus proches : %s, écart moyen %.1f sur 255", qPrintable(paire), plusProche);
         // Two scenes drawn apart stand well above the bound; one scene
         // repeated in the same colours would be near 0.
         QVERIFY2(plusProche >= 3, qPrintable(paire));
@@ -241,7 +241,7 @@ private slots:
             ++cartes[figure.famille];
         for (auto it = cartes.cbegin(); it != cartes.cend(); ++it)
             QVERIFY2(it.value() <= nombreDeLames / 6,
-                     qPrintable(QStringLiteral("%1 : %2 lames").arg(it.key()).arg(it.value())));
+                     qPrintable(QStringLiteral("%1 : %2 lames").arg(it.key()).arg(it.value())));
     }
 
     // The figures list is the one the pictures and texts were made from, and
@@ -258,12 +258,12 @@ private slots:
         FAIT(clique(menu(), "Option4"));
         auto* navigateur = qobject_cast<frmDefil*>(fenetre(QStringLiteral("frmDefil")));
         QVERIFY(navigateur);
-        QCOMPARE(nomAccessible(navigateur->lame), QStringLiteral("Lame présentée : La Porte (01)"));
+        QCOMPARE(nomAccessible(navigateur->lame), QStringLiteral("Lame présentée : La Porte (01)"));
         QVERIFY2(navigateur->sens->text().startsWith(
                      QStringLiteral("Sens général de la lame :\r\n\r\nUne porte entrouverte ")),
                  qPrintable(navigateur->sens->text()));
         FAIT(clique(navigateur, "Command1"));
-        QCOMPARE(nomAccessible(navigateur->lame), QStringLiteral("Lame présentée : L'Aube (02)"));
+        QCOMPARE(nomAccessible(navigateur->lame), QStringLiteral("Lame présentée : L'Aube (02)"));
         QCOMPARE(carteNommee(7), QStringLiteral("La Clé (07)"));
         remetAZero();
         // A deck without a names list keeps the numbers.

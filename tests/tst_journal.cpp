@@ -143,7 +143,7 @@ QStringList lamesVisibles(QWidget* planche)
 {
     QStringList noms;
     for (Picture* image : planche->findChildren<Picture*>())
-        if (image->isVisible() && nomAccessible(image).contains(QStringLiteral(" : lame ")))
+        if (image->isVisible() && nomAccessible(image).contains(QStringLiteral(" : lame ")))
             noms << nomAccessible(image);
     noms.sort();
     return noms;
@@ -251,7 +251,7 @@ private slots:
     void init()
     {
         dossier = std::make_unique<DossierDeTest>();
-        FAIT(dossier->ecrisBase(baseDe({{801, "Gauche :"}, {808, "Fin."}, {1050, "Cinq."}, {1070, "Sept."}})));
+        FAIT(dossier->ecrisBase(baseDe({{801, "Gauche :"}, {808, "Fin."}, {1050, "Cinq."}, {1070, "Sept."}})));
         FAIT(dossier->ecrisImages(toutesLesLames()));
         FAIT(demarreLeProgramme());
     }
@@ -268,7 +268,7 @@ private slots:
         auto* lame = qobject_cast<frmLameDuJour*>(fenetre(QStringLiteral("frmLameDuJour")));
         const QString rapport = lame->reponse->text();
         QCOMPARE(rapport, QStringLiteral("\r\nSept. \r\n\r\n"));
-        garde(lame->reponse, QStringLiteral("Ma journée ?"));
+        garde(lame->reponse, QStringLiteral("Ma journée ?"));
         lame->close();
         FAIT(ouvreLecture(tirageEnTriangle, {"5", "6", "8", "9"}));
         fenetre(QStringLiteral("frmTriangle"))->close();
@@ -276,10 +276,10 @@ private slots:
         frmJournal* journal = ouvreLeJournalDesLectures();
         QVERIFY(journal);
         QCOMPARE(lignes(journal), 1);
-        QCOMPARE(ligne(journal, 0), (QStringList{"La lame du jour", "7", "Ma journée ?"}));
+        QCOMPARE(ligne(journal, 0), (QStringList{"La lame du jour", "7", "Ma journée ?"}));
         QVERIFY2(journal->enTete->text().startsWith(QStringLiteral("La lame du jour, tirage manuel\nLecture du ")),
                  qPrintable(journal->enTete->text()));
-        QCOMPARE(lamesNommees(journal), QStringList{"La lame du jour : lame 07"});
+        QCOMPARE(lamesNommees(journal), QStringList{"La lame du jour : lame 07"});
         QCOMPARE(journal->rapport->text(), rapport);
         QCOMPARE(imagesMontrees(journal), QStringList{"velmira07.gif"});
         for (const QString& recherche : {QStringLiteral("7"), QStringLiteral("journee")}) {
@@ -294,7 +294,7 @@ private slots:
     {
         FAIT(ouvreLecture(tirageEnTriangle, {"5", "7", "12", "30"}));
         auto* triangle = qobject_cast<frmTriangle*>(fenetre(QStringLiteral("frmTriangle")));
-        garde(triangle->reponse, QStringLiteral("Mon métier ?"), QStringLiteral("À revoir\nen mars"));
+        garde(triangle->reponse, QStringLiteral("Mon métier ?"), QStringLiteral("À revoir\nen mars"));
         triangle->close();
         FAIT(ouvreLecture(tirageEnCroix, {"1", "2", "3", "4", "5", "6"}));
         auto* croix = qobject_cast<frmCroix*>(fenetre(QStringLiteral("frmCroix")));
@@ -312,14 +312,14 @@ private slots:
         QCOMPARE(lignes(journal), 2);
         QCOMPARE(journal->nombre->text(), QStringLiteral("2 lectures"));
         QCOMPARE(ligne(journal, 0), (QStringList{"Tirage en Croix", "1, 2, 3, 4, 5, 6", "Amour"}));
-        QCOMPARE(ligne(journal, 1), (QStringList{"Tirage en Triangle", "5, 7, 12, 30", "Mon métier ?"}));
+        QCOMPARE(ligne(journal, 1), (QStringList{"Tirage en Triangle", "5, 7, 12, 30", "Mon métier ?"}));
         // The newest is shown: its heading, its cards from the deck in use,
         // its report exactly as it was on screen.
         QVERIFY(journal->enTete->text().startsWith(QStringLiteral("Tirage en Croix, tirage manuel\n")));
         QCOMPARE(journal->question->text(), QStringLiteral("Question\u00a0: Amour"));
         QCOMPARE(lamesNommees(journal),
-                 (QStringList{"Lame de gauche : lame 01", "Lame de droite : lame 02", "Lame du haut : lame 03",
-                              "Lame du bas : lame 04", "Lame du centre : lame 05", "Premier complément : lame 06"}));
+                 (QStringList{"Lame de gauche : lame 01", "Lame de droite : lame 02", "Lame du haut : lame 03",
+                              "Lame du bas : lame 04", "Lame du centre : lame 05", "Premier complément : lame 06"}));
         QCOMPARE(journal->rapport->text(), rapportCroix);
         QCOMPARE(imagesMontrees(journal), (QStringList{"velmira01.gif", "velmira02.gif", "velmira03.gif",
                                                        "velmira04.gif", "velmira05.gif", "velmira06.gif"}));
@@ -330,26 +330,26 @@ private slots:
             QString recherche;
             QStringList questions;
         } recherches[] = {
-            {"metier", {"Mon métier ?"}},
-            {"a REVOIR", {"Mon métier ?"}},
-            {"réponse", {"Mon métier ?"}},
-            {"12", {"Mon métier ?"}},
+            {"metier", {"Mon métier ?"}},
+            {"a REVOIR", {"Mon métier ?"}},
+            {"réponse", {"Mon métier ?"}},
+            {"12", {"Mon métier ?"}},
             {" 6 ", {"Amour"}},
-            {"5", {"Amour", "Mon métier ?"}},
+            {"5", {"Amour", "Mon métier ?"}},
             {"licorne", {}},
             {"58", {}},
             // Shorter than the index's pieces, or holding what its query
             // language reads as syntax, a text is still looked for as typed.
-            {"mé", {"Mon métier ?"}},
+            {"mé", {"Mon métier ?"}},
             {"tier \" OR", {}},
-            {"", {"Amour", "Mon métier ?"}},
+            {"", {"Amour", "Mon métier ?"}},
         };
         for (const auto& r : recherches) {
             cherche(journal, r.recherche);
             QStringList trouvees;
             for (int n = 0; n < lignes(journal); ++n)
                 trouvees << ligne(journal, n)[2];
-            QVERIFY2(trouvees == r.questions, qPrintable(r.recherche + " : " + trouvees.join(u'|')));
+            QVERIFY2(trouvees == r.questions, qPrintable(r.recherche + " : " + trouvees.join(u'|')));
         }
         // The cards come from the deck in use now: one it lacks shows the
         // placeholder.
@@ -400,15 +400,15 @@ private slots:
         QTest::mouseClick(journal->exporter, Qt::LeftButton);
         const QString une = QString::fromUtf8(dossier->lisFichier("une.txt"));
         QVERIFY2(une.startsWith(QStringLiteral("L'Oracle de la Velmira, lecture du ")), qPrintable(une));
-        QVERIFY2(une.contains(QStringLiteral("\nTirage en Triangle, tirage manuel\n1ère Lame : 5\n2ème Lame : 7\n"
-                                             "3ème Lame : 12\n4ème Lame : 30\nQuestion : Première\n"
-                                             "Notes : la première\n\nVOICI LA REPONSE")),
+        QVERIFY2(une.contains(QStringLiteral("\nTirage en Triangle, tirage manuel\n1ère Lame : 5\n2ème Lame : 7\n"
+                                             "3ème Lame : 12\n4ème Lame : 30\nQuestion : Première\n"
+                                             "Notes : la première\n\nVOICI LA REPONSE")),
                  qPrintable(une));
         enregistreSous(dossier->chemin() + "/toutes.txt");
         QTest::mouseClick(journal->toutExporter, Qt::LeftButton);
         const QStringList toutes = QString::fromUtf8(dossier->lisFichier("toutes.txt")).split("\n* * *\n\n");
         QCOMPARE(toutes.size(), 2);
-        QVERIFY(toutes[0].contains(QStringLiteral("Question : Seconde\nNotes : déjà noté, puis revu encore\n")));
+        QVERIFY(toutes[0].contains(QStringLiteral("Question : Seconde\nNotes : déjà noté, puis revu encore\n")));
         QCOMPARE(toutes[1], une);
 
         // Deleting asks first; "Annuler" keeps the reading.
@@ -503,7 +503,7 @@ private slots:
     void velmiraLisible()
     {
         QFETCH(QSize, taille);
-        const QString demande = QStringLiteral("Dois-je accepter ce poste à Lyon, loin des miens ?");
+        const QString demande = QStringLiteral("Dois-je accepter ce poste à Lyon, loin des miens ?");
         FAIT(gardeUneVelmira(demande));
         fenetreDuTirage()->close();
         frmJournal* journal = ouvreLeJournalDesLectures();
@@ -644,7 +644,7 @@ private slots:
             repond("erreurJournal", QMessageBox::Ok, &texte);
             QVERIFY(!ouvreLeJournalDesLectures());
         }
-        QVERIFY2(texte.startsWith(QStringLiteral("Le journal des lectures n'a pas pu être créé (« %1 »)")
+        QVERIFY2(texte.startsWith(QStringLiteral("Le journal des lectures n'a pas pu être créé (« %1 »)")
                                       .arg(QDir::toNativeSeparators(cheminDuJournal()))),
                  qPrintable(texte));
         QVERIFY2(texte.contains(QStringLiteral("est en lecture seule")), qPrintable(texte));
@@ -680,7 +680,7 @@ private slots:
         QCOMPARE(ligne(journal, 0), (QStringList{"Tirage de la Velmira", "44, 9", "Le voyage"}));
         QCOMPARE(journal->entrees->model()->index(0, 0).data().toString(),
                  QDateTime(QDate(2026, 3, 1), QTime(9, 30), Qt::UTC).toLocalTime().toString("dd/MM/yyyy HH:mm"));
-        QCOMPARE(lamesNommees(journal), (QStringList{"Bande 1, lame 1 : lame 44", "La Coupe : lame 09"}));
+        QCOMPARE(lamesNommees(journal), (QStringList{"Bande 1, lame 1 : lame 44", "La Coupe : lame 09"}));
         for (const char* recherche : {"etoile", "ECRIT A LYON", "9"}) {
             cherche(journal, QString::fromUtf8(recherche));
             QVERIFY2(lignes(journal) == 1, recherche);
@@ -799,7 +799,7 @@ private slots:
         QFile garde(QDir(dossierDuJournal).filePath(misDeCote[0]));
         QVERIFY(garde.open(QIODevice::ReadOnly));
         QCOMPARE(garde.readAll(), octets);
-        QVERIFY2(avertissement().contains(QStringLiteral("mis de côté, intact, sous le nom « %1 »")
+        QVERIFY2(avertissement().contains(QStringLiteral("mis de côté, intact, sous le nom « %1 »")
                                               .arg(QDir::toNativeSeparators(garde.fileName()))),
                  qPrintable(avertissement()));
         QVERIFY(avertissement().contains(QDir::toNativeSeparators(cheminDuJournal())));
@@ -894,7 +894,7 @@ private slots:
         QString texte;
         repond("erreurJournal", QMessageBox::Ok, &texte);
         QVERIFY(!ouvreLeJournalDesLectures());
-        QCOMPARE(texte, QStringLiteral("Le journal des lectures n'a pas pu être ouvert (« %1 ») : %2")
+        QCOMPARE(texte, QStringLiteral("Le journal des lectures n'a pas pu être ouvert (« %1 ») : %2")
                             .arg(QDir::toNativeSeparators(cheminDuJournal()), cause));
         const QFileInfo restee(cheminDuJournal());
         QVERIFY(genre == "dossier" ? restee.isDir() : !restee.isFile() && restee.exists());
@@ -955,8 +955,8 @@ private slots:
         const QStringList toutes =
             QString::fromUtf8(dossier->lisFichier(QStringLiteral("toutes.txt"))).split(QStringLiteral("\n* * *\n\n"));
         QCOMPARE(toutes.size(), nombre);
-        QVERIFY(toutes.first().contains(QStringLiteral("Question : Question 600\n")));
-        QVERIFY(toutes.last().contains(QStringLiteral("Question : Question 1\n")));
+        QVERIFY(toutes.first().contains(QStringLiteral("Question : Question 600\n")));
+        QVERIFY(toutes.last().contains(QStringLiteral("Question : Question 1\n")));
         QVERIFY(!fenetreDeType<QProgressDialog>("exportation"));
     }
 
@@ -1053,7 +1053,7 @@ private slots:
         // after a moment rather than seconds.
         QTest::newRow("journal occupé ailleurs")
             << "occupe"
-            << "un autre programme l'occupe, peut-être une autre copie de l'Oracle ou une sauvegarde en cours ; "
+            << "un autre programme l'occupe, peut-être une autre copie de l'Oracle ou une sauvegarde en cours ; "
                "réessayez dans un moment.";
     }
     void ecritureImpossible()
@@ -1087,7 +1087,7 @@ private slots:
             QVERIFY(plein.faite());
             garde(triangle->reponse, QStringLiteral("Pendant"), QString(20000, u'n'));
         }
-        QVERIFY2(texte.startsWith(QStringLiteral("La lecture n'a pas pu être gardée dans le journal (« %1 »)")
+        QVERIFY2(texte.startsWith(QStringLiteral("La lecture n'a pas pu être gardée dans le journal (« %1 »)")
                                       .arg(QDir::toNativeSeparators(cheminDuJournal()))),
                  qPrintable(texte));
         QVERIFY2(texte.contains(cause), qPrintable(texte));

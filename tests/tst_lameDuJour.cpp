@@ -89,7 +89,7 @@ private slots:
     void init()
     {
         dossier = std::make_unique<DossierDeTest>();
-        FAIT(dossier->ecrisBase(baseDe({{817, "Votre lame du jour :"},
+        FAIT(dossier->ecrisBase(baseDe({{817, "Votre lame du jour :"},
                                         {1070, "Sept,"},
                                         {1070, " sens général."},
                                         {1076, "Conseil de sept."},
@@ -154,7 +154,7 @@ private slots:
         QFETCH(bool, avecTitre);
         QList<Enregistrement> base = {{1070, "Sept,"}, {1070, " sens général."}, {1076, "Conseil de sept."}};
         if (avecTitre)
-            base.prepend({817, "Votre lame du jour :"});
+            base.prepend({817, "Votre lame du jour :"});
         FAIT(dossier->ecrisBase(baseDe(base)));
         Vu tiree;
         FAIT(tireLaLameDuJour(12, tiree));
@@ -165,7 +165,7 @@ private slots:
         QCOMPARE(lameDuJour()->boutonOK->isVisible(), true);
         QCOMPARE(lameDuJour()->boutonTirage->isVisible(), false);
         QCOMPARE(lameDuJour()->reponse->text(),
-                 (avecTitre ? QStringLiteral("Votre lame du jour : \r\n") : QStringLiteral("\r\n")) +
+                 (avecTitre ? QStringLiteral("Votre lame du jour : \r\n") : QStringLiteral("\r\n")) +
                      QStringLiteral("Sept, \r\nsens général. \r\nConseil de sept. \r\n"));
         QCOMPARE(dossier->fichiers().filter(".txt"), QStringList());
         FAIT(ferme());

@@ -199,7 +199,7 @@ private slots:
         QFile::remove(QStringLiteral("velmira1.dir"));
         const QString secours =
             QStringLiteral("Ce texte est dans la base de textes de l'Oracle, or la base de "
-                           "textes « velmira1.dir » est absente dans le dossier « %1 ».\r\n\r\n%2\r\n")
+                           "textes « velmira1.dir » est absente dans le dossier « %1 ».\r\n\r\n%2\r\n")
                 .arg(QDir::toNativeSeparators(QDir::currentPath()), ceQueDoitContenirLeJeu());
         FAIT(choisis("Option5"));
         QCOMPARE(visionneuse()->text(), titreIntro + secours);

@@ -107,10 +107,10 @@ private slots:
         QTest::addColumn<QByteArray>("texte");
         QTest::addColumn<QString>("message");
         QTest::newRow("character outside Windows-1252")
-            << QByteArray("[1]\nok\nΩmega\n") << "s.txt:3: caractère impossible en Windows-1252 : « Ω »";
+            << QByteArray("[1]\nok\nΩmega\n") << "s.txt:3: caractère impossible en Windows-1252 : « Ω »";
         QTest::newRow("bad key") << QByteArray("[1]\nok\n[12a]\n") << "s.txt:3: en-tête de clé mal formé";
         QTest::newRow("key out of range") << QByteArray("[99999999999]\n") << "s.txt:1: clé hors des limites";
-        QTest::newRow("duplicate key") << QByteArray("[0807]\na\n[807]\nb\n") << "s.txt:3: clé en double : 807";
+        QTest::newRow("duplicate key") << QByteArray("[0807]\na\n[807]\nb\n") << "s.txt:3: clé en double : 807";
         QTest::newRow("text before any key") << QByteArray("texte\n") << "s.txt:1: texte avant";
         QTest::newRow("word too long") << ("[1]\n" + QByteArray(80, 'x') + "\n") << "s.txt:2: un mot de plus";
         // A CR left in a record would come back from the database as a line end.
@@ -121,14 +121,14 @@ private slots:
         // Every space is followed by "µ": the only cuts would start paragraphs.
         QTest::newRow("a long line cut only before paragraph marks")
             << "[1]\n" + QString("µab ").repeated(30).toUtf8() + "\n"
-            << "s.txt:2: cette ligne de plus de 79 octets ne peut être coupée qu'avant un « µ »";
+            << "s.txt:2: cette ligne de plus de 79 octets ne peut être coupée qu'avant un « µ »";
         // Megabytes of letters with one impossible at the end, and a header
         // line of megabytes: named at once, and quoted short.
         QTest::newRow("an 8 MB line, one impossible letter at its end")
             << "[1]\n" + QString(4000000, u'é').toUtf8() + "Ω\n"
-            << "s.txt:2: caractère impossible en Windows-1252 : « Ω » (U+03a9)\n";
+            << "s.txt:2: caractère impossible en Windows-1252 : « Ω » (U+03a9)\n";
         QTest::newRow("an 8 MB header line") << "[1]\n[" + QString(4000000, u'é').toUtf8() + "\n"
-                                             << "s.txt:2: en-tête de clé mal formé : [" + QString(59, u'é') + "…\n";
+                                             << "s.txt:2: en-tête de clé mal formé : [" + QString(59, u'é') + "…\n";
     }
     void erreursDeSource()
     {
@@ -171,7 +171,7 @@ private slots:
         const auto r = outil({"verifie", demo("")});
         QVERIFY2(r.code == 0, r.sortie + r.erreurs);
         QCOMPARE(
-            QString::fromUtf8(r.sortie).section(" : ", 1),
+            QString::fromUtf8(r.sortie).section(" : ", 1),
             QStringLiteral(
                 "le jeu est complet (874 clés lues sur 874, 57 images sur 57, 57 dessins, 57 figures nommées).\n"));
     }
@@ -183,9 +183,9 @@ private slots:
         const auto r = outil({"verifie", "."});
         QCOMPARE(r.code, 1);
         const QStringList lignes = QString::fromUtf8(r.sortie).split(u'\n', Qt::SkipEmptyParts);
-        QCOMPARE(lignes.value(0), QStringLiteral("velmira1.dir : absente"));
-        QCOMPARE(lignes.value(1), QStringLiteral("image « velmira01.gif », lame 01 : absente"));
-        QCOMPARE(lignes.last(), QStringLiteral(". : 58 défauts (0 clés lues sur 874, 0 images sur 57)."));
+        QCOMPARE(lignes.value(0), QStringLiteral("velmira1.dir : absente"));
+        QCOMPARE(lignes.value(1), QStringLiteral("image « velmira01.gif », lame 01 : absente"));
+        QCOMPARE(lignes.last(), QStringLiteral(". : 58 défauts (0 clés lues sur 874, 0 images sur 57)."));
     }
 
     // A hostile folder: whatever stands under a file's name, the checker
@@ -212,14 +212,14 @@ private slots:
         const auto r = outil({"verifie", "."});
         QCOMPARE(r.code, 1);
         const QStringList lignes = QString::fromUtf8(r.sortie).split(u'\n');
-        QCOMPARE(lignes.mid(0, 2), (QStringList{"figures.txt : " + special, "velmira1.dir : " + special}));
+        QCOMPARE(lignes.mid(0, 2), (QStringList{"figures.txt : " + special, "velmira1.dir : " + special}));
         QCOMPARE(lignes.mid(2, 6),
-                 (QStringList{"image « velmira01.gif », lame 01 : " + special,
-                              "image « velmira02.gif », lame 02 : un lien symbolique qui tourne en rond",
-                              "image « velmira03.gif », lame 03 : un dossier, pas un fichier",
-                              "image « velmira04.gif », lame 04 : anormalement lourde à décoder",
-                              "image « velmira05.gif », lame 05 : bien trop grande, plus de 16 Mo",
-                              "image « velmira06.gif », lame 06 : anormalement lourde à décoder"}));
+                 (QStringList{"image « velmira01.gif », lame 01 : " + special,
+                              "image « velmira02.gif », lame 02 : un lien symbolique qui tourne en rond",
+                              "image « velmira03.gif », lame 03 : un dossier, pas un fichier",
+                              "image « velmira04.gif », lame 04 : anormalement lourde à décoder",
+                              "image « velmira05.gif », lame 05 : bien trop grande, plus de 16 Mo",
+                              "image « velmira06.gif », lame 06 : anormalement lourde à décoder"}));
     }
 
     // A deck with one fault of each kind: each named on its own line, the card
@@ -256,15 +256,15 @@ private slots:
         QCOMPARE(
             QString::fromUtf8(r.sortie).split(u'\n'),
             (QStringList{
-                "figures.txt : la lame 01 n'a pas de nom",
-                "velmira1.dir : le fichier finit par un enregistrement incomplet de 20 octets",
-                "velmira1.dir, enregistrement 1 (clé 0) : l'octet 0x81 n'est pas un caractère du codage Windows-1252",
-                "clé 1072 absente : lame 07, Croix, place 2 « ce qui s'oppose à vous »",
+                "figures.txt : la lame 01 n'a pas de nom",
+                "velmira1.dir : le fichier finit par un enregistrement incomplet de 20 octets",
+                "velmira1.dir, enregistrement 1 (clé 0) : l'octet 0x81 n'est pas un caractère du codage Windows-1252",
+                "clé 1072 absente : lame 07, Croix, place 2 « ce qui s'oppose à vous »",
                 "clé 2073 présente, mais le programme ne la lit jamais",
-                "image « velmira05.gif », lame 05 (Le Soleil) : absente",
-                "image « velmira06.gif », lame 06 : illisible, l'image est endommagée ou tronquée",
-                "image « velmira07.gif », lame 07 : ce n'est pas une image GIF",
-                ". : 8 défauts (873 clés lues sur 874, 54 images sur 57, 1 figure nommée).", ""}));
+                "image « velmira05.gif », lame 05 (Le Soleil) : absente",
+                "image « velmira06.gif », lame 06 : illisible, l'image est endommagée ou tronquée",
+                "image « velmira07.gif », lame 07 : ce n'est pas une image GIF",
+                ". : 8 défauts (873 clés lues sur 874, 54 images sur 57, 1 figure nommée).", ""}));
     }
 };
 

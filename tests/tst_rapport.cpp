@@ -25,7 +25,7 @@ private slots:
         QTest::newRow("empty report") << QStringList{} << "";
         QTest::newRow("only a line break") << QStringList{"S"} << "\r\n";
         QTest::newRow("Windows-1252 text")
-            << QStringList{"T:Ultime précision. « µ » 5 €"} << "Ultime précision. « µ » 5 €\r\n";
+            << QStringList{"T:Ultime précision. « µ » 5 €"} << "Ultime précision. « µ » 5 €\r\n";
     }
     void contenu()
     {

@@ -115,7 +115,7 @@ private slots:
     {
         dossier = std::make_unique<DossierDeTest>();
         FAIT(dossier->ecrisBase(baseDe(
-            {{0, "Bienvenue."}, {2, "Aide."}, {801, "Gauche :"}, {808, "Fin."}, {809, "Analyse."}, {1010, "Un."}})));
+            {{0, "Bienvenue."}, {2, "Aide."}, {801, "Gauche :"}, {808, "Fin."}, {809, "Analyse."}, {1010, "Un."}})));
     }
     void cleanup()
     {
@@ -213,7 +213,7 @@ private slots:
         QCOMPARE(navigateur->lame->estRemplacee(), remplacant);
         QCOMPARE(navigateur->sens->text(), QStringLiteral("Sens général de la lame :\r\n\r\nUn. \r\n"));
         if (remplacant) {
-            QVERIFY2(message().contains(QStringLiteral("« velmira01.gif » est absente ou illisible")),
+            QVERIFY2(message().contains(QStringLiteral("« velmira01.gif » est absente ou illisible")),
                      qPrintable(message()));
             QVERIFY(message().contains(QDir::toNativeSeparators(dossier->chemin())));
         } else {
@@ -241,7 +241,7 @@ private slots:
         // folder must hold; the message comes with the first reading.
         const auto secours = [](const QString& defaut) {
             return titreAide + QStringLiteral("Ce texte est dans la base de textes de l'Oracle, or la base de textes "
-                                              "« velmira1.dir » %1 dans le dossier « %2 ».\r\n\r\n%3\r\n")
+                                              "« velmira1.dir » %1 dans le dossier « %2 ».\r\n\r\n%3\r\n")
                                    .arg(defaut, QStringLiteral("%DOSSIER%"), ceQueDoitContenirLeJeu());
         };
         QTest::newRow("missing") << QByteArray() << "absente" << secours("est absente") << "est introuvable";
@@ -338,7 +338,7 @@ private slots:
             if (avis.isEmpty()) {
                 QCOMPARE(message(), QString());
             } else {
-                QVERIFY2(message().contains(QStringLiteral("« velmira1.dir » ") + avis), qPrintable(message()));
+                QVERIFY2(message().contains(QStringLiteral("« velmira1.dir » ") + avis), qPrintable(message()));
                 QVERIFY(message().contains(QDir::toNativeSeparators(dossier->chemin())));
             }
         };
@@ -480,9 +480,9 @@ private slots:
         FAIT(clique(menu(), "Option5"));
         QVERIFY(boite("frmAide")->text().startsWith(QStringLiteral(
             "\r\nIntroduction à l'Oracle de la Velmira.\r\n\r\nCe texte est dans la base de textes "
-            "de l'Oracle, or la base de textes « velmira1.dir » est absente dans le dossier « (supprimé) ».")));
+            "de l'Oracle, or la base de textes « velmira1.dir » est absente dans le dossier « (supprimé) ».")));
         FAIT(clique(menu(), "Option4"));
-        QVERIFY(message().contains(QStringLiteral("« velmira1.dir » est introuvable")));
+        QVERIFY(message().contains(QStringLiteral("« velmira1.dir » est introuvable")));
         auto* navigateur = qobject_cast<frmDefil*>(fenetre(QStringLiteral("frmDefil")));
         QVERIFY(navigateur->lame->estRemplacee());
         QCOMPARE(navigateur->sens->text(), QStringLiteral("Sens général de la lame :\r\n\r\n\r\n"));

@@ -31,8 +31,8 @@ double v(int p)
 // the heading of band 2, is missing.
 QByteArray baseDeLecture()
 {
-    QList<Enregistrement> e = {{808, "Fin."},          {809, "Analyse."},    {810, "La coupe :"},  {811, "Bande un :"},
-                               {813, "Bande trois :"}, {814, "Résultats :"}, {815, "Précision :"}, {816, "Résultat :"}};
+    QList<Enregistrement> e = {{808, "Fin."},          {809, "Analyse."},    {810, "La coupe :"},  {811, "Bande un :"},
+                               {813, "Bande trois :"}, {814, "Résultats :"}, {815, "Précision :"}, {816, "Résultat :"}};
     for (int c : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 20}) {
         const QString n = QString::number(c);
         e.append({{1000 + 10 * c, (c == 8 ? "µG" : "G") + n},
@@ -47,34 +47,34 @@ QByteArray baseDeLecture()
     return baseDe(e);
 }
 
-const QString sectionCoupe = QStringLiteral("La coupe : \r\nG20 C20 \r\n");
+const QString sectionCoupe = QStringLiteral("La coupe : \r\nG20 C20 \r\n");
 const QString debut = QStringLiteral("Analyse. \r\n");
 const QString suite = QStringLiteral("\r\n"
-                                     "Bande un : \r\n"
+                                     "Bande un : \r\n"
                                      "G7 U7 H7 \r\n"
                                      "G9 \r\nU9 H9 \r\n"
                                      "G3 U3 H3 \r\n"
-                                     "Résultat : G10 H10 \r\n"
+                                     "Résultat : G10 H10 \r\n"
                                      "\r\n"
                                      "\r\n"
                                      "G4 D4 H4 \r\n"
                                      "\r\n\r\nG8 D8 H8 \r\n"
                                      "G6 D6 H6 \r\n"
-                                     "Résultat : G11 H11 \r\n"
+                                     "Résultat : G11 H11 \r\n"
                                      "\r\n"
-                                     "Bande trois : \r\n"
+                                     "Bande trois : \r\n"
                                      "G13 T13 H13 \r\n"
                                      "G1 T1 H1 \r\n"
                                      "G2 T2 H2 \r\n"
-                                     "Résultat : G12 H12 \r\n"
+                                     "Résultat : G12 H12 \r\n"
                                      "\r\n"
-                                     "Résultats : \r\n"
+                                     "Résultats : \r\n"
                                      "\r\n"
                                      "G10 R10 H10 \r\n"
                                      "G11 R11 H11 \r\n"
                                      "G12 R12 H12 \r\n"
                                      "\r\n"
-                                     "Précision : \r\n"
+                                     "Précision : \r\n"
                                      "G5 T5 H5 \r\n"
                                      "Fin. \r\n");
 
@@ -219,8 +219,8 @@ private slots:
         VERIFIE_ETAT((Etat{{}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}, true, true, {"Analyse"}, {"Fin"}, false}));
         FAIT(clique(f, "Analyse"));
         VERIFIE_ETAT((Etat{{}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}, false, true, {}, {"OK"}, true}));
-        QVERIFY(f->reponse->text().startsWith(QStringLiteral("Analyse. \r\nLa coupe : \r\n")));
-        QVERIFY(f->reponse->text().contains(QStringLiteral("\r\nPrécision : \r\n")));
+        QVERIFY(f->reponse->text().startsWith(QStringLiteral("Analyse. \r\nLa coupe : \r\n")));
+        QVERIFY(f->reponse->text().contains(QStringLiteral("\r\nPrécision : \r\n")));
 
         FAIT(clique(f, "Command1"));
         VERIFIE_ETAT((Etat{{1, 2, 3}, {}, false, false, progression, {"Fin"}, false}));
@@ -239,7 +239,7 @@ private slots:
         QCOMPARE(seance().lame[13], 20);
         // (The cards drawn here have no texts in this database: each result
         // line is empty.)
-        QVERIFY(f->reponse->text().endsWith(QStringLiteral("Résultats : \r\n\r\n\r\n\r\n\r\nFin. \r\n")));
+        QVERIFY(f->reponse->text().endsWith(QStringLiteral("Résultats : \r\n\r\n\r\n\r\n\r\nFin. \r\n")));
     }
 
     void douzePlacesDistinctesDeLHorloge()

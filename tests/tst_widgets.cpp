@@ -204,7 +204,7 @@ private slots:
         QVERIFY(fenetre(QStringLiteral("avertissement"))
                     ->property("text")
                     .toString()
-                    .contains(QStringLiteral("« velmira11.gif » est absente ou illisible")));
+                    .contains(QStringLiteral("« velmira11.gif » est absente ou illisible")));
     }
 
     // A painting that waits for its card draws it: no second painting follows.

@@ -1,9 +1,9 @@
 #include "texts/baseTextes.h"
 
+#include "deck/fichierOrdinaire.h"
 #include "texts/avis.h"
 #include "texts/cles.h"
 #include "texts/controleBase.h"
-#include "texts/fichierOrdinaire.h"
 #include "texts/ligneTexte.h"
 #include "texts/rapport.h"
 #include "texts/rechercheBase.h"
@@ -55,15 +55,15 @@ void imprimeEnregistrement(FichierRapport& rapport, QByteArray texte)
 void signaleBaseEndommagee(const QString& nomFichier, const QString& defaut)
 {
     avertis(QStringLiteral("base endommagée"),
-            QStringLiteral("Le fichier de textes « %1 » paraît endommagé dans le dossier « %2 », ou ce n'est "
-                           "pas une base de textes de l'Oracle : %3.\nDes textes peuvent manquer.")
+            QStringLiteral("Le fichier de textes « %1 » paraît endommagé dans le dossier « %2 », ou ce n'est "
+                           "pas une base de textes de l'Oracle : %3.\nDes textes peuvent manquer.")
                 .arg(nomFichier, QDir::toNativeSeparators(QDir::currentPath()), defaut));
 }
 
 void signaleBaseIllisible(const QString& nomFichier, const QString& probleme)
 {
     const QString dossier = QDir::toNativeSeparators(QDir::currentPath());
-    avertis(QStringLiteral("base"), QStringLiteral("Le fichier de textes « %1 » %2 dans le dossier « %3 ».\n"
+    avertis(QStringLiteral("base"), QStringLiteral("Le fichier de textes « %1 » %2 dans le dossier « %3 ».\n"
                                                    "Les textes de l'Oracle ne pourront pas être affichés.")
                                         .arg(nomFichier, probleme, dossier));
 }
@@ -86,7 +86,7 @@ void ecritSuite(FichierRapport& rapport, const LectureDeBase& lis, qint64 n, qin
                 return;
             if (r - arrivee.debut == plusLongueSuite) {
                 signaleBaseEndommagee(fichierBaseVelmira,
-                                      QStringLiteral("le texte de la clé %1 dépasse %2 lignes ; il est coupé là")
+                                      QStringLiteral("le texte de la clé %1 dépasse %2 lignes ; il est coupé là")
                                           .arg(cle)
                                           .arg(plusLongueSuite));
                 return;

@@ -12,20 +12,20 @@ struct CleDeCarte {
 
 const CleDeCarte clesDeCarte[] = {
     {prefixeGeneral, sensGeneral, "sens général, première partie"},
-    {prefixeGeneral, 1, "Croix, place 1 « ce qui vous concerne »"},
-    {prefixeGeneral, 2, "Croix, place 2 « ce qui s'oppose à vous »"},
-    {prefixeGeneral, 3, "Croix, place 3 « ce qui vous aide »"},
-    {prefixeGeneral, 4, "Croix, place 4 « ce qui est en jeu »"},
-    {prefixeGeneral, centreOuComplement, "Croix, centre « la synthèse » et compléments"},
+    {prefixeGeneral, 1, "Croix, place 1 « ce qui vous concerne »"},
+    {prefixeGeneral, 2, "Croix, place 2 « ce qui s'oppose à vous »"},
+    {prefixeGeneral, 3, "Croix, place 3 « ce qui vous aide »"},
+    {prefixeGeneral, 4, "Croix, place 4 « ce qui est en jeu »"},
+    {prefixeGeneral, centreOuComplement, "Croix, centre « la synthèse » et compléments"},
     {prefixeGeneral, suiteDuSens, "sens général, seconde partie"},
-    {prefixeVelmira, bandeUn, "Velmira, première bande « ce qui est vôtre »"},
-    {prefixeVelmira, bandeDeux, "Velmira, deuxième bande « les événements extérieurs »"},
+    {prefixeVelmira, bandeUn, "Velmira, première bande « ce qui est vôtre »"},
+    {prefixeVelmira, bandeDeux, "Velmira, deuxième bande « les événements extérieurs »"},
     {prefixeVelmira, resultatDeBande, "Velmira, lame de résultat"},
-    {prefixeVelmira, bandeTrois, "Velmira, troisième bande « l'avenir immédiat » et ultime précision"},
-    {prefixeTriangle, coupeOuPremierePlace, "Triangle, 1ère lame « les forces en présence » et coupe de la Velmira"},
-    {prefixeTriangle, 2, "Triangle, 2ème lame « le futur immédiat »"},
-    {prefixeTriangle, 3, "Triangle, 3ème lame « l'issue possible »"},
-    {prefixeTriangle, 4, "Triangle, 4ème lame « la synthèse »"},
+    {prefixeVelmira, bandeTrois, "Velmira, troisième bande « l'avenir immédiat » et ultime précision"},
+    {prefixeTriangle, coupeOuPremierePlace, "Triangle, 1ère lame « les forces en présence » et coupe de la Velmira"},
+    {prefixeTriangle, 2, "Triangle, 2ème lame « le futur immédiat »"},
+    {prefixeTriangle, 3, "Triangle, 3ème lame « l'issue possible »"},
+    {prefixeTriangle, 4, "Triangle, 4ème lame « la synthèse »"},
 };
 
 }  // namespace

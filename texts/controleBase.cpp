@@ -1,6 +1,6 @@
 #include "texts/controleBase.h"
 
-#include "texts/fichierOrdinaire.h"
+#include "deck/fichierOrdinaire.h"
 #include "texts/ligneTexte.h"
 
 #include <QByteArray>

@@ -31,7 +31,7 @@ void signaleEchec(const QFile* fichier, const QString& nom, QString raison)
     if (raison.isEmpty())
         raison = QStringLiteral("relu autrement qu'écrit");
     avertis(QStringLiteral("rapport"),
-            QStringLiteral("Le rapport « %1 » n'a pas pu être écrit ni relu (%2).\n"
+            QStringLiteral("Le rapport « %1 » n'a pas pu être écrit ni relu (%2).\n"
                            "Le disque est peut-être plein. Le texte est affiché tout de même, "
                            "sans passer par le fichier.")
                 .arg(ou, raison));

@@ -69,7 +69,7 @@ bool copieScene(QXmlStreamReader& lecteur, QXmlStreamWriter& ecrivain, QString* 
         }
     }
     if (lecteur.hasError())
-        *erreur = QStringLiteral("XML mal formé, ligne %1 : %2").arg(lecteur.lineNumber()).arg(lecteur.errorString());
+        *erreur = QStringLiteral("XML mal formé, ligne %1 : %2").arg(lecteur.lineNumber()).arg(lecteur.errorString());
     return !lecteur.hasError();
 }
 
@@ -226,7 +226,7 @@ bool composeCarte(const Figure& figure, const QByteArray& scene, QByteArray& car
 {
     const auto famille = familles.find(figure.famille);
     if (famille == familles.end()) {
-        *erreur = QStringLiteral("famille de couleur inconnue « %1 »").arg(figure.famille);
+        *erreur = QStringLiteral("famille de couleur inconnue « %1 »").arg(figure.famille);
         return false;
     }
     carte.clear();
@@ -241,7 +241,7 @@ bool composeCarte(const Figure& figure, const QByteArray& scene, QByteArray& car
                                       {"width", "201"},
                                       {"height", "349"}})
         e.writeAttribute(QLatin1String(cle), QLatin1String(valeur));
-    e.writeComment(QStringLiteral(" %1 %2 : composée par velmira-figures ").arg(codeDeLame(figure.numero), figure.nom));
+    e.writeComment(QStringLiteral(" %1 %2 : composée par velmira-figures ").arg(codeDeLame(figure.numero), figure.nom));
     ecrisLumiere(e, famille->second);
     e.writeStartElement(QStringLiteral("g"));
     e.writeAttribute(QStringLiteral("transform"), QStringLiteral("translate(%1 %2)").arg(sceneX).arg(sceneY));

@@ -107,14 +107,14 @@ bool lisSource(const QString& nomFichier, const QByteArray& contenu, TextesParCl
             bool ok = false;
             const qint64 valeur = cle.captured(1).toLongLong(&ok);
             if (!ok || valeur < std::numeric_limits<qint32>::min() || valeur > std::numeric_limits<qint32>::max())
-                return echec(i + 1, QStringLiteral("clé hors des limites : %1").arg(cite(cle.captured(1))));
+                return echec(i + 1, QStringLiteral("clé hors des limites : %1").arg(cite(cle.captured(1))));
             if (textes.contains(qint32(valeur)))
-                return echec(i + 1, QStringLiteral("clé en double : %1").arg(cle.captured(1)));
+                return echec(i + 1, QStringLiteral("clé en double : %1").arg(cle.captured(1)));
             courant = &textes[qint32(valeur)];
             continue;
         }
         if (ligne.startsWith(u'['))
-            return echec(i + 1, QStringLiteral("en-tête de clé mal formé : %1").arg(cite(ligne)));
+            return echec(i + 1, QStringLiteral("en-tête de clé mal formé : %1").arg(cite(ligne)));
         if (!courant)
             return echec(i + 1, QStringLiteral("texte avant le premier en-tête de clé"));
         if (const auto c = controleDans(ligne))
@@ -126,7 +126,7 @@ bool lisSource(const QString& nomFichier, const QByteArray& contenu, TextesParCl
         const QByteArray texte = versCp1252.encode(ligne);
         if (versCp1252.hasError()) {
             if (const auto c = horsDeCp1252(ligne))
-                return echec(i + 1, QStringLiteral("caractère impossible en Windows-1252 : « %1 » (U+%2)")
+                return echec(i + 1, QStringLiteral("caractère impossible en Windows-1252 : « %1 » (U+%2)")
                                         .arg(*c)
                                         .arg(c->unicode(), 4, 16, QLatin1Char('0')));
             return echec(i + 1, QStringLiteral("caractère impossible en Windows-1252"));
@@ -137,8 +137,8 @@ bool lisSource(const QString& nomFichier, const QByteArray& contenu, TextesParCl
             return echec(i + 1, QStringLiteral("un mot de plus de 79 octets ne peut pas être coupé"));
         case Coupe::SeulementAvantUnParagraphe:
             return echec(i + 1,
-                         QStringLiteral("cette ligne de plus de 79 octets ne peut être coupée qu'avant un « µ », "
-                                        "qui commencerait un paragraphe ; mettez une espace ou un mot sans « µ » "
+                         QStringLiteral("cette ligne de plus de 79 octets ne peut être coupée qu'avant un « µ », "
+                                        "qui commencerait un paragraphe ; mettez une espace ou un mot sans « µ » "
                                         "avant le 80e octet"));
         }
     }

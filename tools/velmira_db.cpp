@@ -78,7 +78,7 @@ int verifie(const QString& dossier)
     const QString verdict = n == 0   ? QStringLiteral("le jeu est complet")
                             : n == 1 ? QStringLiteral("1 défaut")
                                      : QStringLiteral("%1 défauts").arg(n);
-    std::printf("%s : %s (%s).\n", qPrintable(dossier), qPrintable(verdict), qPrintable(compte));
+    std::printf("%s : %s (%s).\n", qPrintable(dossier), qPrintable(verdict), qPrintable(compte));
     return n == 0 ? 0 : 1;
 }
 

@@ -39,7 +39,7 @@ bool lisFichier(const QString& nom, QByteArray& contenu, QString* erreur)
 {
     QFile fichier(nom);
     if (!fichier.open(QIODevice::ReadOnly)) {
-        *erreur = QStringLiteral("%1 : %2").arg(nom, fichier.errorString());
+        *erreur = QStringLiteral("%1 : %2").arg(nom, fichier.errorString());
         return false;
     }
     contenu = fichier.readAll();
@@ -55,7 +55,7 @@ bool lisScenes(const QList<Figure>& figures, const QDir& dossier, QList<QByteArr
         if (!lisFichier(nom, scene, erreur))
             return false;
         if (!verifieScene(scene, erreur)) {
-            *erreur = QStringLiteral("%1 (%2) : %3").arg(nom, figure.nom, *erreur);
+            *erreur = QStringLiteral("%1 (%2) : %3").arg(nom, figure.nom, *erreur);
             return false;
         }
         scenes << scene;
@@ -71,13 +71,13 @@ bool ecrisCarte(const Figure& figure, const QByteArray& scene, const QDir& dossi
     const QString gif = dossier.filePath(imageDeLame(codeDeLame(figure.numero)));
     QSaveFile svg(dessinDeLame(gif));
     if (!svg.open(QIODevice::WriteOnly) || svg.write(carte) != carte.size() || !svg.commit()) {
-        *erreur = QStringLiteral("%1 : %2").arg(svg.fileName(), svg.errorString());
+        *erreur = QStringLiteral("%1 : %2").arg(svg.fileName(), svg.errorString());
         return false;
     }
     // The card as the program would take it: a drawing it refuses would
     // leave the deck to its GIFs.
     if (const EtatDessin etat = verifieDessin(svg.fileName()); etat != EtatDessin::Sain) {
-        *erreur = QStringLiteral("%1 : %2").arg(svg.fileName(), raisonDuRefus(etat));
+        *erreur = QStringLiteral("%1 : %2").arg(svg.fileName(), raisonDuRefus(etat));
         return false;
     }
     return ecritGif(quantifie(rendDessin(carte, tailleCarte)), gif, erreur);
@@ -104,7 +104,7 @@ int planche(const QDir& dossier, const QString& sortie)
         peintre.drawImage(coin, rendDessin(dessin, carte));
     }
     peintre.end();
-    return image.save(sortie) ? 0 : echec(QStringLiteral("%1 : écriture impossible").arg(sortie));
+    return image.save(sortie) ? 0 : echec(QStringLiteral("%1 : écriture impossible").arg(sortie));
 }
 
 }  // namespace
@@ -127,9 +127,9 @@ int main(int argc, char* argv[])
     if (!lisFichier(arguments[0], liste, &erreur))
         return echec(erreur);
     if (!lisFigures(liste, figures, &erreur))
-        return echec(QStringLiteral("%1 : %2").arg(arguments[0], erreur));
+        return echec(QStringLiteral("%1 : %2").arg(arguments[0], erreur));
     if (figures.size() != nombreDeLames)
-        return echec(QStringLiteral("%1 : %2 figures au lieu de 57").arg(arguments[0]).arg(figures.size()));
+        return echec(QStringLiteral("%1 : %2 figures au lieu de 57").arg(arguments[0]).arg(figures.size()));
     QList<QByteArray> scenes;
     if (!lisScenes(figures, QDir(arguments[1]), scenes, &erreur))
         return echec(erreur);

@@ -1,14 +1,14 @@
 #include "tools/verifieJeu.h"
 
 #include "deck/dessinCarte.h"
+#include "deck/fichierOrdinaire.h"
 #include "deck/figures.h"
 #include "deck/jeu.h"
 #include "texts/cles.h"
 #include "texts/clesLues.h"
-#include "texts/fichierOrdinaire.h"
 #include "texts/ligneTexte.h"
-#include "ui/dessinLame.h"
 #include "ui/decodeCarte.h"
+#include "ui/dessinLame.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -61,15 +61,15 @@ QSet<qint32> verifieEnregistrements(const QByteArray& base, BilanDuJeu& bilan)
         rang = (r > 1 && ligne.cle == precedente) ? rang + 1 : 1;
         QStringList fautes;
         if (r > 1 && ligne.cle < precedente)
-            fautes << QStringLiteral("%1 : la clé vient après la clé %2 ; les clés doivent croître")
+            fautes << QStringLiteral("%1 : la clé vient après la clé %2 ; les clés doivent croître")
                           .arg(ici)
                           .arg(precedente);
         if (ligne.numLigne != float(rang))
-            fautes << QStringLiteral("%1 : numéro de ligne %2 au lieu de %3").arg(ici).arg(ligne.numLigne).arg(rang);
+            fautes << QStringLiteral("%1 : numéro de ligne %2 au lieu de %3").arg(ici).arg(ligne.numLigne).arg(rang);
         if (const auto octet = std::find_if(ligne.texte.cbegin(), ligne.texte.cend(),
                                             [](char c) { return horsDuCodage(static_cast<unsigned char>(c)); });
             octet != ligne.texte.cend())
-            fautes << QStringLiteral("%1 : l'octet 0x%2 n'est pas un caractère du codage Windows-1252")
+            fautes << QStringLiteral("%1 : l'octet 0x%2 n'est pas un caractère du codage Windows-1252")
                           .arg(ici)
                           .arg(static_cast<unsigned char>(*octet), 2, 16, QLatin1Char('0'));
         if (!fautes.isEmpty() && ++fautifs <= plusDeDefautsDEnregistrement)
@@ -78,7 +78,7 @@ QSet<qint32> verifieEnregistrements(const QByteArray& base, BilanDuJeu& bilan)
         precedente = ligne.cle;
     }
     if (fautifs > plusDeDefautsDEnregistrement)
-        bilan.defauts << QStringLiteral("%1 : %2 autres enregistrements fautifs")
+        bilan.defauts << QStringLiteral("%1 : %2 autres enregistrements fautifs")
                              .arg(fichierBaseVelmira)
                              .arg(fautifs - plusDeDefautsDEnregistrement);
     return presentes;
@@ -91,12 +91,12 @@ void verifieBase(const QDir& dossier, const QMap<int, QString>& noms, BilanDuJeu
     const ContenuDeFichier contenu =
         lisFichierBorne(QFile::encodeName(dossier.filePath(fichierBaseVelmira)), plusGrandeBase);
     if (contenu.etat != EtatDeFichier::Lu) {
-        bilan.defauts << QStringLiteral("%1 : %2").arg(fichierBaseVelmira,
+        bilan.defauts << QStringLiteral("%1 : %2").arg(fichierBaseVelmira,
                                                        raisonEnFrancais(contenu.etat, plusGrandeBase));
         return;
     }
     if (const qint64 reste = contenu.octets.size() % tailleLigne)
-        bilan.defauts << QStringLiteral("%1 : le fichier finit par un enregistrement incomplet de %2 octets")
+        bilan.defauts << QStringLiteral("%1 : le fichier finit par un enregistrement incomplet de %2 octets")
                              .arg(fichierBaseVelmira)
                              .arg(reste);
     const QSet<qint32> presentes = verifieEnregistrements(contenu.octets, bilan);
@@ -107,9 +107,9 @@ void verifieBase(const QDir& dossier, const QMap<int, QString>& noms, BilanDuJeu
             ++bilan.clesLuesPresentes;
         else if (cle.carte)
             bilan.defauts
-                << QStringLiteral("clé %1 absente : %2, %3").arg(cle.valeur).arg(nomDeCarte(cle.carte, noms), cle.ou);
+                << QStringLiteral("clé %1 absente : %2, %3").arg(cle.valeur).arg(nomDeCarte(cle.carte, noms), cle.ou);
         else
-            bilan.defauts << QStringLiteral("clé %1 absente : %2").arg(chiffresDeCle(cle.valeur), cle.ou);
+            bilan.defauts << QStringLiteral("clé %1 absente : %2").arg(chiffresDeCle(cle.valeur), cle.ou);
     }
     QList<qint32> enTrop(presentes.cbegin(), presentes.cend());
     std::sort(enTrop.begin(), enTrop.end());
@@ -148,7 +148,7 @@ void verifieImages(const QDir& dossier, const QMap<int, QString>& noms, BilanDuJ
     for (int carte = 1; carte <= nombreDeLames; ++carte) {
         const QString nom = imageDeLame(codeDeLame(carte));
         if (const QString defaut = defautDImage(dossier.filePath(nom)); !defaut.isEmpty())
-            bilan.defauts << QStringLiteral("image « %1 », %2 : %3").arg(nom, nomDeCarte(carte, noms), defaut);
+            bilan.defauts << QStringLiteral("image « %1 », %2 : %3").arg(nom, nomDeCarte(carte, noms), defaut);
         else
             ++bilan.imagesBonnes;
     }
@@ -181,13 +181,13 @@ QMap<int, QString> verifieFigures(const QDir& dossier, BilanDuJeu& bilan)
     if (!liste.presente)
         return noms;
     if (!liste.defaut.isEmpty())
-        bilan.defauts << QStringLiteral("%1%2 %3").arg(fichierDesFigures, liste.etat == EtatDeFichier::Lu ? "," : " :",
-                                                       liste.defaut);
+        bilan.defauts << QStringLiteral("%1%2 %3").arg(fichierDesFigures,
+                                                       liste.etat == EtatDeFichier::Lu ? "," : " :", liste.defaut);
     for (const Figure& figure : liste.figures)
         noms[figure.numero] = figure.nom;
     for (int carte = 1; carte <= nombreDeLames && bilan.defauts.isEmpty(); ++carte)
         if (!noms.contains(carte))
-            bilan.defauts << QStringLiteral("%1 : la lame %2 n'a pas de nom").arg(fichierDesFigures, codeDeLame(carte));
+            bilan.defauts << QStringLiteral("%1 : la lame %2 n'a pas de nom").arg(fichierDesFigures, codeDeLame(carte));
     bilan.figuresNommees = int(noms.size());
     return noms;
 }
@@ -199,7 +199,7 @@ BilanDuJeu verifieJeu(const QString& chemin)
     BilanDuJeu bilan;
     const QDir dossier(chemin);
     if (!QFileInfo(chemin).isDir()) {
-        bilan.defauts << QStringLiteral("« %1 » n'est pas un dossier").arg(chemin);
+        bilan.defauts << QStringLiteral("« %1 » n'est pas un dossier").arg(chemin);
         return bilan;
     }
     const QMap<int, QString> noms = verifieFigures(dossier, bilan);

@@ -113,11 +113,11 @@ void Picture::nommePourAccessibilite()
     if (lieu.isEmpty())
         return;
     if (couverte)
-        setAccessibleName(lieu + QStringLiteral(" : couverte"));
+        setAccessibleName(lieu + QStringLiteral(" : couverte"));
     else if (!code.isEmpty())
-        setAccessibleName(lieu + QStringLiteral(" : ") + nomDeLame(code));
+        setAccessibleName(lieu + QStringLiteral(" : ") + nomDeLame(code));
     else
-        setAccessibleName(lieu + QStringLiteral(" : pas de lame"));
+        setAccessibleName(lieu + QStringLiteral(" : pas de lame"));
 }
 
 void Picture::setDessin(const QString& ressource)
@@ -209,7 +209,7 @@ bool Picture::termineDecodage(Moment moment)
     image = QPixmap::fromImage(std::move(decodee));
     if (image.isNull()) {
         const QString dossier = QDir::toNativeSeparators(QFileInfo(chemin).absolutePath());
-        const QString message = QStringLiteral("L'image « %1 » est absente ou illisible dans le dossier « %2 ».\n"
+        const QString message = QStringLiteral("L'image « %1 » est absente ou illisible dans le dossier « %2 ».\n"
                                                "Les lames sans image sont représentées par leur numéro.")
                                     .arg(fichier, dossier);
         const auto avertit = [message] { avertirUneFois(QStringLiteral("image"), message); };

@@ -48,16 +48,16 @@ QString cibleProtegee(const QString& chemin)
     for (const QString& suffixe :
          {QString(), QStringLiteral("-wal"), QStringLiteral("-shm"), QStringLiteral("-journal")})
         if (memeFichier(chemin, journal + suffixe))
-            return QStringLiteral("Ce fichier est le journal des lectures (« %1 ») ou l'un de ses compagnons : "
+            return QStringLiteral("Ce fichier est le journal des lectures (« %1 ») ou l'un de ses compagnons : "
                                   "l'écrire le détruirait. Choisissez un autre nom.")
                 .arg(QDir::toNativeSeparators(journal + suffixe));
     if (const QString fichier = reglages().fileName(); memeFichier(chemin, fichier))
-        return QStringLiteral("Ce fichier garde les réglages du programme (« %1 ») : l'écrire les détruirait. "
+        return QStringLiteral("Ce fichier garde les réglages du programme (« %1 ») : l'écrire les détruirait. "
                               "Choisissez un autre nom.")
             .arg(QDir::toNativeSeparators(fichier));
     for (const QString& fichier : fichiersDuJeu())
         if (memeFichier(chemin, fichier))
-            return QStringLiteral("Ce fichier appartient au jeu en usage (« %1 ») : l'écrire l'abîmerait. "
+            return QStringLiteral("Ce fichier appartient au jeu en usage (« %1 ») : l'écrire l'abîmerait. "
                                   "Choisissez un autre nom.")
                 .arg(QDir::toNativeSeparators(fichier));
     return {};

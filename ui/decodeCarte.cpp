@@ -1,7 +1,7 @@
 #include "ui/decodeCarte.h"
 
+#include "deck/fichierOrdinaire.h"
 #include "deck/travailGif.h"
-#include "texts/fichierOrdinaire.h"
 
 #include <QBuffer>
 #include <QFile>

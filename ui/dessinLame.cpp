@@ -1,6 +1,6 @@
 #include "ui/dessinLame.h"
 
-#include "texts/fichierOrdinaire.h"
+#include "deck/fichierOrdinaire.h"
 #include "ui/decodeCarte.h"
 
 #include <QFile>

@@ -81,7 +81,7 @@ std::optional<QString> demandeOuEnregistrer(QWidget* parent, const QString& titr
     }
     if (QFileInfo::exists(chemin) &&
         !confirme(parent, "remplacer", titre,
-                  QStringLiteral("Le fichier « %1 » existe déjà.\nVoulez-vous le remplacer ?")
+                  QStringLiteral("Le fichier « %1 » existe déjà.\nVoulez-vous le remplacer ?")
                       .arg(QDir::toNativeSeparators(chemin)),
                   QStringLiteral("Remplacer")))
         return std::nullopt;
@@ -97,7 +97,7 @@ void signaleEchec(QWidget* parent, const QString& titre, const QString& chemin, 
 {
     QMessageBox::warning(
         parent, titre,
-        QStringLiteral("« %1 » n'a pas pu être enregistré : %2").arg(QDir::toNativeSeparators(chemin), erreur));
+        QStringLiteral("« %1 » n'a pas pu être enregistré : %2").arg(QDir::toNativeSeparators(chemin), erreur));
 }
 
 bool enregistreSous(QWidget* parent, const QString& titre, const QString& nomPropose, const QString& contenu)

@@ -36,10 +36,10 @@ def attends(condition, quoi, delai=DELAI):
         valeur = condition()
         if valeur:
             if time.monotonic() - debut > 2 and os.environ.get("VELMIRA_E2E_LENT"):
-                print("        lent (%.1f s) : %s" % (time.monotonic() - debut, quoi), flush=True)
+                print("        lent (%.1f s) : %s" % (time.monotonic() - debut, quoi), flush=True)
             return valeur
         if time.monotonic() > fin:
-            raise Echec("toujours pas au bout de %.0f s : %s" % (delai, quoi))
+            raise Echec("toujours pas au bout de %.0f s : %s" % (delai, quoi))
         time.sleep(0.05)
 
 
@@ -208,12 +208,12 @@ class Programme:
                 if f is not None and f.get_name() == nom and montre(f):
                     return f
             return None
-        return attends(cherche, "la fenêtre « %s » à l'écran (à l'écran : %s)" % (nom, self.fenetres()))
+        return attends(cherche, "la fenêtre « %s » à l'écran (à l'écran : %s)" % (nom, self.fenetres()))
 
     def attends_fenetres(self, noms, quoi=None):
         attendu = sorted(noms)
         attends(lambda: self._doit_vivre() or self.fenetres() == attendu,
-                quoi or "les fenêtres %s (à l'écran : %s)" % (attendu, self.fenetres()))
+                quoi or "les fenêtres %s (à l'écran : %s)" % (attendu, self.fenetres()))
 
     def controle(self, fenetre, nom, role=None):
         """A showing control of a window, by its accessible name (and role)."""
@@ -223,7 +223,7 @@ class Programme:
                 if acc.get_name() == nom and (role is None or acc.get_role() == role) and montre(acc):
                     return acc
             return None
-        return attends(cherche, "« %s » visible" % nom)
+        return attends(cherche, "« %s » visible" % nom)
 
     def visible(self, fenetre, nom):
         return any(acc.get_name() == nom and montre(acc) for acc in descendants(fenetre))
@@ -254,7 +254,7 @@ class Programme:
         to be, not where it is."""
         fenetre = fenetre_de(acc)
         attends(lambda: self._doit_vivre() or self.placee(fenetre),
-                "la fenêtre « %s » placée par le gestionnaire de fenêtres (à %s, X en montre %s)"
+                "la fenêtre « %s » placée par le gestionnaire de fenêtres (à %s, X en montre %s)"
                 % (fenetre.get_name(), self._etendue(fenetre), self._fenetres_x()))
         return self._etendue(acc)
 
@@ -296,7 +296,7 @@ class Programme:
     # --- what a person does --------------------------------------------------
     def attends_active(self, fenetre):
         """A person waits to see the window take the keyboard before typing."""
-        attends(lambda: self._doit_vivre() or self.est_active(fenetre), "la fenêtre « %s » active"
+        attends(lambda: self._doit_vivre() or self.est_active(fenetre), "la fenêtre « %s » active"
                 % fenetre.get_name())
 
     def touche(self, fenetre, *touches):
@@ -373,7 +373,7 @@ class Programme:
     # --- the end --------------------------------------------------------------
     def _doit_vivre(self):
         if not self.vivant():
-            raise Echec("le programme s'est terminé (code %s) alors qu'on l'utilisait ; à l'écran il ne "
+            raise Echec("le programme s'est terminé (code %s) alors qu'on l'utilisait ; à l'écran il ne "
                         "reste rien%s" % (self.processus.returncode, self.journal()))
 
     def journal(self):
@@ -385,7 +385,7 @@ class Programme:
         try:
             return self.processus.wait(delai)
         except subprocess.TimeoutExpired:
-            raise Echec("le programme tourne encore %.0f s après la fin demandée (fenêtres : %s)"
+            raise Echec("le programme tourne encore %.0f s après la fin demandée (fenêtres : %s)"
                         % (delai, self.fenetres()))
 
     def tue(self):

@@ -72,12 +72,12 @@ def texte_du_jeu(carte, prefixe, suffixe):
 def lames_montrees(noms):
     """The cards face up among pictures' names ("1ère Lame : La Clé (07)"),
     as {place: card number}."""
-    return {m.group(1): int(m.group(2)) for m in (re.match(r"(.*) : .* \((\d\d)\)$", n) for n in noms) if m}
+    return {m.group(1): int(m.group(2)) for m in (re.match(r"(.*) : .* \((\d\d)\)$", n) for n in noms) if m}
 
 
 def contient(texte, carte, prefixe, suffixe):
     vrai(texte_du_jeu(carte, prefixe, suffixe) in texte,
-         "le texte %d%02d%d de « %s » absent du rapport" % (prefixe, int(carte), suffixe, nom_de(carte)))
+         "le texte %d%02d%d de « %s » absent du rapport" % (prefixe, int(carte), suffixe, nom_de(carte)))
 
 
 def journey(fonction):
@@ -87,7 +87,7 @@ def journey(fonction):
 
 def egal(vu, attendu, quoi):
     if vu != attendu:
-        raise Echec("%s : attendu %r, vu %r" % (quoi, attendu, vu))
+        raise Echec("%s : attendu %r, vu %r" % (quoi, attendu, vu))
 
 
 def vrai(condition, quoi):
@@ -123,7 +123,7 @@ class Lecture:
             "le message sur le jeu")
         textes = " ".join(acc.get_name() or "" for acc in descendants(message) if acc.get_role() == R.LABEL)
         for defaut in defauts:
-            vrai(defaut in textes, "« %s » manque au message : %r" % (defaut, textes))
+            vrai(defaut in textes, "« %s » manque au message : %r" % (defaut, textes))
         self.photo("message-du-jeu")
         self.p.clique(self.p.controle(message, bouton, R.PUSH_BUTTON))
 
@@ -163,7 +163,7 @@ class Lecture:
         self.p.attends_fenetres([MENU])
         m = self.menu()
         for choix in self.tirages():
-            vrai(not self.p.coche(self.p.controle(m, choix)), "« %s » encore choisi au retour" % choix)
+            vrai(not self.p.coche(self.p.controle(m, choix)), "« %s » encore choisi au retour" % choix)
         egal(self.p.place(m)[:2], position, "place du menu au retour")
 
     def rapport(self, fenetre, nom="Réponse de l'Oracle"):
@@ -174,10 +174,10 @@ class Lecture:
         p = self.p
         p.clique(p.controle(self.menu(), "Les Lames", OPTION))
         f = p.fenetre(LAMES)
-        p.controle(f, "Lame présentée : " + nom_de(1))
+        p.controle(f, "Lame présentée : " + nom_de(1))
         for carte in range(2, jusqua + 1):
             p.clique(p.controle(f, "Suivante", R.PUSH_BUTTON))
-            p.controle(f, "Lame présentée : " + nom_de(carte))
+            p.controle(f, "Lame présentée : " + nom_de(carte))
         p.clique(p.controle(f, "Fin", R.PUSH_BUTTON))
         attends(lambda: MENU in p.fenetres(), "le menu de retour")
 
@@ -258,13 +258,13 @@ def triangle_automatique(l):
         if p.a_le_focus(bouton_fin):
             break
         p.touche(t, "Tab")
-    attends(lambda: p.a_le_focus(bouton_fin), "le focus sur « Fin »")
+    attends(lambda: p.a_le_focus(bouton_fin), "le focus sur « Fin »")
     l.photo("focus-sur-fin")
     p.clique(p.controle(t, "Tirage", R.PUSH_BUTTON))
     texte = l.attends_rapport(t, "VOICI LA REPONSE DE L'ORACLE DE LA VELMIRA.")
     for entete in ("Première lame, les forces en présence", "Deuxième Lame, le futur immédiat",
                    "Troisième lame, l'issue possible", "Quatrième lame, synthèse"):
-        vrai(entete in texte, "en-tête absent du rapport : " + entete)
+        vrai(entete in texte, "en-tête absent du rapport : " + entete)
     cartes = lames_montrees(p.noms_visibles(t, IMAGE))
     egal(len(cartes), 4, "lames montrées (%s)" % cartes)
     for place, nom in enumerate(("1ère Lame", "2ème Lame", "3ème Lame", "4ème Lame"), 1):
@@ -281,14 +281,14 @@ def triangle_automatique(l):
     egal(l.rapport(t), texte, "rapport après Ctrl+Z")
 
     # A card enlarged takes the focus: Alt+F4 closes it, not the reading.
-    premiere = p.controle(t, "1ère Lame : " + nom_de(cartes["1ère Lame"]))
+    premiere = p.controle(t, "1ère Lame : " + nom_de(cartes["1ère Lame"]))
     _, _, _, sur_le_plateau = lame_dans(attends_peinte(p.place(premiere), "la lame peinte sur le plateau"))
     p.clique(premiere)
     c = p.fenetre(CARTE)
     # Enlarged indeed: the card half as large again as on the board, or as
     # tall as the screen allows, and over the reading's middle.
     _, _, _, agrandie = lame_dans(attends_peinte(
-        p.place(p.controle(c, "Lame agrandie : " + nom_de(cartes["1ère Lame"]))), "la lame agrandie peinte"))
+        p.place(p.controle(c, "Lame agrandie : " + nom_de(cartes["1ère Lame"]))), "la lame agrandie peinte"))
     vrai(agrandie >= min(1.5 * sur_le_plateau, ecran.hauteur * 0.8),
          "lame agrandie de %d pixels de haut, sur le plateau %d" % (agrandie, sur_le_plateau))
     x, _, largeur, _ = p.place(c)
@@ -301,11 +301,11 @@ def triangle_automatique(l):
     p.attends_fenetres([TRIANGLE], "Alt+F4 ferme la lame agrandie seule")
     # The window comes back for the next card, in front and active again;
     # a click on the enlarged card closes it too.
-    p.clique(p.controle(t, "2ème Lame : " + nom_de(cartes["2ème Lame"])))
+    p.clique(p.controle(t, "2ème Lame : " + nom_de(cartes["2ème Lame"])))
     c = p.fenetre(CARTE)
     attends(lambda: p.a_le_focus(c) or p.est_active(c), "la lame agrandie de nouveau active")
     l.photo("lame-agrandie-suivante")
-    p.clique(p.controle(c, "Lame agrandie : " + nom_de(cartes["2ème Lame"])))
+    p.clique(p.controle(c, "Lame agrandie : " + nom_de(cartes["2ème Lame"])))
     p.attends_fenetres([TRIANGLE], "un clic ferme la lame agrandie")
 
     p.clique(p.controle(t, "OK", R.PUSH_BUTTON))
@@ -344,8 +344,8 @@ def refus(l, d, bulle, case, photo):
     p.clique(p.controle(d, "OK", R.PUSH_BUTTON))
     p.controle(d, "Saisie erronée, vérifiez svp...")
     attends(lambda: p.fenetres() == sorted([DIALOGUE, bulle]),
-            "le dialogue et la bulle « %s » (à l'écran : %s)" % (bulle, p.fenetres()))
-    attends(lambda: p.a_le_focus(p.controle(d, case)), "le focus sur « %s »" % case)
+            "le dialogue et la bulle « %s » (à l'écran : %s)" % (bulle, p.fenetres()))
+    attends(lambda: p.a_le_focus(p.controle(d, case)), "le focus sur « %s »" % case)
     l.photo(photo)
 
 
@@ -354,7 +354,7 @@ def saisie_refusee_puis_corrigee(l):
     p = l.p
     position = p.place(l.menu())[:2]
     d = l.saisit("Tirage en Triangle", ["7", "58", "3"])
-    refus(l, d, "2ème Lame : un nombre de 1 à 57", "Case 2", "saisie-refusee")
+    refus(l, d, "2ème Lame : un nombre de 1 à 57", "Case 2", "saisie-refusee")
     tape("8")  # replaces the selected "58"
     p.touche(d, "Tab", "Tab")
     tape("40")
@@ -377,7 +377,7 @@ def meme_lame_deux_fois(l):
     p = l.p
     position = p.place(l.menu())[:2]
     d = l.saisit("Tirage en Triangle", ["5", "12", "5", "40"])
-    refus(l, d, "La lame 5 est déjà à la place « 1ère Lame »", "Case 3", "lame-en-double")
+    refus(l, d, "La lame 5 est déjà à la place « 1ère Lame »", "Case 3", "lame-en-double")
     tape("8")  # replaces the selected "5"
     p.touche(d, "Return")
     p.attends_fenetres([TRIANGLE])
@@ -415,9 +415,9 @@ def croix_automatique(l):
         contient(texte, cartes[nom], 1, 5)
     l.photo("croix-analyse")
     p.clique(p.controle(c, "OK", R.PUSH_BUTTON))
-    attends(lambda: p.visible(c, "Tirage"), "« Tirage » offert après OK")
+    attends(lambda: p.visible(c, "Tirage"), "« Tirage » offert après OK")
     # The keyboard goes on to the next deal, its focus in sight on the board.
-    attends(lambda: p.a_le_focus(p.controle(c, "Tirage", OPTION)), "le focus sur « Tirage » après OK")
+    attends(lambda: p.a_le_focus(p.controle(c, "Tirage", OPTION)), "le focus sur « Tirage » après OK")
     l.photo("focus-apres-ok-croix")
     p.clique(p.controle(c, "FIN", R.PUSH_BUTTON))
     l.retour_au_menu(position)
@@ -456,7 +456,7 @@ def case_sous(l, d, legende):
             x, y, largeur, _ = p.place(case)
             if lx <= x + largeur // 2 <= lx + ll and 0 <= y - (ly + lh) <= 8:
                 return case
-    raise Echec("aucune case sous « %s »" % legende)
+    raise Echec("aucune case sous « %s »" % legende)
 
 
 @journey
@@ -500,7 +500,7 @@ def plans_des_tirages(l):
         cases = [n for n in range(1, 15) if p.visible(d, "Case %d" % n)]
         legendes = [acc.get_name() for acc in descendants(d) if acc.get_role() == R.LABEL and montre(acc)
                     and acc.get_name() and not acc.get_name().startswith(("Tapez", "L'Oracle", "Patientez"))]
-        egal(len(legendes), len(cases), "légendes de « %s » (%s)" % (tirage, legendes))
+        egal(len(legendes), len(cases), "légendes de « %s » (%s)" % (tirage, legendes))
         for legende in legendes:
             case_sous(l, d, legende)
         l.photo("plan-%d" % rang)
@@ -518,7 +518,7 @@ def velmira_automatique(l):
         p.clique(p.controle(v, etape, OPTION))
         # the cards of the bands shown so far, and the cut card
         attends(lambda: len(lames_montrees(p.noms_visibles(v, IMAGE))) == cartes + 1,
-                "%d lames après « %s » (vues : %s)" % (cartes, etape, p.noms_visibles(v, IMAGE)))
+                "%d lames après « %s » (vues : %s)" % (cartes, etape, p.noms_visibles(v, IMAGE)))
         if etape == "Tirage":
             l.photo("velmira-bande1")
     p.clique(p.controle(v, "Complément", OPTION))
@@ -568,7 +568,7 @@ def lames(l):
         boite = "Sens général de la lame"
 
         def montre(carte):
-            attends(lambda: p.visible(f, "Lame présentée : " + nom_de(carte))
+            attends(lambda: p.visible(f, "Lame présentée : " + nom_de(carte))
                     and texte_du_jeu(carte, 1, 0) in l.rapport(f, boite),
                     "la lame %s et son sens" % carte)
 
@@ -634,7 +634,7 @@ def dialogue_abandonne(l):
     # A new choice meets a fresh dialog: no option chosen, no box shown.
     d = l.choisit("Tirage en Triangle")
     vrai(not p.visible(d, "Case 1"), "une case visible à l'ouverture du dialogue")
-    vrai(not p.coche(p.controle(d, "Tirage Manuel")), "« Tirage Manuel » choisi à l'ouverture")
+    vrai(not p.coche(p.controle(d, "Tirage Manuel")), "« Tirage Manuel » choisi à l'ouverture")
     p.touche(d, "Escape")
     l.retour_au_menu(position)
     # The window manager's Alt+F4 leaves the dialog the same way.
@@ -652,8 +652,8 @@ def fermer_chaque_tirage_par_alt_f4(l):
         d = l.choisit(tirage)
         p.clique(p.controle(d, "Tirage automatique", OPTION))
         ouvertes = attends(lambda: [f for f in p.fenetres() if f not in (MENU, DIALOGUE)] or None,
-                           "la fenêtre de « %s »" % tirage)
-        egal(len(ouvertes), 1, "fenêtres ouvertes par « %s » (%s)" % (tirage, ouvertes))
+                           "la fenêtre de « %s »" % tirage)
+        egal(len(ouvertes), 1, "fenêtres ouvertes par « %s » (%s)" % (tirage, ouvertes))
         f = p.fenetre(ouvertes[0])
         p.clique(p.controle(f, "Tirage"))
         p.touche(f, "alt+F4")
@@ -677,22 +677,22 @@ def planche_sur_tout_l_ecran(l):
             p.clique(p.controle(f, etape, OPTION))
         if etapes:
             l.attends_rapport(f, "")
-        egal(p.place(f), (0, 0, largeur, hauteur), "%s : la fenêtre couvre l'écran" % fenetre)
+        egal(p.place(f), (0, 0, largeur, hauteur), "%s : la fenêtre couvre l'écran" % fenetre)
         places = [p.place(acc) for acc in descendants(f) if montre(acc)]
         for x, y, lg, h in places:
             vrai(x >= 0 and y >= 0 and x + lg <= largeur and y + h <= hauteur,
-                 "%s : un contrôle hors de l'écran en %r" % (fenetre, (x, y, lg, h)))
+                 "%s : un contrôle hors de l'écran en %r" % (fenetre, (x, y, lg, h)))
         x0, y0 = min(x for x, _, _, _ in places), min(y for _, y, _, _ in places)
         x1, y1 = max(x + lg for x, _, lg, _ in places), max(y + h for _, y, _, h in places)
         # Centred along the length it does not fill (the design's controls
         # start a few pixels from its left and top edges).
         vrai(abs(x0 - (largeur - x1)) < largeur * 0.03 or abs(y0 - (hauteur - y1)) < hauteur * 0.03,
-             "%s : planche décentrée, contrôles de %r à %r" % (fenetre, (x0, y0), (x1, y1)))
+             "%s : planche décentrée, contrôles de %r à %r" % (fenetre, (x0, y0), (x1, y1)))
         vrai(x1 - x0 > largeur * 0.9 or y1 - y0 > hauteur * 0.9,
-             "%s : la planche n'emplit pas l'écran, contrôles de %r à %r" % (fenetre, (x0, y0), (x1, y1)))
+             "%s : la planche n'emplit pas l'écran, contrôles de %r à %r" % (fenetre, (x0, y0), (x1, y1)))
         a_l_echelle = (dessin[0] * p.echelle, dessin[1] * p.echelle)
         if largeur > a_l_echelle[0] * 1.1 and hauteur > a_l_echelle[1] * 1.1:
-            vrai(y1 - y0 > a_l_echelle[1], "%s : planche pas plus grande que son dessin" % fenetre)
+            vrai(y1 - y0 > a_l_echelle[1], "%s : planche pas plus grande que son dessin" % fenetre)
         l.photo("planche-" + {TRIANGLE: "triangle", CROIX: "croix"}.get(fenetre, "velmira"))
         p.touche(f, "alt+F4")
         l.retour_au_menu(position)
@@ -705,7 +705,7 @@ def fermer_le_tirage_a_la_lame_agrandie_ouverte(l):
     d = l.saisit("Tirage en Triangle", ["1", "2", "3", "4"])
     p.touche(d, "Return")
     t = p.fenetre(TRIANGLE)
-    p.clique(p.controle(t, "1ère Lame : " + nom_de(1)))
+    p.clique(p.controle(t, "1ère Lame : " + nom_de(1)))
     p.fenetre(CARTE)
     # The reading closed while its card is enlarged: the card stays, the menu returns.
     p.clique(p.controle(t, "OK", R.PUSH_BUTTON))
@@ -713,7 +713,7 @@ def fermer_le_tirage_a_la_lame_agrandie_ouverte(l):
     p.attends_fenetres([MENU, CARTE])
     # The menu comes back in front of the card: a click on the part of the
     # card it leaves in view, its top, closes it.
-    x, y, largeur, _ = p.place(p.controle(p.fenetre(CARTE), "Lame agrandie : " + nom_de(1)))
+    x, y, largeur, _ = p.place(p.controle(p.fenetre(CARTE), "Lame agrandie : " + nom_de(1)))
     p.clique_en(x + largeur // 2, y + 20)
     l.retour_au_menu(position)
 
@@ -746,9 +746,9 @@ def lame_agrandie_nette_a_l_echelle_2(l):
     d = l.saisit("Tirage en Triangle", ["7", "1", "2", "3"])
     p.touche(d, "Return")
     t = p.fenetre(TRIANGLE)
-    p.clique(p.controle(t, "1ère Lame : " + nom_de(7)))
+    p.clique(p.controle(t, "1ère Lame : " + nom_de(7)))
     c = p.fenetre(CARTE)
-    carte = p.controle(c, "Lame agrandie : " + nom_de(7))
+    carte = p.controle(c, "Lame agrandie : " + nom_de(7))
     attends(lambda: p.a_le_focus(c) or p.est_active(c), "la lame agrandie active")
     x, y, largeur, hauteur = p.place(carte)
     bord = 2 * p.echelle  # the picture's border, left out
@@ -767,7 +767,7 @@ def lame_agrandie_nette_a_l_echelle_2(l):
     etiree = contraste_des_bords(*gris_de(os.path.join(p.dossier, "velmira07.gif"), "-filter", "Triangle",
                                           "-resize", "%dx%d!" % (largeur - 2 * bord, hauteur - 2 * bord)))
     os.remove(photo)
-    vrai(vue > 1.5 * etiree, "lame agrandie floue : contraste des bords %.0f, le GIF étiré %.0f" % (vue, etiree))
+    vrai(vue > 1.5 * etiree, "lame agrandie floue : contraste des bords %.0f, le GIF étiré %.0f" % (vue, etiree))
     p.clique(carte)
     p.attends_fenetres([TRIANGLE], "un clic ferme la lame agrandie")
     p.clique(p.controle(t, "OK", R.PUSH_BUTTON))
@@ -789,7 +789,7 @@ def une_carte_qui_est_un_tube(l):
     the program neither freezes nor keeps from ending at "Fin"."""
     p = l.p
     # At start, the pipe is named among the deck's faults.
-    l.message_du_jeu(["l'image « velmira02.gif » est illisible"], "Continuer")
+    l.message_du_jeu(["l'image « velmira02.gif » est illisible"], "Continuer")
     position = p.place(l.menu())[:2]
     # Named at start and gone on with, the fault is not told a second time
     # as the browser shows card 2 and pages on.
@@ -817,7 +817,7 @@ def base_endommagee_au_premier_plan(l):
         "paraît endommagé" in (acc.get_name() or "") for acc in descendants(f))), None), "l'avertissement")
     # In front of every window of the program, as the window manager stacks them.
     attends(lambda: p.place_du_dessus() == p.place(avertissement),
-            "l'avertissement au-dessus des autres fenêtres (%s, au-dessus : %s)"
+            "l'avertissement au-dessus des autres fenêtres (%s, au-dessus : %s)"
             % (p.place(avertissement), p.place_du_dessus()))
     l.photo("base-endommagee")
     p.clique(p.controle(avertissement, "OK", R.PUSH_BUTTON))
@@ -870,7 +870,7 @@ def cartes_lourdes_a_decoder(l):
     """Two cards whose few bytes would unpack to billions of pixels: named at
     start, shown as damaged at once in the browser, and "Fin" ends at once."""
     p = l.p
-    l.message_du_jeu(["les images « velmira01.gif » à « velmira02.gif » sont anormalement lourdes à décoder"],
+    l.message_du_jeu(["les images « velmira01.gif » à « velmira02.gif » sont anormalement lourdes à décoder"],
                      "Continuer")
     l.feuillette_les_lames(3)
     p.attends_fenetres([MENU])
@@ -911,8 +911,8 @@ def jeu_vide_puis_jeu_de_l_oracle(l):
     missing; the deck of the program chosen from it, a reading shows its
     cards and texts."""
     p = l.p
-    l.message_du_jeu(["la base de textes « velmira1.dir » est absente",
-                      "les images « velmira01.gif » à « velmira57.gif » sont absentes"],
+    l.message_du_jeu(["la base de textes « velmira1.dir » est absente",
+                      "les images « velmira01.gif » à « velmira57.gif » sont absentes"],
                      "Utiliser le jeu de l'Oracle")
     t = l.automatique("Tirage en Triangle", TRIANGLE)
     p.clique(p.controle(t, "Tirage", R.PUSH_BUTTON))
@@ -964,7 +964,7 @@ def lecture_gardee_puis_retrouvee(l):
     p.touche(t, "alt+F4")
     p.attends_fenetres([MENU])
     p.clique(p.controle(l.menu(), "Fin", R.PUSH_BUTTON))
-    egal(p.attends_fin(), 0, "code de sortie après « Fin »")
+    egal(p.attends_fin(), 0, "code de sortie après « Fin »")
 
     l.redemarre()
     p = l.p
@@ -991,7 +991,7 @@ def lecture_gardee_puis_retrouvee(l):
                    "Fermer"):
         bx, by, bl, bh = p.place(p.controle(j, bouton, R.PUSH_BUTTON))
         vrai(0 <= bx and bx + bl <= ecran.largeur and 0 <= by and by + bh <= ecran.hauteur,
-             "« %s » à l'écran (%d, %d)" % (bouton, bx, by))
+             "« %s » à l'écran (%d, %d)" % (bouton, bx, by))
     l.photo("journal-des-lectures")
     p.touche(j, "Escape")
     p.attends_fenetres([MENU])
@@ -1006,7 +1006,7 @@ def focalise(l, nom):
         if p.a_le_focus(cible):
             return
         p.touche(m, "Tab")
-    attends(lambda: p.a_le_focus(cible), "le focus sur « %s »" % nom)
+    attends(lambda: p.a_le_focus(cible), "le focus sur « %s »" % nom)
 
 
 def ne_couvre_aucun_choix(l, fenetre):
@@ -1017,7 +1017,7 @@ def ne_couvre_aucun_choix(l, fenetre):
         if acc.get_role() in (OPTION, R.PUSH_BUTTON) and montre(acc):
             cx, cy, cl, ch = p.place(acc)
             vrai(cx + cl <= x or x + largeur <= cx or cy + ch <= y or y + hauteur <= cy,
-                 "« %s » sous « %s »" % (acc.get_name(), fenetre.get_name()))
+                 "« %s » sous « %s »" % (acc.get_name(), fenetre.get_name()))
 
 
 @journey
@@ -1057,24 +1057,24 @@ def velmira_en_proportion(l):
     p.attends_fenetres([VELMIRA])
     v = p.fenetre(VELMIRA)
     attends(lambda: l.rapport(v, "Analyse de la Velmira"), "l'analyse")
-    lame = p.controle(v, "Bande 1, lame 2 : " + nom_de(2))
+    lame = p.controle(v, "Bande 1, lame 2 : " + nom_de(2))
     place = p.place(lame)
     x, y, largeur, hauteur = lame_dans(attends_peinte(place, "la lame peinte sur la planche"))
-    print("        écran %dx%d : lame %dx%d dans sa place %dx%d" % (ecran.largeur, ecran.hauteur, largeur, hauteur,
+    print("        écran %dx%d : lame %dx%d dans sa place %dx%d" % (ecran.largeur, ecran.hauteur, largeur, hauteur,
                                                                     place[2], place[3]), flush=True)
-    vrai(abs(largeur / hauteur - 201 / 349) < 0.01, "lame de %dx%d : pas en 201 x 349" % (largeur, hauteur))
+    vrai(abs(largeur / hauteur - 201 / 349) < 0.01, "lame de %dx%d : pas en 201 x 349" % (largeur, hauteur))
     # Centred to the logical pixel, which is p.echelle pixels on screen.
     vrai(abs(x - (place[2] - x - largeur)) <= p.echelle and abs(y - (place[3] - y - hauteur)) <= p.echelle,
-         "lame en %r dans sa place %r : pas au milieu" % ((x, y, largeur, hauteur), place))
+         "lame en %r dans sa place %r : pas au milieu" % ((x, y, largeur, hauteur), place))
     p.clique(lame)
     c = p.fenetre(CARTE)
     vrai(p.visible(c, "Cliquer sur la lame pour la fermer"), "la façon de fermer la lame, dans sa fenêtre")
-    agrandie = p.controle(c, "Lame agrandie : " + nom_de(2))
+    agrandie = p.controle(c, "Lame agrandie : " + nom_de(2))
     _, _, grande, haute = lame_dans(attends_peinte(p.place(agrandie), "la lame agrandie peinte"))
     print("        lame agrandie %dx%d" % (grande, haute), flush=True)
     vrai(grande >= 1.5 * largeur and haute >= 1.5 * hauteur or haute >= 0.85 * ecran.hauteur,
          "lame agrandie de %dx%d pour %dx%d sur la planche" % (grande, haute, largeur, hauteur))
-    vrai(abs(grande / haute - 201 / 349) < 0.01, "lame agrandie de %dx%d : pas en 201 x 349" % (grande, haute))
+    vrai(abs(grande / haute - 201 / 349) < 0.01, "lame agrandie de %dx%d : pas en 201 x 349" % (grande, haute))
     l.photo("lame-agrandie-velmira")
     p.clique(agrandie)
     p.attends_fenetres([VELMIRA])
@@ -1126,7 +1126,7 @@ def commandes_en_vue(l):
         p.attends_active(e)
         francais = (r"\d\d/\d\d/\d{4} \d\d:\d\d", r"[\d,]+ (octets|ko)")
         attends(lambda: all(any(re.fullmatch(f, acc.get_name() or "") for acc in descendants(e) if montre(acc))
-                            for f in francais), "la date et la taille de « ma lecture.txt » en français")
+                            for f in francais), "la date et la taille de « ma lecture.txt » en français")
         l.photo("dialogue-enregistrer")
         p.touche(e, "Escape")
         p.attends_fenetres([TRIANGLE])
@@ -1136,7 +1136,7 @@ def commandes_en_vue(l):
         p.attends_active(i)
         pdf = os.path.join(ailleurs, "Tirage en Triangle %s.pdf" % time.strftime("%Y-%m-%d"))
         vrai(any(acc.get_role() == R.TEXT and montre(acc) and p.texte(acc) == pdf for acc in descendants(i)),
-             "« %s » proposé pour le fichier" % pdf)
+             "« %s » proposé pour le fichier" % pdf)
         l.photo("dialogue-imprimer")
         p.clique(p.controle(i, "Imprimer", R.PUSH_BUTTON))
         p.attends_fenetres([TRIANGLE])
@@ -1177,7 +1177,7 @@ def imprime_en_pdf(l, fenetre, chemin):
         with open(chemin, "rb") as f:
             contenu = f.read()
         return contenu if contenu.startswith(b"%PDF") and contenu.rstrip().endswith(b"%%EOF") else None
-    return attends(imprime, "le fichier « %s » imprimé" % chemin)
+    return attends(imprime, "le fichier « %s » imprimé" % chemin)
 
 
 @journey
@@ -1196,7 +1196,7 @@ def journal_rouvrir_et_imprimer(l):
     menu_contextuel(l, p.controle(v, "Analyse de la Velmira"), "Down", "Down", "Return")
     g = p.fenetre(GARDER)
     attends(lambda: p.a_le_focus(p.controle(g, "Question")), "le focus sur la question")
-    tape("Faut-il partir en mai ?")
+    tape("Faut-il partir en mai ?")
     p.touche(g, "Return")
     p.controle(v, "Lecture gardée dans le journal ✓")
     p.clique(p.controle(v, "OK", R.PUSH_BUTTON))  # a manual Velmira ends with "OK"
@@ -1206,11 +1206,11 @@ def journal_rouvrir_et_imprimer(l):
     p.touche(l.menu(), "ctrl+j")
     j = p.fenetre(JOURNAL)
     attends(lambda: p.texte(p.controle(j, "Lecture")) == texte, "la lecture gardée dans le journal")
-    question = p.controle(j, "Question\u00a0: Faut-il partir en mai ?", R.LABEL)
+    question = p.controle(j, "Question\u00a0: Faut-il partir en mai ?", R.LABEL)
     jx, jy, jl, jh = p.place(j)
     vrai(p.place(question)[1] < jy + jh // 6, "la question en haut de la lecture (%s)" % (p.place(question),))
     vignettes = [acc for acc in descendants(j) if acc.get_role() == IMAGE and montre(acc)
-                 and " : " in (acc.get_name() or "")]
+                 and " : " in (acc.get_name() or "")]
     egal(lames_montrees([acc.get_name() for acc in vignettes]),
          {nom: int(cartes[n]) for n, nom in enumerate(
              ["Bande %d, lame %d" % (b, r) for b in (1, 2, 3) for r in (1, 2, 3)]
@@ -1219,7 +1219,7 @@ def journal_rouvrir_et_imprimer(l):
     for acc in vignettes:
         x, y, largeur, hauteur = p.place(acc)
         vrai(hauteur >= 48 * p.echelle and jx <= x and x + largeur <= jx + jl and jy <= y and y + hauteur <= jy + jh,
-             "« %s » entière et lisible (%d, %d, %d x %d)" % (acc.get_name(), x, y, largeur, hauteur))
+             "« %s » entière et lisible (%d, %d, %d x %d)" % (acc.get_name(), x, y, largeur, hauteur))
     l.photo("journal-velmira")
 
     # Shown again on its board: the same cards, the analysis as it was kept.
@@ -1296,7 +1296,7 @@ def lame_du_jour(l):
     for fois in range(3):
         if fois == 2:
             l.p.clique(l.p.controle(l.menu(), "Fin", R.PUSH_BUTTON))
-            egal(l.p.attends_fin(), 0, "code de sortie après « Fin »")
+            egal(l.p.attends_fin(), 0, "code de sortie après « Fin »")
             l.redemarre()
         p = l.p
         position = p.place(l.menu())[:2]
@@ -1312,7 +1312,7 @@ def lame_du_jour(l):
             contient(texte, carte, prefixe, suffixe)
         vrai(nom_de(carte) in p.noms_visibles(f, R.LABEL), "le nom de la figure sous la lame")
         deja = DEJA_TIREE in p.noms_visibles(f, R.LABEL)
-        egal(deja, fois > 0, "« déjà tirée » la %de fois" % (fois + 1))
+        egal(deja, fois > 0, "« déjà tirée » la %de fois" % (fois + 1))
         vues.append(carte)
         if fois == 0:
             l.photo("lame-du-jour")
@@ -1353,7 +1353,7 @@ def un_parcours(j, a):
         p = l.p
         if not getattr(j, "termine", False):
             p.clique(p.controle(l.menu(), "Fin", R.PUSH_BUTTON))
-            egal(p.attends_fin(), 0, "code de sortie après « Fin »")
+            egal(p.attends_fin(), 0, "code de sortie après « Fin »")
         # A report is a text file the program writes in the deck's folder, whatever the spread.
         restes = sorted(r for r in os.listdir(dossier) if r.endswith(".txt") and r != "figures.txt")
         egal(restes, [], "fichiers de rapport restés dans le dossier")
@@ -1420,7 +1420,7 @@ def main():
 
     inconnus = [n for n in a.noms if n not in [j.__name__ for j in parcours]]
     if inconnus:
-        print("parcours inconnus : " + " ".join(inconnus))
+        print("parcours inconnus : " + " ".join(inconnus))
         return 2
     choisis = [j for j in parcours if not a.noms or j.__name__ in a.noms]
     if a.captures:
@@ -1460,7 +1460,7 @@ def main():
         ecran.ferme()
     print("durée totale %.0f s%s" % (time.monotonic() - debut_total, ", sous charge" if a.charge else ""))
     if rates:
-        print("échoués : " + " ".join(rates))
+        print("échoués : " + " ".join(rates))
     print("e2e: %d passed, %d failed" % (len(choisis) - len(rates), len(rates)))
     return 1 if rates else 0
 
