@@ -33,6 +33,11 @@ FenetreTirage::FenetreTirage(const Tirage& etale, std::shared_ptr<Seance> partag
     resize(screen()->availableGeometry().size());
 }
 
+QSize FenetreTirage::tailleDuDessin() const
+{
+    return planche->tailleDuDessin() / 15;
+}
+
 QRect FenetreTirage::zoneDuDessin() const
 {
     return planche->zone();

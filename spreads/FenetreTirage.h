@@ -39,6 +39,8 @@ class FenetreTirage : public QWidget {
 public:
     // Where the board is drawn in the window (its scale: echelleDe(this)).
     QRect zoneDuDessin() const;
+    // The board's design, in pixels at scale 1.
+    QSize tailleDuDessin() const;
 
     // The reading on the board now: the card at each place, the report as
     // shown, where each card lies on the board.

@@ -392,21 +392,21 @@ private slots:
 
     void laPlancheRemplitLEcran_data()
     {
-        QTest::addColumn<int>("type");
-        QTest::addColumn<QString>("nom");
-        QTest::addColumn<QSize>("dessin");  // in pixels
-        QTest::newRow("triangle") << int(tirageEnTriangle.numero) << "frmTriangle" << QSize(800, 575);
-        QTest::newRow("cross") << int(tirageEnCroix.numero) << "frmCroix" << QSize(800, 558);
-        QTest::newRow("Velmira") << int(tirageDeLaVelmira.numero) << "frmVelmira" << QSize(768, 574);
+        QTest::addColumn<int>("rang");
+        for (int rang = 0; rang < int(tirages().size()); ++rang)
+            QTest::newRow(qPrintable(tirages()[rang]->tirage.nom)) << rang;
     }
     void laPlancheRemplitLEcran()
     {
-        QFETCH(int, type);
-        QFETCH(QString, nom);
-        QFETCH(QSize, dessin);
+        QFETCH(int, rang);
         installeSuiteHasard(suiteDuJeu());
-        FAIT(ouvreLecture(tirageNumero(short(type))));
-        auto* f = qobject_cast<FenetreTirage*>(fenetre(nom));
+        FAIT(ouvreLecture(tirages()[rang]->tirage));
+        FenetreTirage* f = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* t = qobject_cast<FenetreTirage*>(w); t && t->isVisible())
+                f = t;
+        QVERIFY(f);
+        const QSize dessin = f->tailleDuDessin();
         const QRect ecran = f->screen()->availableGeometry();
         QCOMPARE(f->geometry(), ecran);
         const QRect zone = f->zoneDuDessin();

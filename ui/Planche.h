@@ -23,6 +23,8 @@ public:
     // The board's place in the window; its scale is the window's
     // `proprieteEchelle`, which echelleDe() reads.
     QRect zone() const { return place; }
+    // The design's size, in twips.
+    QSize tailleDuDessin() const { return dessin; }
 
 protected:
     bool eventFilter(QObject* objet, QEvent* evenement) override;
