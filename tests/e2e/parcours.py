@@ -1010,10 +1010,14 @@ def focalise(l, nom):
 
 
 def ne_couvre_aucun_choix(l, fenetre):
-    """No choice of the menu lies under the window."""
+    """No choice of the menu lies under the window. The journal's and the
+    folder's buttons under the logo may, on a small screen: both are also in
+    the menu's context menu."""
     p = l.p
     x, y, largeur, hauteur = p.place(fenetre)
     for acc in descendants(l.menu()):
+        if acc.get_name() in ("Journal des lectures…", "Dossier du jeu…"):
+            continue
         if acc.get_role() in (OPTION, R.PUSH_BUTTON) and montre(acc):
             cx, cy, cl, ch = p.place(acc)
             vrai(cx + cl <= x or x + largeur <= cx or cy + ch <= y or y + hauteur <= cy,
