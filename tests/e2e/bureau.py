@@ -235,6 +235,18 @@ class Programme:
         t = acc.get_text_iface()
         return t.get_text(0, t.get_character_count())
 
+    def tape_dans(self, acc, texte):
+        """Types `texte` into the box `acc`, which has the keyboard. A key
+        lost on a loaded machine is made good by typing the whole text
+        again over what the box holds, which is harmless."""
+        for _ in range(3):
+            tape(texte)
+            try:
+                return attends(lambda: self.texte(acc) == texte, "« %s » dans la case" % texte, delai=5)
+            except Echec:
+                touche("ctrl+a")
+        raise Echec("« %s » ne s'écrit pas dans la case (elle tient « %s »)" % (texte, self.texte(acc)))
+
     def coche(self, acc):
         return a_l_etat(acc, Atspi.StateType.CHECKED)
 

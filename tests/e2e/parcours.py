@@ -955,7 +955,7 @@ def lecture_gardee_puis_retrouvee(l):
     g = p.fenetre(GARDER)
     attends(lambda: p.a_le_focus(p.controle(g, "Question")), "le focus sur la question")
     p.attends_active(g)
-    tape("Mon voyage")
+    p.tape_dans(p.controle(g, "Question"), "Mon voyage")
     l.photo("garder-dans-le-journal")
     p.touche(g, "Return")  # "Garder", the dialog's default button
     # Kept: the reading says so, with no click.
@@ -1103,7 +1103,7 @@ def commandes_en_vue(l):
     p.clique(p.controle(t, "Garder…", R.PUSH_BUTTON))
     g = p.fenetre(GARDER)
     p.attends_active(g)
-    tape("Par les boutons")
+    p.tape_dans(p.controle(g, "Question"), "Par les boutons")
     p.touche(g, "Return")
     p.controle(t, "Lecture gardée dans le journal ✓")
 
@@ -1200,7 +1200,7 @@ def journal_rouvrir_et_imprimer(l):
     menu_contextuel(l, p.controle(v, "Analyse de la Velmira"), "Down", "Down", "Return")
     g = p.fenetre(GARDER)
     attends(lambda: p.a_le_focus(p.controle(g, "Question")), "le focus sur la question")
-    tape("Faut-il partir en mai ?")
+    p.tape_dans(p.controle(g, "Question"), "Faut-il partir en mai ?")
     p.touche(g, "Return")
     p.controle(v, "Lecture gardée dans le journal ✓")
     p.clique(p.controle(v, "OK", R.PUSH_BUTTON))  # a manual Velmira ends with "OK"
@@ -1210,7 +1210,7 @@ def journal_rouvrir_et_imprimer(l):
     p.touche(l.menu(), "ctrl+j")
     j = p.fenetre(JOURNAL)
     attends(lambda: p.texte(p.controle(j, "Lecture")) == texte, "la lecture gardée dans le journal")
-    question = p.controle(j, "Question\u00a0: Faut-il partir en mai ?", R.LABEL)
+    question = p.controle(j, "Question\u00a0: Faut-il partir en mai ?", R.LABEL)
     jx, jy, jl, jh = p.place(j)
     vrai(p.place(question)[1] < jy + jh // 6, "la question en haut de la lecture (%s)" % (p.place(question),))
     vignettes = [acc for acc in descendants(j) if acc.get_role() == IMAGE and montre(acc)
