@@ -18,6 +18,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -28,6 +29,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
+#include <QPrintDialog>
 #include <QStringEncoder>
 #include <QTest>
 #include <QTimer>
@@ -246,6 +248,21 @@ void quand(std::function<bool()> condition, std::function<void()> action)
             action();
     });
     minuterie->start(20);
+}
+
+void imprimeEnPdf(const QString& pdf, QString* propose)
+{
+    quand([] { return fenetreDeType<QPrintDialog>(""); },
+          [pdf, propose] {
+              auto* dialogue = fenetreDeType<QPrintDialog>("");
+              auto* imprimantes = dialogue->findChild<QComboBox*>(QStringLiteral("printers"));
+              imprimantes->setCurrentIndex(imprimantes->count() - 1);
+              auto* fichier = dialogue->findChild<QLineEdit*>(QStringLiteral("filename"));
+              if (propose)
+                  *propose = fichier->text();
+              fichier->setText(pdf);
+              dialogue->accept();
+          });
 }
 
 void enregistreSous(const QString& chemin)

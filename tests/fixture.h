@@ -181,6 +181,10 @@ template <typename T> T* fenetreDeType(const char* nom)
 // name box.
 void enregistreSous(const QString& chemin);
 
+// Answers the next print dialog with a PDF file, `pdf`; what it proposed
+// goes to `propose`, when given.
+void imprimeEnPdf(const QString& pdf, QString* propose = nullptr);
+
 // A right click in the box, then the named entry of its context menu.
 void choisitDansLeMenu(QAbstractScrollArea* boite, const QString& entree);
 

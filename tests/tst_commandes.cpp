@@ -64,21 +64,6 @@ void repondsAGarder(const QString& question)
           });
 }
 
-// Qt's print dialog: the file it proposes, then a PDF printed to `pdf`.
-void imprimeEnPdf(const QString& pdf, QString* propose)
-{
-    quand([] { return fenetreDeType<QPrintDialog>(""); },
-          [pdf, propose] {
-              auto* dialogue = fenetreDeType<QPrintDialog>("");
-              auto* imprimantes = dialogue->findChild<QComboBox*>(QStringLiteral("printers"));
-              imprimantes->setCurrentIndex(imprimantes->count() - 1);
-              auto* fichier = dialogue->findChild<QLineEdit*>(QStringLiteral("filename"));
-              *propose = fichier->text();
-              fichier->setText(pdf);
-              dialogue->accept();
-          });
-}
-
 // The entries of the next context menu, which is then closed.
 void lisLeMenu(QStringList* entrees)
 {
@@ -203,9 +188,9 @@ private slots:
                   dialogue->setDirectory(QDir::currentPath());
                   const QTreeView* vue = dialogue->findChild<QTreeView*>(QStringLiteral("treeView"));
                   const auto base = [vue] {
-                      const QModelIndex dossier = vue->rootIndex();
-                      for (int n = 0; n < vue->model()->rowCount(dossier); ++n)
-                          if (const QModelIndex i = vue->model()->index(n, 0, dossier);
+                      const QModelIndex racine = vue->rootIndex();
+                      for (int n = 0; n < vue->model()->rowCount(racine); ++n)
+                          if (const QModelIndex i = vue->model()->index(n, 0, racine);
                               i.data() == QStringLiteral("ancienne lecture.txt"))
                               return i;
                       return QModelIndex();

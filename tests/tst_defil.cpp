@@ -155,15 +155,7 @@ private slots:
         frmDefil* f = navigateur();
         QVERIFY(QTest::qWaitForWindowExposed(f));
         const QString pdf = dossier->chemin() + QStringLiteral("/lame.pdf");
-        quand([] { return fenetreDeType<QPrintDialog>(""); },
-              [pdf] {
-                  // Qt's dialog prints to a PDF file, named in its own box.
-                  auto* dialogue = fenetreDeType<QPrintDialog>("");
-                  auto* imprimantes = dialogue->findChild<QComboBox*>(QStringLiteral("printers"));
-                  imprimantes->setCurrentIndex(imprimantes->count() - 1);
-                  dialogue->findChild<QLineEdit*>(QStringLiteral("filename"))->setText(pdf);
-                  dialogue->accept();
-              });
+        imprimeEnPdf(pdf);
         choisitDansLeMenu(f->sens, QStringLiteral("Imprimer…"));
         QFile fichier(pdf);
         QVERIFY(fichier.open(QIODevice::ReadOnly));

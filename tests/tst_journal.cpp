@@ -155,19 +155,6 @@ bool entierementVisible(QWidget* w)
     return w->isVisible() && w->visibleRegion() == QRegion(w->rect());
 }
 
-// Qt's print dialog, when it shows, answered with a PDF file.
-void imprimeDans(const QString& pdf)
-{
-    quand([] { return fenetreDeType<QPrintDialog>(""); },
-          [pdf] {
-              auto* dialogue = fenetreDeType<QPrintDialog>("");
-              auto* imprimantes = dialogue->findChild<QComboBox*>(QStringLiteral("printers"));
-              imprimantes->setCurrentIndex(imprimantes->count() - 1);
-              dialogue->findChild<QLineEdit*>(QStringLiteral("filename"))->setText(pdf);
-              dialogue->accept();
-          });
-}
-
 // Answers the next message box of that name with the button.
 void repond(const char* nom, QMessageBox::StandardButton bouton, QString* texte = nullptr)
 {
@@ -509,10 +496,8 @@ private slots:
         frmJournal* journal = ouvreLeJournalDesLectures();
         QVERIFY(journal);
         journal->resize(taille);
-        for (QWidget* w : std::initializer_list<QWidget*>{journal->enTete, journal->question, journal->lames,
-                                                          journal->rapport, journal->notes, journal->rouvrir,
-                                                          journal->entrees, journal->recherche, journal->fermer})
-            QTRY_COMPARE(journal->lames->height(), journal->lames->heightForWidth(journal->lames->width()));
+        // The card band takes the height its rows need once laid out.
+        QTRY_COMPARE(journal->lames->height(), journal->lames->heightForWidth(journal->lames->width()));
 
         QVERIFY(entierementVisible(journal->question));
         QCOMPARE(journal->question->text(), QStringLiteral("Question\u00a0: ") + demande);
@@ -618,7 +603,7 @@ private slots:
         QCOMPARE(gardee, surLaPlanche);
 
         const QString pdf = dossier->chemin() + QStringLiteral("/journal.pdf");
-        imprimeDans(pdf);
+        imprimeEnPdf(pdf);
         QTest::mouseClick(journal->imprimer, Qt::LeftButton);
         const QByteArray contenu = dossier->lisFichier(QStringLiteral("journal.pdf"));
         QVERIFY(contenu.startsWith("%PDF"));
