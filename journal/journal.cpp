@@ -1,4 +1,5 @@
 #include "journal/journal.h"
+#include "journal/filDuJournal.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -11,6 +12,7 @@
 #include <QStandardPaths>
 #include <QVariant>
 #include <algorithm>
+#include <atomic>
 #include <fcntl.h>
 #include <memory>
 #include <sys/statvfs.h>
@@ -184,8 +186,9 @@ const QString colonnesLecture = QStringLiteral("id, quand, tirage, mode, dossier
 const QString colonnesLame = QStringLiteral("place, carte, gauche, haut, largeur, hauteur");
 
 // Every change this program made to a journal, counted, so that a window
-// showing the journal can tell it is behind.
-int changements = 0;
+// showing the journal can tell it is behind; counted on the journal's
+// thread, read on the windows'.
+std::atomic<int> changements = 0;
 
 std::unique_ptr<Journal>& journalCourant()
 {
@@ -257,6 +260,7 @@ void Journal::deconnecte()
 
 bool Journal::ouvre()
 {
+    occupeParUnAutre = false;
     if (ouvert)
         return true;
     avisDOuverture.clear();
@@ -418,6 +422,7 @@ QString Journal::echec(const QString& quoi, const QSqlError& erreur) const
 {
     const QString dossier = QFileInfo(fichier).absolutePath();
     QString cause;
+    occupeParUnAutre = codeDe(erreur) == sqliteOccupe || codeDe(erreur) == sqliteVerrouille;
     switch (codeDe(erreur)) {
     case sqlitePlein: cause = QStringLiteral("le disque est plein"); break;
     case sqliteOccupe:
@@ -641,7 +646,11 @@ std::optional<Lecture> Journal::lecture(qint64 id)
     QSqlQuery q(QSqlDatabase::database(connexion));
     q.prepare(QStringLiteral("SELECT %1 FROM lecture WHERE id = ?").arg(colonnesLecture));
     q.addBindValue(id);
-    if (!q.exec() || !q.next())
+    if (!q.exec()) {
+        derniereErreur = echec(QStringLiteral("Le journal des lectures n'a pas pu être lu"), q.lastError());
+        return std::nullopt;
+    }
+    if (!q.next())
         return std::nullopt;
     Lecture l = lectureDe(q);
     q.finish();
@@ -684,13 +693,14 @@ bool Journal::parcourt(const std::function<bool(const Lecture&)>& chaque)
 Journal& journalDesLectures()
 {
     std::unique_ptr<Journal>& journal = journalCourant();
-    // Closed with the application, while the SQLite driver is still loaded.
-    static const bool fermeALaFin = (qAddPostRoutine(fermeJournalDesLectures), true);
-    Q_UNUSED(fermeALaFin);
     if (!journal)
-        journal = std::make_unique<Journal>(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
-                                            "/velmira/journal.sqlite");
+        journal = std::make_unique<Journal>(cheminDuJournalDesLectures());
     return *journal;
+}
+
+QString cheminDuJournalDesLectures()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/velmira/journal.sqlite";
 }
 
 int changementsDuJournal()
@@ -700,5 +710,5 @@ int changementsDuJournal()
 
 void fermeJournalDesLectures()
 {
-    journalCourant().reset();
+    filDuJournal::execute([](Journal&) { journalCourant().reset(); });
 }

@@ -43,6 +43,9 @@ public:
     bool ouvre();
     QString erreur() const { return derniereErreur; }
     QString avis() const { return avisDOuverture; }
+    // Whether the last failure was another program holding the file: trying
+    // again later may succeed.
+    bool occupe() const { return occupeParUnAutre; }
 
     // Keeps a reading, its cards included, and gives it its number; false,
     // with erreur(), when the write failed.
@@ -85,6 +88,7 @@ private:
     bool ouvert = false;
     QString derniereErreur;
     QString avisDOuverture;
+    mutable bool occupeParUnAutre = false;
 };
 
 // The query that lists the readings (id, date, spread, question, cards),
@@ -92,10 +96,12 @@ private:
 QString requeteDeLaListe(const QString& filtre);
 
 // The journal of the user running the program, at the desktop's data
-// location; opened on first use.
+// location; opened on first use. Used on the journal's own thread only
+// (filDuJournal.h).
 Journal& journalDesLectures();
+QString cheminDuJournalDesLectures();
 // How many changes this program has made to a journal so far.
 int changementsDuJournal();
 // Closes it, so the next use opens it again where the data location then
-// points (tests).
+// points (tests), once the work asked before is done.
 void fermeJournalDesLectures();

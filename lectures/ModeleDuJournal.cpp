@@ -1,29 +1,37 @@
 #include "lectures/ModeleDuJournal.h"
 #include "spreads/tirages.h"
 
-bool ModeleDuJournal::remplace(int nombre, Page lecture)
+void ModeleDuJournal::remplace(int nombre, QList<EntreeDuJournal> premieres, Page suite)
 {
     beginResetModel();
-    page = std::move(lecture);
-    total = nombre;
-    std::optional<QList<EntreeDuJournal>> premieres = total > 0 ? page(0, lignesParPage) : std::nullopt;
-    lignes = premieres.value_or(QList<EntreeDuJournal>());
-    if (!premieres)
-        total = 0;
+    ++liste;
+    pageDemandee = false;
+    page = std::move(suite);
+    lignes = std::move(premieres);
+    total = std::max(nombre, int(lignes.size()));
     endResetModel();
-    return premieres || nombre == 0;
 }
 
 bool ModeleDuJournal::canFetchMore(const QModelIndex& parent) const
 {
-    return !parent.isValid() && lignes.size() < total;
+    return !parent.isValid() && lignes.size() < total && !pageDemandee;
 }
 
 void ModeleDuJournal::fetchMore(const QModelIndex& parent)
 {
-    if (!canFetchMore(parent))
+    if (!canFetchMore(parent) || !page)
         return;
-    const std::optional<QList<EntreeDuJournal>> suivantes = page(int(lignes.size()), lignesParPage);
+    pageDemandee = true;
+    // A page of an earlier search, come late, is not this one's.
+    page(int(lignes.size()), lignesParPage, [this, demandee = liste](const Lignes& suivantes) {
+        if (demandee == liste)
+            ajoute(suivantes);
+    });
+}
+
+void ModeleDuJournal::ajoute(const Lignes& suivantes)
+{
+    pageDemandee = false;
     // A page that cannot be read, or a journal that shrank meanwhile, ends
     // the list where it stands.
     if (!suivantes || suivantes->isEmpty()) {

@@ -1,8 +1,8 @@
 #pragma once
 // The journal's list as the window shows it: one row per reading, newest
 // first, with its date, spread, cards and question. Rows are read a page at
-// a time as the view scrolls to them: a journal of a hundred thousand
-// readings shows its first page at once.
+// a time, on the journal's thread, as the view scrolls to them: a journal of
+// a hundred thousand readings shows its first page at once.
 
 #include "journal/journal.h"
 
@@ -16,13 +16,16 @@ public:
 
     enum Colonne { Date, ColonneTirage, Lames, Question, NombreDeColonnes };
 
-    // `nombre` from the `debut`th, or nothing when they cannot be read.
-    using Page = std::function<std::optional<QList<EntreeDuJournal>>(int debut, int nombre)>;
+    // What the journal's thread answers for a page: the rows, or nothing
+    // when they cannot be read.
+    using Lignes = std::optional<QList<EntreeDuJournal>>;
+    // Asks for `nombre` rows from the `debut`th, to be given to `recues`.
+    using Page = std::function<void(int debut, int nombre, std::function<void(Lignes)> recues)>;
     static constexpr int lignesParPage = 200;
 
-    // The rows of another search, `total` in all, read through `page`; the
-    // first page at once. False when that page could not be read.
-    bool remplace(int total, Page page);
+    // The rows of another search, `total` in all, the first ones given, the
+    // rest asked through `page`.
+    void remplace(int total, QList<EntreeDuJournal> premieres, Page page);
     const EntreeDuJournal& entree(int ligne) const { return lignes[ligne]; }
     // The row of a reading, or -1.
     int ligneDe(qint64 id) const;
@@ -35,7 +38,11 @@ public:
     void fetchMore(const QModelIndex& parent) override;
 
 private:
+    void ajoute(const Lignes& suivantes);
+
     QList<EntreeDuJournal> lignes;
     Page page;
     int total = 0;
+    int liste = 0;  // which search the rows belong to
+    bool pageDemandee = false;
 };

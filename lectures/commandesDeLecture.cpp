@@ -11,6 +11,7 @@
 #include "ui/question.h"
 
 #include <QAction>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QTextDocument>
@@ -60,10 +61,18 @@ QAction* garder(TextBox* boite, const std::function<Lecture()>& lecture)
                                                    "La garder une seconde fois ?"),
                                     QStringLiteral("Garder encore")))
             return;
-        if (!gardeDansLeJournal(boite->window(), lecture()))
-            return;
-        garder->setText(QStringLiteral("Gardée dans le journal ✓"));
-        annonce(boite, QStringLiteral("Lecture gardée dans le journal ✓"));
+        // Once, while the journal writes it.
+        // Said of the reading kept, not of another one shown meanwhile.
+        const QPointer<QAction> commande(garder);
+        if (gardeDansLeJournal(boite->window(), lecture(), [boite, commande, texte = boite->toPlainText()](bool gardee) {
+                if (commande)
+                    commande->setEnabled(true);
+                if (!gardee || !commande || boite->toPlainText() != texte)
+                    return;
+                commande->setText(QStringLiteral("Gardée dans le journal ✓"));
+                annonce(boite, QStringLiteral("Lecture gardée dans le journal ✓"));
+            }))
+            garder->setEnabled(false);
     });
     return garder;
 }

@@ -1,76 +1,132 @@
 #include "lectures/exportJournal.h"
 #include "spreads/tirages.h"
 
-#include "journal/journal.h"
 #include "journal/lecture.h"
+#include "lectures/demandeAuJournal.h"
 #include "ui/enregistrement.h"
 
 #include <QMessageBox>
+#include <QPointer>
 #include <QProgressDialog>
 #include <QSaveFile>
+#include <QTimer>
+#include <atomic>
 #include <limits>
+#include <memory>
 
 namespace {
 // Fewer readings than this are written in well under a second: no progress
 // dialog flashes by.
 constexpr int lecturesSansProgression = 500;
 const QString separation = QStringLiteral("\n* * *\n\n");
+const QString titre = QStringLiteral("Exporter le journal");
+
+// What the window and the journal's thread share while the file is written.
+struct Avancement {
+    std::atomic<int> faites = 0;
+    std::atomic<bool> annulee = false;
+};
+
+// How the writing ended, and why when it failed: the journal could not be
+// read, or the file could not be written.
+struct Fin {
+    bool annulee = false;
+    QString erreurDuJournal;
+    QString erreurDuFichier;
+};
+
+// On the journal's thread: every reading, newest first, into the file, all
+// or nothing.
+Fin ecrisLeJournal(Journal& journal, const QString& chemin, Avancement& avancement)
+{
+    Fin fin;
+    QSaveFile fichier(chemin);
+    if (!fichier.open(QIODevice::WriteOnly)) {
+        fin.erreurDuFichier = fichier.errorString();
+        return fin;
+    }
+    bool ecrite = true;
+    const bool complet = journal.parcourt([&](const Lecture& lecture) {
+        const QByteArray texte = ((avancement.faites > 0 ? separation : QString()) +
+                                  lectureEnTexte(lecture, tirageNumero(lecture.typeTirage)))
+                                     .toUtf8();
+        ecrite = fichier.write(texte) == texte.size();
+        ++avancement.faites;
+        return ecrite && !avancement.annulee;
+    });
+    fin.annulee = avancement.annulee;
+    if (fin.annulee || !complet) {
+        if (!fin.annulee && !ecrite)
+            fin.erreurDuFichier = fichier.errorString();
+        else if (!fin.annulee)
+            fin.erreurDuJournal = journal.erreur();
+        fichier.cancelWriting();
+        return fin;
+    }
+    if (!fichier.commit())
+        fin.erreurDuFichier = fichier.errorString();
+    return fin;
+}
+
+// The progress of `total` readings, window-modal, taking the cancel click;
+// shown only for a journal long enough to need it.
+QProgressDialog* progressionPour(QWidget* parent, int total, const std::shared_ptr<Avancement>& avancement)
+{
+    auto* progression =
+        new QProgressDialog(QStringLiteral("Exportation de %1 lectures…").arg(total), QStringLiteral("Annuler"), 0,
+                            total, parent);
+    progression->setObjectName(QStringLiteral("exportation"));
+    progression->setWindowTitle(titre);
+    progression->setWindowModality(Qt::WindowModal);
+    progression->setAutoClose(false);
+    progression->setAutoReset(false);
+    progression->setAttribute(Qt::WA_DeleteOnClose);
+    progression->setMinimumDuration(std::numeric_limits<int>::max());
+    QObject::connect(progression, &QProgressDialog::canceled, progression, [avancement] { avancement->annulee = true; });
+    auto* suivi = new QTimer(progression);
+    QObject::connect(suivi, &QTimer::timeout, progression,
+                     [progression, avancement] { progression->setValue(avancement->faites); });
+    suivi->start(100);
+    if (total >= lecturesSansProgression)
+        progression->show();
+    return progression;
+}
+
+void exporteVers(QWidget* parent, int total)
+{
+    const std::optional<QString> chemin = demandeOuEnregistrer(parent, titre, QStringLiteral("journal-des-lectures.txt"));
+    if (!chemin)
+        return;
+    auto avancement = std::make_shared<Avancement>();
+    const QPointer<QProgressDialog> progression = progressionPour(parent, total, avancement);
+    demandeDepuis<Fin>(
+        parent, [chemin = *chemin, avancement](Journal& journal) { return ecrisLeJournal(journal, chemin, *avancement); },
+        [parent, progression, chemin = *chemin](const Fin& fin) {
+            if (progression)
+                progression->close();
+            if (!fin.erreurDuJournal.isEmpty())
+                QMessageBox::warning(parent, titre, fin.erreurDuJournal);
+            else if (!fin.erreurDuFichier.isEmpty())
+                signaleEchec(parent, titre, chemin, fin.erreurDuFichier);
+            else if (!fin.annulee)
+                retiensLeDossier(chemin);
+        });
+}
+
 }  // namespace
 
 void exporteLeJournal(QWidget* parent)
 {
-    const QString titre = QStringLiteral("Exporter le journal");
-    Journal& journal = journalDesLectures();
-    const std::optional<int> total = journal.nombreDEntrees();
-    if (!total) {
-        QMessageBox::warning(parent, titre, journal.erreur());
-        return;
-    }
-    const std::optional<QString> chemin =
-        demandeOuEnregistrer(parent, titre, QStringLiteral("journal-des-lectures.txt"));
-    if (!chemin)
-        return;
-    QSaveFile fichier(*chemin);
-    if (!fichier.open(QIODevice::WriteOnly)) {
-        signaleEchec(parent, titre, *chemin, fichier.errorString());
-        return;
-    }
-    QProgressDialog progression(QStringLiteral("Exportation de %1 lectures…").arg(*total), QStringLiteral("Annuler"), 0,
-                                *total, parent);
-    progression.setObjectName(QStringLiteral("exportation"));
-    progression.setWindowTitle(titre);
-    progression.setWindowModality(Qt::WindowModal);
-    progression.setAutoClose(false);
-    progression.setAutoReset(false);
-    progression.setMinimumDuration(*total >= lecturesSansProgression ? 0 : std::numeric_limits<int>::max());
-    int faites = 0;
-    bool ecrite = true;
-    const bool complet = journal.parcourt([&](const Lecture& lecture) {
-        const QByteArray texte =
-            ((faites > 0 ? separation : QString()) + lectureEnTexte(lecture, tirageNumero(lecture.typeTirage)))
-                .toUtf8();
-        if (fichier.write(texte) != texte.size()) {
-            ecrite = false;
-            return false;
-        }
-        // The dialog keeps the window painted, and takes the cancel click.
-        if (++faites % 20 == 0 && *total >= lecturesSansProgression)
-            progression.setValue(faites);
-        return !progression.wasCanceled();
-    });
-    if (progression.wasCanceled()) {
-        fichier.cancelWriting();
-        return;
-    }
-    progression.close();
-    if (!complet && ecrite) {
-        fichier.cancelWriting();
-        QMessageBox::warning(parent, titre, journal.erreur());
-        return;
-    }
-    if (!ecrite || !fichier.commit()) {
-        signaleEchec(parent, titre, *chemin, fichier.errorString());
-        return;
-    }
-    retiensLeDossier(*chemin);
+    struct Compte {
+        std::optional<int> total;
+        QString erreur;
+    };
+    demandeDepuis<Compte>(
+        parent, [](Journal& journal) { return Compte{journal.nombreDEntrees(), journal.erreur()}; },
+        [parent](const Compte& compte) {
+            if (compte.total)
+                exporteVers(parent, *compte.total);
+            else
+                QMessageBox::warning(parent, titre, compte.erreur);
+        });
 }

@@ -2,7 +2,7 @@
 
 #include "deck/figures.h"
 #include "deck/jeu.h"
-#include "journal/journal.h"
+#include "lectures/demandeAuJournal.h"
 #include "lectures/BandeDeLames.h"
 #include "lectures/ModeleDuJournal.h"
 #include "lectures/commandesDeLecture.h"
@@ -226,20 +226,78 @@ void frmJournal::relie()
     connect(fermer, &QPushButton::clicked, this, &QWidget::close);
 }
 
+// What the journal answers to a search: how many readings, the first page
+// of them, or why not.
+struct frmJournal::Liste {
+    bool ouvert = false;
+    bool occupe = false;
+    int total = 0;
+    QList<EntreeDuJournal> premieres;
+    QString erreur;
+};
+
+namespace {
+frmJournal::Liste listeDe(Journal& journal, const QString& texte)
+{
+    frmJournal::Liste liste;
+    liste.ouvert = journal.ouvre();
+    const std::optional<int> total = liste.ouvert ? journal.nombreDEntrees(texte) : std::nullopt;
+    const auto premieres = total && *total > 0 ? journal.entrees(texte, 0, ModeleDuJournal::lignesParPage)
+                                               : std::optional(QList<EntreeDuJournal>());
+    if (!total || !premieres) {
+        liste.erreur = journal.erreur();
+        liste.occupe = journal.occupe();
+        return liste;
+    }
+    liste.total = *total;
+    liste.premieres = *premieres;
+    return liste;
+}
+}  // namespace
+
 void frmJournal::cherche()
 {
     attente.stop();
     changementsVus = changementsDuJournal();
-    const qint64 avant = lecture.id;
+    const int demande = ++*derniereRecherche;
     const QString texte = recherche->text();
-    const std::optional<int> total = journalDesLectures().nombreDEntrees(texte);
-    const bool lues = total && modele->remplace(*total, [texte](int debut, int combien) {
-        return journalDesLectures().entrees(texte, debut, combien);
+    if (!nombre->text().startsWith(QStringLiteral("Le journal est occupé")))
+        nombre->setText(journalLu ? QStringLiteral("Recherche…") : QStringLiteral("Ouverture du journal…"));
+    demandeDepuis<Liste>(
+        this,
+        [texte, demande, derniere = derniereRecherche](Journal& journal) {
+            // Typing went on meanwhile: this search would not be shown.
+            return demande == *derniere ? listeDe(journal, texte) : Liste{};
+        },
+        [this, texte, demande](const Liste& liste) {
+            if (demande == *derniereRecherche)
+                montreLaListe(liste, texte);
+        });
+}
+
+void frmJournal::montreLaListe(const Liste& liste, const QString& texte)
+{
+    if (liste.occupe) {
+        // Read as soon as the other program lets go; the window stays usable.
+        nombre->setText(QStringLiteral("Le journal est occupé par un autre programme\u00a0; il sera lu dès qu'il "
+                                       "sera libre…"));
+        attente.start();
+        return;
+    }
+    if (!liste.ouvert && !journalLu) {
+        signaleEchecDuJournal(this, windowTitle(), liste.erreur);
+        close();
+        return;
+    }
+    journalLu = true;
+    const qint64 avant = lecture.id;
+    const bool lue = liste.erreur.isEmpty();
+    modele->remplace(liste.total, liste.premieres, [this, texte](int debut, int combien, auto recues) {
+        demandeDepuis<ModeleDuJournal::Lignes>(
+            modele, [=](Journal& journal) { return journal.entrees(texte, debut, combien); }, recues);
     });
-    if (!lues)
-        modele->remplace(0, {});
-    const int n = lues ? *total : 0;
-    nombre->setText(!lues    ? journalDesLectures().erreur()
+    const int n = liste.total;
+    nombre->setText(!lue     ? liste.erreur
                     : n == 0 ? QStringLiteral("Aucune lecture")
                     : n == 1 ? QStringLiteral("1 lecture")
                              : QStringLiteral("%1 lectures").arg(n));
@@ -252,16 +310,59 @@ void frmJournal::cherche()
 
 void frmJournal::montre(qint64 id)
 {
+    lectureDemandee = id;
     if (id == lecture.id && id != 0)
         return;
-    // Notes that could not be saved stay on screen, their reading chosen.
-    if (!gardeLesNotes()) {
-        const QSignalBlocker bloque(entrees->selectionModel());
-        entrees->setCurrentIndex(modele->index(modele->ligneDe(lecture.id), 0));
+    if (notesAGarder()) {
+        // The reading stays chosen until its notes are kept, then the one
+        // asked for is shown; notes that cannot be kept stay on screen.
+        rechoisit(lecture.id);
+        gardeLesNotesPuis(
+            [this, id] {
+                rechoisit(id);
+                montre(id);
+            },
+            [this](const QString& erreur) {
+                signaleEchecDuJournal(this, QStringLiteral("Enregistrer les notes"), erreur);
+            });
         return;
     }
-    const std::optional<Lecture> trouvee = id != 0 ? journalDesLectures().lecture(id) : std::nullopt;
-    lecture = trouvee.value_or(Lecture{});
+    if (id == 0)
+        affiche(Lecture{});
+    else
+        demandeLaLecture(id);
+}
+
+void frmJournal::demandeLaLecture(qint64 id)
+{
+    struct Lue {
+        std::optional<Lecture> lecture;
+        bool occupe = false;
+    };
+    demandeDepuis<Lue>(
+        this, [id](Journal& journal) { return Lue{journal.lecture(id), journal.occupe()}; },
+        [this, id](const Lue& lue) {
+            if (id != lectureDemandee)
+                return;
+            if (lue.occupe)
+                QTimer::singleShot(attente.interval(), this, [this, id] {
+                    if (id == lectureDemandee)
+                        demandeLaLecture(id);
+                });
+            else
+                affiche(lue.lecture.value_or(Lecture{}));
+        });
+}
+
+void frmJournal::rechoisit(qint64 id)
+{
+    const QSignalBlocker bloque(entrees->selectionModel());
+    entrees->setCurrentIndex(modele->index(modele->ligneDe(id), 0));
+}
+
+void frmJournal::affiche(const Lecture& lue)
+{
+    lecture = lue;
     const bool uneLecture = lecture.id != 0;
     const Tirage& tirage = tirageNumero(lecture.typeTirage);
     // The spread and how it was drawn, then when: the second line of a
@@ -319,23 +420,44 @@ void frmJournal::rouvre()
         });
 }
 
-bool frmJournal::enregistreLesNotes()
+bool frmJournal::notesAGarder() const
 {
-    if (lecture.id == 0 || !notes->document()->isModified())
-        return true;
-    if (!journalDesLectures().changeNotes(lecture.id, notes->toPlainText()))
-        return false;
-    lecture.notes = notes->toPlainText();
-    notes->document()->setModified(false);
-    return true;
+    return lecture.id != 0 && notes->document()->isModified();
 }
 
-bool frmJournal::gardeLesNotes()
+void frmJournal::gardeLesNotesPuis(const std::function<void()>& ensuite,
+                                   const std::function<void(const QString&)>& siEchec)
 {
-    if (enregistreLesNotes())
-        return true;
-    signaleEchecDuJournal(this, QStringLiteral("Enregistrer les notes"));
-    return false;
+    if (!notesAGarder()) {
+        ensuite();
+        return;
+    }
+    const qint64 id = lecture.id;
+    const QString texte = notes->toPlainText();
+    enregistrerNotes->setEnabled(false);
+    demandeDepuis<QString>(
+        this, [id, texte](Journal& journal) { return journal.changeNotes(id, texte) ? QString() : journal.erreur(); },
+        [this, id, texte, ensuite, siEchec](const QString& erreur) {
+            if (!erreur.isEmpty()) {
+                enregistrerNotes->setEnabled(notesAGarder());
+                siEchec(erreur);
+                return;
+            }
+            // Typed on meanwhile, the notes still wait to be kept.
+            if (lecture.id == id) {
+                lecture.notes = texte;
+                notes->document()->setModified(notes->toPlainText() != texte);
+                enregistrerNotes->setEnabled(notesAGarder());
+            }
+            ensuite();
+        });
+}
+
+void frmJournal::gardeLesNotes()
+{
+    gardeLesNotesPuis([] {}, [this](const QString& erreur) {
+        signaleEchecDuJournal(this, QStringLiteral("Enregistrer les notes"), erreur);
+    });
 }
 
 void frmJournal::supprimeLaLecture()
@@ -344,31 +466,47 @@ void frmJournal::supprimeLaLecture()
         return;
     const QString titre = QStringLiteral("Supprimer la lecture");
     if (!confirme(this, "confirmerSuppression", titre,
-                  QStringLiteral("Supprimer du journal la lecture du %1 (%2) ?\nElle ne pourra pas être retrouvée.")
+                  QStringLiteral("Supprimer du journal la lecture du %1 (%2) ?\nElle ne pourra pas être retrouvée.")
                       .arg(dateDeLecture(lecture.quand), tirageNumero(lecture.typeTirage).nom),
                   QStringLiteral("Supprimer")))
         return;
-    if (!journalDesLectures().supprime(lecture.id)) {
-        signaleEchecDuJournal(this, titre);
-        return;
-    }
-    lecture = Lecture{};
-    cherche();
+    const qint64 id = lecture.id;
+    supprimer->setEnabled(false);
+    demandeDepuis<QString>(
+        this, [id](Journal& journal) { return journal.supprime(id) ? QString() : journal.erreur(); },
+        [this, id, titre](const QString& erreur) {
+            if (!erreur.isEmpty()) {
+                supprimer->setEnabled(lecture.id != 0);
+                signaleEchecDuJournal(this, titre, erreur);
+                return;
+            }
+            if (lecture.id == id)
+                affiche(Lecture{});
+            cherche();
+        });
 }
 
 void frmJournal::closeEvent(QCloseEvent* evenement)
 {
-    // Notes typed and not yet saved are saved on the way out; notes that
-    // cannot be are not lost with the window unless the user says so.
-    if (!enregistreLesNotes() &&
-        !confirme(this, "notesNonEnregistrees", windowTitle(),
-                  QStringLiteral("%1\n\nVos notes n'ont pas pu être enregistrées. Fermer le journal sans elles ?")
-                      .arg(journalDesLectures().erreur()),
-                  QStringLiteral("Fermer sans les notes"))) {
-        evenement->ignore();
+    if (!notesAGarder()) {
+        evenement->accept();
         return;
     }
-    evenement->accept();
+    // Notes typed and not yet saved are saved on the way out, then the
+    // window closes; notes that cannot be are not lost with the window
+    // unless the user says so.
+    evenement->ignore();
+    gardeLesNotesPuis([this] { close(); },
+                      [this](const QString& erreur) {
+                          if (!confirme(this, "notesNonEnregistrees", windowTitle(),
+                                        QStringLiteral("%1\n\nVos notes n'ont pas pu être enregistrées. Fermer le "
+                                                       "journal sans elles ?")
+                                            .arg(erreur),
+                                        QStringLiteral("Fermer sans les notes")))
+                              return;
+                          notes->document()->setModified(false);
+                          close();
+                      });
 }
 
 // The cards take no more than a quarter of the window, two rows at the least.
@@ -403,8 +541,6 @@ void montreLeJournal()
             journal->activateWindow();
             return;
         }
-    if (!ouvreLeJournal(nullptr))
-        return;
     auto* journal = new frmJournal;
     journal->show();
 }

@@ -9,6 +9,9 @@
 #include "journal/lecture.h"
 
 #include <QTimer>
+#include <atomic>
+#include <functional>
+#include <memory>
 #include <QWidget>
 
 class BandeDeLames;
@@ -41,8 +44,11 @@ public:
     QPushButton* toutExporter;
     QPushButton* fermer;
 
-    // Lists the readings the search field asks for, at once.
+    // Lists the readings the search field asks for, as soon as the journal
+    // answers; the count says the journal is at work meanwhile.
     void cherche();
+    // What the journal answers to a search.
+    struct Liste;
 
 protected:
     void closeEvent(QCloseEvent* evenement) override;
@@ -55,23 +61,33 @@ private:
     QWidget* colonneDeLaLecture();
     void disposeLesControles();
     void elargitLesColonnes();
+    void montreLaListe(const Liste& liste, const QString& texte);
     void rouvre();
     void relie();
     void montre(qint64 id);
+    void demandeLaLecture(qint64 id);
+    void affiche(const Lecture& lue);
+    void rechoisit(qint64 id);
     void montreLames();
-    // Saves the notes typed, if any; false, the notes still on screen, when
-    // they cannot be saved. The second says why to the user.
-    bool enregistreLesNotes();
-    bool gardeLesNotes();
+    bool notesAGarder() const;
+    // Saves the notes typed, then `ensuite`; notes that cannot be saved
+    // stay on screen and `siEchec` is told why.
+    void gardeLesNotesPuis(const std::function<void()>& ensuite,
+                           const std::function<void(const QString&)>& siEchec);
+    void gardeLesNotes();
     void supprimeLaLecture();
-    qint64 choisie() const;
 
     ModeleDuJournal* modele;
     QTimer attente;
     Lecture lecture;  // the reading shown; id 0 when none
+    qint64 lectureDemandee = 0;
+    // The search the list must show: one asked before it is not even made
+    // once it is overtaken.
+    std::shared_ptr<std::atomic<int>> derniereRecherche = std::make_shared<std::atomic<int>>(0);
+    bool journalLu = false;  // the list has shown the journal once
     int changementsVus = -1;
 };
 
-// Opens the journal window, or brings it to the front; nothing opens when
-// the journal cannot be used (the user is told why).
+// Opens the journal window, or brings it to the front; a journal that cannot
+// be used is told to the user and the window closes.
 void montreLeJournal();

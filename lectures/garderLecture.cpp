@@ -1,7 +1,6 @@
 #include "lectures/garderLecture.h"
 
-#include "journal/journal.h"
-#include "ui/avertissement.h"
+#include "lectures/demandeAuJournal.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -11,25 +10,14 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-bool ouvreLeJournal(QWidget* parent)
+void signaleEchecDuJournal(QWidget* parent, const QString& titre, const QString& erreur)
 {
-    Journal& journal = journalDesLectures();
-    const bool ouvert = journal.ouvre();
-    if (!journal.avis().isEmpty())
-        avertirUneFois(QStringLiteral("journal:") + journal.avis(), journal.avis());
-    if (!ouvert)
-        signaleEchecDuJournal(parent, QStringLiteral("Journal des lectures"));
-    return ouvert;
-}
-
-void signaleEchecDuJournal(QWidget* parent, const QString& titre)
-{
-    QMessageBox boite(QMessageBox::Warning, titre, journalDesLectures().erreur(), QMessageBox::Ok, parent);
+    QMessageBox boite(QMessageBox::Warning, titre, erreur, QMessageBox::Ok, parent);
     boite.setObjectName(QStringLiteral("erreurJournal"));
     boite.exec();
 }
 
-bool gardeDansLeJournal(QWidget* parent, Lecture lecture)
+bool gardeDansLeJournal(QWidget* parent, Lecture lecture, std::function<void(bool gardee)> ensuite)
 {
     QDialog dialogue(parent);
     dialogue.setObjectName(QStringLiteral("garderLecture"));
@@ -61,10 +49,13 @@ bool gardeDansLeJournal(QWidget* parent, Lecture lecture)
         return false;
     lecture.question = question->text().trimmed();
     lecture.notes = notes->toPlainText();
-    if (!ouvreLeJournal(parent))
-        return false;
-    if (journalDesLectures().garde(lecture))
-        return true;
-    signaleEchecDuJournal(parent, dialogue.windowTitle());
-    return false;
+    const QString titre = dialogue.windowTitle();
+    demandeDepuis<QString>(
+        parent, [lecture](Journal& journal) mutable { return journal.garde(lecture) ? QString() : journal.erreur(); },
+        [parent, titre, ensuite](const QString& erreur) {
+            if (!erreur.isEmpty())
+                signaleEchecDuJournal(parent, titre, erreur);
+            ensuite(erreur.isEmpty());
+        });
+    return true;
 }

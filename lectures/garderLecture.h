@@ -4,14 +4,14 @@
 
 #include "journal/lecture.h"
 
+#include <functional>
+
 class QWidget;
 
-// True when the reading was kept; a failure is told to the user.
-bool gardeDansLeJournal(QWidget* parent, Lecture lecture);
+// Asks, then keeps the reading on the journal's thread; `gardee` runs once
+// it is kept, and a failure is told to the user. False when the user
+// cancelled.
+bool gardeDansLeJournal(QWidget* parent, Lecture lecture, std::function<void(bool gardee)> ensuite);
 
-// Opens the journal for a window about to use it, telling the user that a
-// damaged file was set aside, or why the journal cannot be used at all.
-bool ouvreLeJournal(QWidget* parent);
-
-// Tells the user that a change to the journal failed, and why.
-void signaleEchecDuJournal(QWidget* parent, const QString& titre);
+// Tells the user that the journal could not do what was asked, and why.
+void signaleEchecDuJournal(QWidget* parent, const QString& titre, const QString& erreur);

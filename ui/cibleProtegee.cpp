@@ -44,7 +44,7 @@ QStringList fichiersDuJeu()
 
 QString cibleProtegee(const QString& chemin)
 {
-    const QString journal = journalDesLectures().chemin();
+    const QString journal = cheminDuJournalDesLectures();
     for (const QString& suffixe :
          {QString(), QStringLiteral("-wal"), QStringLiteral("-shm"), QStringLiteral("-journal")})
         if (memeFichier(chemin, journal + suffixe))
