@@ -12,14 +12,9 @@ void ModeleDuJournal::remplace(int nombre, QList<EntreeDuJournal> premieres, Pag
     endResetModel();
 }
 
-bool ModeleDuJournal::canFetchMore(const QModelIndex& parent) const
+void ModeleDuJournal::demandeLaSuite()
 {
-    return !parent.isValid() && lignes.size() < total && !pageDemandee;
-}
-
-void ModeleDuJournal::fetchMore(const QModelIndex& parent)
-{
-    if (!canFetchMore(parent) || !page)
+    if (pageDemandee || lignes.size() >= total || !page)
         return;
     pageDemandee = true;
     // A page of an earlier search, come late, is not this one's.

@@ -1,8 +1,10 @@
 #pragma once
 // The journal's list as the window shows it: one row per reading, newest
 // first, with its date, spread, cards and question. Rows are read a page at
-// a time, on the journal's thread, as the view scrolls to them: a journal of
-// a hundred thousand readings shows its first page at once.
+// a time, on the journal's thread, when the window asks as its list scrolls
+// near its end: a journal of a hundred thousand readings shows its first
+// page at once. (A view's own fetching asks at every layout, not as the
+// user scrolls.)
 
 #include "journal/journal.h"
 
@@ -34,8 +36,8 @@ public:
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
-    bool canFetchMore(const QModelIndex& parent) const override;
-    void fetchMore(const QModelIndex& parent) override;
+    // Asks for the next page, unless one is on its way or all are here.
+    void demandeLaSuite();
 
 private:
     void ajoute(const Lignes& suivantes);

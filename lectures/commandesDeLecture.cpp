@@ -64,14 +64,15 @@ QAction* garder(TextBox* boite, const std::function<Lecture()>& lecture)
         // Once, while the journal writes it.
         // Said of the reading kept, not of another one shown meanwhile.
         const QPointer<QAction> commande(garder);
-        if (gardeDansLeJournal(boite->window(), lecture(), [boite, commande, texte = boite->toPlainText()](bool gardee) {
-                if (commande)
-                    commande->setEnabled(true);
-                if (!gardee || !commande || boite->toPlainText() != texte)
-                    return;
-                commande->setText(QStringLiteral("Gardée dans le journal ✓"));
-                annonce(boite, QStringLiteral("Lecture gardée dans le journal ✓"));
-            }))
+        if (gardeDansLeJournal(boite->window(), lecture(),
+                               [boite, commande, texte = boite->toPlainText()](bool gardee) {
+                                   if (commande)
+                                       commande->setEnabled(true);
+                                   if (!gardee || !commande || boite->toPlainText() != texte)
+                                       return;
+                                   commande->setText(QStringLiteral("Gardée dans le journal ✓"));
+                                   annonce(boite, QStringLiteral("Lecture gardée dans le journal ✓"));
+                               }))
             garder->setEnabled(false);
     });
     return garder;

@@ -24,7 +24,9 @@ void demandeDepuis(QObject* fenetre, std::function<R(Journal&)> travail, std::fu
     // is given back even when the window has gone meanwhile.
     demandeAuJournal<Reponse>(
         QCoreApplication::instance(),
-        [travail = std::move(travail)](Journal& journal) { return Reponse{travail(journal), journal.avis()}; },
+        [travail = std::move(travail)](Journal& journal) {
+            return Reponse{travail(journal), journal.avis()};
+        },
         [ici, suite = std::move(suite)](Reponse reponse) {
             QGuiApplication::restoreOverrideCursor();
             if (!reponse.avis.isEmpty())

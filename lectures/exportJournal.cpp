@@ -72,9 +72,8 @@ Fin ecrisLeJournal(Journal& journal, const QString& chemin, Avancement& avanceme
 // shown only for a journal long enough to need it.
 QProgressDialog* progressionPour(QWidget* parent, int total, const std::shared_ptr<Avancement>& avancement)
 {
-    auto* progression =
-        new QProgressDialog(QStringLiteral("Exportation de %1 lectures…").arg(total), QStringLiteral("Annuler"), 0,
-                            total, parent);
+    auto* progression = new QProgressDialog(QStringLiteral("Exportation de %1 lectures…").arg(total),
+                                            QStringLiteral("Annuler"), 0, total, parent);
     progression->setObjectName(QStringLiteral("exportation"));
     progression->setWindowTitle(titre);
     progression->setWindowModality(Qt::WindowModal);
@@ -82,10 +81,14 @@ QProgressDialog* progressionPour(QWidget* parent, int total, const std::shared_p
     progression->setAutoReset(false);
     progression->setAttribute(Qt::WA_DeleteOnClose);
     progression->setMinimumDuration(std::numeric_limits<int>::max());
-    QObject::connect(progression, &QProgressDialog::canceled, progression, [avancement] { avancement->annulee = true; });
+    QObject::connect(progression, &QProgressDialog::canceled, progression,
+                     [avancement] { avancement->annulee = true; });
     auto* suivi = new QTimer(progression);
-    QObject::connect(suivi, &QTimer::timeout, progression,
-                     [progression, avancement] { progression->setValue(avancement->faites); });
+    QObject::connect(suivi, &QTimer::timeout, progression, [progression, avancement] {
+        progression->setValue(avancement->faites);
+        if (progression->wasCanceled())
+            avancement->annulee = true;
+    });
     suivi->start(100);
     if (total >= lecturesSansProgression)
         progression->show();
@@ -94,13 +97,15 @@ QProgressDialog* progressionPour(QWidget* parent, int total, const std::shared_p
 
 void exporteVers(QWidget* parent, int total)
 {
-    const std::optional<QString> chemin = demandeOuEnregistrer(parent, titre, QStringLiteral("journal-des-lectures.txt"));
+    const std::optional<QString> chemin =
+        demandeOuEnregistrer(parent, titre, QStringLiteral("journal-des-lectures.txt"));
     if (!chemin)
         return;
     auto avancement = std::make_shared<Avancement>();
     const QPointer<QProgressDialog> progression = progressionPour(parent, total, avancement);
     demandeDepuis<Fin>(
-        parent, [chemin = *chemin, avancement](Journal& journal) { return ecrisLeJournal(journal, chemin, *avancement); },
+        parent,
+        [chemin = *chemin, avancement](Journal& journal) { return ecrisLeJournal(journal, chemin, *avancement); },
         [parent, progression, chemin = *chemin](const Fin& fin) {
             if (progression)
                 progression->close();
@@ -122,7 +127,10 @@ void exporteLeJournal(QWidget* parent)
         QString erreur;
     };
     demandeDepuis<Compte>(
-        parent, [](Journal& journal) { return Compte{journal.nombreDEntrees(), journal.erreur()}; },
+        parent,
+        [](Journal& journal) {
+            return Compte{journal.nombreDEntrees(), journal.erreur()};
+        },
         [parent](const Compte& compte) {
             if (compte.total)
                 exporteVers(parent, *compte.total);

@@ -2,10 +2,10 @@
 
 #include "deck/figures.h"
 #include "deck/jeu.h"
-#include "lectures/demandeAuJournal.h"
 #include "lectures/BandeDeLames.h"
 #include "lectures/ModeleDuJournal.h"
 #include "lectures/commandesDeLecture.h"
+#include "lectures/demandeAuJournal.h"
 #include "lectures/exportJournal.h"
 #include "lectures/garderLecture.h"
 #include "spreads/FenetreTirage.h"
@@ -25,6 +25,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSplitter>
 #include <QTreeView>
@@ -209,6 +210,12 @@ void frmJournal::relie()
     connect(&attente, &QTimer::timeout, this, &frmJournal::cherche);
     connect(recherche, &QLineEdit::textChanged, this, [this] { attente.start(); });
     connect(recherche, &QLineEdit::returnPressed, this, &frmJournal::cherche);
+    // The next page of the list as it scrolls within a screen of its end.
+    QScrollBar* defilement = entrees->verticalScrollBar();
+    connect(defilement, &QScrollBar::valueChanged, modele, [this, defilement](int valeur) {
+        if (valeur >= defilement->maximum() - defilement->pageStep())
+            modele->demandeLaSuite();
+    });
     connect(entrees->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& courant) { montre(courant.isValid() ? modele->entree(courant.row()).id : 0); });
     connect(notes, &QPlainTextEdit::modificationChanged, enregistrerNotes, &QWidget::setEnabled);
@@ -340,7 +347,10 @@ void frmJournal::demandeLaLecture(qint64 id)
         bool occupe = false;
     };
     demandeDepuis<Lue>(
-        this, [id](Journal& journal) { return Lue{journal.lecture(id), journal.occupe()}; },
+        this,
+        [id](Journal& journal) {
+            return Lue{journal.lecture(id), journal.occupe()};
+        },
         [this, id](const Lue& lue) {
             if (id != lectureDemandee)
                 return;
@@ -455,9 +465,10 @@ void frmJournal::gardeLesNotesPuis(const std::function<void()>& ensuite,
 
 void frmJournal::gardeLesNotes()
 {
-    gardeLesNotesPuis([] {}, [this](const QString& erreur) {
-        signaleEchecDuJournal(this, QStringLiteral("Enregistrer les notes"), erreur);
-    });
+    gardeLesNotesPuis([] {},
+                      [this](const QString& erreur) {
+                          signaleEchecDuJournal(this, QStringLiteral("Enregistrer les notes"), erreur);
+                      });
 }
 
 void frmJournal::supprimeLaLecture()

@@ -9,10 +9,10 @@
 #include "journal/lecture.h"
 
 #include <QTimer>
+#include <QWidget>
 #include <atomic>
 #include <functional>
 #include <memory>
-#include <QWidget>
 
 class BandeDeLames;
 class ModeleDuJournal;
@@ -72,8 +72,7 @@ private:
     bool notesAGarder() const;
     // Saves the notes typed, then `ensuite`; notes that cannot be saved
     // stay on screen and `siEchec` is told why.
-    void gardeLesNotesPuis(const std::function<void()>& ensuite,
-                           const std::function<void(const QString&)>& siEchec);
+    void gardeLesNotesPuis(const std::function<void()>& ensuite, const std::function<void(const QString&)>& siEchec);
     void gardeLesNotes();
     void supprimeLaLecture();
 

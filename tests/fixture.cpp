@@ -132,12 +132,18 @@ bool changeDroits(bool avecPasseDroit)
 }
 }  // namespace
 
-SansPasseDroit::SansPasseDroit() : retire(changeDroits(false)) { }
+SansPasseDroit::SansPasseDroit() : retire(changeDroits(false))
+{
+    if (retire)
+        filDuJournal::execute([](Journal&) { changeDroits(false); });
+}
 
 SansPasseDroit::~SansPasseDroit()
 {
-    if (retire)
-        changeDroits(true);
+    if (!retire)
+        return;
+    changeDroits(true);
+    filDuJournal::execute([](Journal&) { changeDroits(true); });
 }
 
 DroitsProvisoires::DroitsProvisoires(const QString& fichier, QFileDevice::Permissions droits)
@@ -224,6 +230,11 @@ void remetAZero()
     installeSuiteHasard({});
     fermeJournalDesLectures();
     QDir(reglages.path() + QStringLiteral("/donnees")).removeRecursively();
+}
+
+bool attendsLeJournal()
+{
+    return QTest::qWaitFor([] { return !QGuiApplication::overrideCursor(); }, 60000);
 }
 
 QString cheminDuJournal()

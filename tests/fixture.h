@@ -3,6 +3,8 @@
 // database written from a table of records and small generated card pictures,
 // and the clean-up of every window between tests.
 
+#include "journal/filDuJournal.h"
+
 #include <QApplication>
 #include <QByteArray>
 #include <QFileDevice>
@@ -64,7 +66,8 @@ private:
 };
 
 // Root ignores permission bits; this drops that privilege while it lives, so
-// that a read-only folder is read-only for the test too.
+// that a read-only folder is read-only for the test too. A privilege belongs
+// to a thread: the journal's own thread drops it as well.
 class SansPasseDroit {
 public:
     SansPasseDroit();
@@ -163,6 +166,20 @@ bool termineLeProgramme(const std::function<void()>& action);
 // The journal of readings while tests run: in a folder of the test run's
 // own, removed by remetAZero.
 QString cheminDuJournal();
+
+// Waits until the journal has answered everything asked of it, as the user
+// sees it: the pointer no longer shows the program at work. False after a
+// minute.
+bool attendsLeJournal();
+
+// Runs `travail` with the user's journal on the journal's own thread, as
+// the program does, and gives back its answer.
+template <typename R> R auJournal(const std::function<R(Journal&)>& travail)
+{
+    R reponse{};
+    filDuJournal::execute([&](Journal& journal) { reponse = travail(journal); });
+    return reponse;
+}
 
 // Runs `action` once `condition` holds, from inside whatever modal loop is
 // running by then (a dialog, a message box, a menu).

@@ -126,6 +126,7 @@ private slots:
 
         repondsAGarder(QStringLiteral("Par le bouton"));
         FAIT(clique(f, "Garder"));
+        QVERIFY(attendsLeJournal());
         QCOMPARE(lecturesGardees(), 1);
         QCOMPARE(f->findChild<QPushButton*>(QStringLiteral("Garder"))->toolTip(),
                  QStringLiteral("Gardée dans le journal ✓"));

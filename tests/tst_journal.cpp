@@ -35,6 +35,7 @@
 #include <QProcess>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QSemaphore>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -63,6 +64,7 @@ void garde(TextBox* boite, const QString& question, const QString& notes = QStri
               dialogue->findChild<QPushButton*>(QStringLiteral("garder"))->click();
           });
     choisitDansLeMenu(boite, commande);
+    QVERIFY(attendsLeJournal());
 }
 
 // Ctrl+J in the menu.
@@ -72,12 +74,15 @@ frmJournal* ouvreLeJournalDesLectures()
     if (!QTest::qWaitFor([] { return menu()->isActiveWindow(); }))
         return nullptr;
     QTest::keyClick(menu(), Qt::Key_J, Qt::ControlModifier);
-    // The new window has the keyboard, as a window manager gives it.
-    frmJournal* journal = fenetreDeType<frmJournal>("frmJournal");
+    // The new window has the keyboard, as a window manager gives it. It
+    // closes again when the journal cannot be used.
+    QPointer<frmJournal> journal = fenetreDeType<frmJournal>("frmJournal");
     if (!journal)
         return nullptr;
+    if (!attendsLeJournal() || !journal || !journal->isVisible())
+        return nullptr;
     journal->activateWindow();
-    return QTest::qWaitForWindowActive(journal) ? journal : nullptr;
+    return QTest::qWaitForWindowActive(journal) ? journal.data() : nullptr;
 }
 
 QStringList ligne(frmJournal* journal, int n)
@@ -105,6 +110,7 @@ void cherche(frmJournal* journal, const QString& texte)
     journal->recherche->clear();
     tapeTexte(journal->recherche, texte);
     QTest::keyClick(journal->recherche, Qt::Key_Return);
+    QVERIFY(attendsLeJournal());
 }
 
 QStringList imagesMontrees(frmJournal* journal)
@@ -207,8 +213,8 @@ QString resultatDe(const QString& chemin, const QString& requete)
 }
 
 // Clicks "Annuler" in the export's progress as soon as it shows, whatever
-// the speed of the machine: the click waits for the export's next look at
-// its events.
+// the speed of the machine: the journal's thread, which writes the file,
+// is held until the click has been taken.
 class AnnuleDesQueVue : public QObject {
 public:
     AnnuleDesQueVue() { qApp->installEventFilter(this); }
@@ -221,7 +227,15 @@ protected:
         auto* progression = qobject_cast<QProgressDialog*>(objet);
         if (evenement->type() == QEvent::Show && progression && objet->objectName() == QLatin1String("exportation")) {
             texte = progression->labelText();
-            QMetaObject::invokeMethod(progression, &QProgressDialog::cancel, Qt::QueuedConnection);
+            auto feu = std::make_shared<QSemaphore>();
+            filDuJournal::confie([feu](Journal&) { feu->acquire(); });
+            QMetaObject::invokeMethod(
+                progression,
+                [progression, feu] {
+                    progression->findChild<QPushButton*>()->click();
+                    feu->release();
+                },
+                Qt::QueuedConnection);
         }
         return false;
     }
@@ -374,12 +388,15 @@ private slots:
         // chosen, and when the window closes.
         QTest::keyClicks(journal->notes, QStringLiteral(" encore"));
         journal->entrees->setCurrentIndex(journal->entrees->model()->index(1, 0));
+        QVERIFY(attendsLeJournal());
         tapeTexte(journal->notes, QStringLiteral("la première"));
         QTest::keyClick(journal, Qt::Key_Escape);
-        QVERIFY(!fenetreDeType<frmJournal>("frmJournal"));
+        QVERIFY(attendsLeJournal());
+        QTRY_VERIFY(!fenetreDeType<frmJournal>("frmJournal"));
         journal = ouvreLeJournalDesLectures();
         QCOMPARE(journal->notes->toPlainText(), QStringLiteral("déjà noté, puis revu encore"));
         journal->entrees->setCurrentIndex(journal->entrees->model()->index(1, 0));
+        QVERIFY(attendsLeJournal());
         QCOMPARE(journal->notes->toPlainText(), QStringLiteral("la première"));
 
         // One reading, then all of them, as UTF-8 text.
@@ -393,6 +410,7 @@ private slots:
                  qPrintable(une));
         enregistreSous(dossier->chemin() + "/toutes.txt");
         QTest::mouseClick(journal->toutExporter, Qt::LeftButton);
+        QVERIFY(attendsLeJournal());
         const QStringList toutes = QString::fromUtf8(dossier->lisFichier("toutes.txt")).split("\n* * *\n\n");
         QCOMPARE(toutes.size(), 2);
         QVERIFY(toutes[0].contains(QStringLiteral("Question : Seconde\nNotes : déjà noté, puis revu encore\n")));
@@ -406,6 +424,7 @@ private slots:
         QCOMPARE(lignes(journal), 2);
         repond("confirmerSuppression", QMessageBox::Yes);
         QTest::mouseClick(journal->supprimer, Qt::LeftButton);
+        QVERIFY(attendsLeJournal());
         QCOMPARE(lignes(journal), 1);
         QCOMPARE(ligne(journal, 0)[2], QStringLiteral("Seconde"));
         journal->close();
@@ -473,6 +492,7 @@ private slots:
         garde(triangle->reponse, QStringLiteral("Pendant ce temps"));
         journal->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(journal));
+        QVERIFY(attendsLeJournal());
         QCOMPARE(journal->nombre->text(), QStringLiteral("1 lecture"));
         QCOMPARE(ligne(journal, 0)[2], QStringLiteral("Pendant ce temps"));
     }
@@ -550,7 +570,7 @@ private slots:
             gardee.lames.append({place, 58 - 3 * place, {}});
             entrees << QString::number(58 - 3 * place);
         }
-        QVERIFY(journalDesLectures().garde(gardee));
+        QVERIFY(auJournal<bool>([&](Journal& j) { return j.garde(gardee); }));
         // What the board shows of those cards typed in.
         FAIT(ouvreLecture(tirage, entrees));
         const QStringList attendues = lamesVisibles(fenetreDuTirage());
@@ -583,8 +603,10 @@ private slots:
         QTRY_VERIFY(!fenetreDuTirage());
         QTRY_VERIFY(journal->isActiveWindow());
         QCOMPARE(lignes(journal), 1);
-        QCOMPARE(journalDesLectures().lecture(gardee.id)->notes, QStringLiteral("Mes notes"));
-        QCOMPARE(journalDesLectures().lecture(gardee.id)->rapport, gardee.rapport);
+        const auto relue = auJournal<std::optional<Lecture>>([&](Journal& j) { return j.lecture(gardee.id); });
+        QVERIFY(relue);
+        QCOMPARE(relue->notes, QStringLiteral("Mes notes"));
+        QCOMPARE(relue->rapport, gardee.rapport);
     }
 
     // "Imprimer…" puts a kept reading on paper as its board printed it: the
@@ -598,7 +620,8 @@ private slots:
         velmira->close();
         frmJournal* journal = ouvreLeJournalDesLectures();
         QVERIFY(journal);
-        const QImage gardee = dispositionDeLecture(*journalDesLectures().lecture(1), 1.0 / 15);
+        const QImage gardee =
+            dispositionDeLecture(*auJournal<std::optional<Lecture>>([](Journal& j) { return j.lecture(1); }), 1.0 / 15);
         QVERIFY(!gardee.isNull());
         QCOMPARE(gardee, surLaPlanche);
 
@@ -791,8 +814,9 @@ private slots:
 
         // The new journal works.
         Lecture l = lectureDe(QStringLiteral("après"), {8});
-        QVERIFY(journalDesLectures().garde(l));
+        QVERIFY(auJournal<bool>([&](Journal& j) { return j.garde(l); }));
         journal->cherche();
+        QVERIFY(attendsLeJournal());
         QCOMPARE(lignes(journal), 1);
     }
 
@@ -842,6 +866,7 @@ private slots:
             SansPasseDroit droits;
             repond("notesNonEnregistrees", QMessageBox::No, &question);
             journal->close();
+            QVERIFY(attendsLeJournal());
             QVERIFY(journal && journal->isVisible());
             QCOMPARE(journal->notes->toPlainText(), QStringLiteral("à ne pas perdre"));
             QVERIFY2(question.contains(QStringLiteral("Vos notes n'ont pas pu être enregistrées")),
@@ -916,7 +941,8 @@ private slots:
         QCOMPARE(ligne(journal, nombre - 1)[2], QStringLiteral("Question 1"));
         // A search counts what it finds, not what is shown.
         cherche(journal, QStringLiteral("5"));
-        const int avecLaLame5 = journalDesLectures().nombreDEntrees(QStringLiteral("5")).value_or(-1);
+        const int avecLaLame5 =
+            auJournal<int>([](Journal& j) { return j.nombreDEntrees(QStringLiteral("5")).value_or(-1); });
         QVERIFY(avecLaLame5 > 0);
         QCOMPARE(journal->nombre->text(), QStringLiteral("%1 lectures").arg(avecLaLame5));
         cherche(journal, QString());
@@ -929,6 +955,7 @@ private slots:
         {
             AnnuleDesQueVue annule;
             QTest::mouseClick(journal->toutExporter, Qt::LeftButton);
+            QVERIFY(attendsLeJournal());
             QCOMPARE(annule.texte, QStringLiteral("Exportation de 600 lectures…"));
         }
         QCOMPARE(dossier->lisFichier(QStringLiteral("toutes.txt")), QByteArray("déjà là"));
@@ -937,6 +964,7 @@ private slots:
               [] { fenetreDeType<QMessageBox>("remplacer")->button(QMessageBox::Yes)->click(); });
         enregistreSous(chemin);
         QTest::mouseClick(journal->toutExporter, Qt::LeftButton);
+        QVERIFY(attendsLeJournal());
         const QStringList toutes =
             QString::fromUtf8(dossier->lisFichier(QStringLiteral("toutes.txt"))).split(QStringLiteral("\n* * *\n\n"));
         QCOMPARE(toutes.size(), nombre);
@@ -970,7 +998,7 @@ private slots:
         QFETCH(QString, cible);
         QFETCH(QString, motif);
         Lecture gardee = lectureDe(QStringLiteral("Gardée"), {5, 7, 12, 30});
-        QVERIFY(journalDesLectures().garde(gardee));
+        QVERIFY(auJournal<bool>([&](Journal& j) { return j.garde(gardee); }));
         retiensLeDossier(dossier->chemin() + "/x.txt");  // the settings file exists
         const QMap<QString, QString> chemins{{"journal", cheminDuJournal()},
                                              {"journal-wal", cheminDuJournal() + "-wal"},
@@ -992,14 +1020,16 @@ private slots:
             repond("cibleProtegee", QMessageBox::Ok, &texte);
             enregistreSous(chemin);
             QTest::mouseClick(bouton, Qt::LeftButton);
+            QVERIFY(attendsLeJournal());
             QVERIFY2(texte.contains(motif), qPrintable(texte));
             QVERIFY2(texte.contains(QStringLiteral("Choisissez un autre nom.")), qPrintable(texte));
             QCOMPARE(QFile::exists(vise) ? dossier->lisFichier(vise) : QByteArray(), avant);
         }
         journal->close();
         fermeJournalDesLectures();
-        QCOMPARE(journalDesLectures().entrees().value_or(QList<EntreeDuJournal>()).size(), 1);
-        QVERIFY(journalDesLectures().avis().isEmpty());
+        QCOMPARE(auJournal<qsizetype>([](Journal& j) { return j.entrees().value_or(QList<EntreeDuJournal>()).size(); }),
+                 1);
+        QVERIFY(auJournal<QString>([](Journal& j) { return j.avis(); }).isEmpty());
     }
 
     // A journal whose very first write fails (the disk full as it begins)
@@ -1019,7 +1049,40 @@ private slots:
         QVERIFY2(texte.contains(QStringLiteral("l'écriture sur le disque a échoué")), qPrintable(texte));
         QVERIFY(!QFile::exists(cheminDuJournal()));
         garde(triangle->reponse, QStringLiteral("Après"));
-        QCOMPARE(journalDesLectures().entrees().value_or(QList<EntreeDuJournal>()).size(), 1);
+        QCOMPARE(auJournal<qsizetype>([](Journal& j) { return j.entrees().value_or(QList<EntreeDuJournal>()).size(); }),
+                 1);
+    }
+
+    // A journal another program holds: the window opens at once and says
+    // so, takes what the user types meanwhile, and lists the readings once
+    // the journal is free.
+    void journalOccupeFenetreUtilisable()
+    {
+        Lecture gardee = lectureDe(QStringLiteral("Mon voyage"), {5, 7, 12, 30});
+        QVERIFY(auJournal<bool>([&](Journal& j) { return j.garde(gardee); }));
+        fermeJournalDesLectures();
+        QSqlDatabase autre = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("autre"));
+        autre.setDatabaseName(cheminDuJournal());
+        QVERIFY(autre.open());
+        QVERIFY(QSqlQuery(autre).exec(QStringLiteral("BEGIN EXCLUSIVE")));
+        menu()->activateWindow();
+        QVERIFY(QTest::qWaitFor([] { return menu()->isActiveWindow(); }));
+        QTest::keyClick(menu(), Qt::Key_J, Qt::ControlModifier);
+        frmJournal* journal = fenetreDeType<frmJournal>("frmJournal");
+        QVERIFY(journal);
+        QCOMPARE(journal->nombre->text(), QStringLiteral("Ouverture du journal…"));
+        QTRY_COMPARE_WITH_TIMEOUT(journal->nombre->text(),
+                                  QStringLiteral("Le journal est occupé par un autre programme\u00a0; il sera lu "
+                                                 "dès qu'il sera libre…"),
+                                  60000);
+        tapeTexte(journal->recherche, QStringLiteral("voyage"));
+        QCOMPARE(journal->recherche->text(), QStringLiteral("voyage"));
+        QVERIFY(QSqlQuery(autre).exec(QStringLiteral("ROLLBACK")));
+        autre = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QStringLiteral("autre"));
+        QTRY_COMPARE_WITH_TIMEOUT(journal->nombre->text(), QStringLiteral("1 lecture"), 60000);
+        QCOMPARE(ligne(journal, 0)[2], QStringLiteral("Mon voyage"));
+        QTRY_COMPARE(journal->question->text(), QStringLiteral("Question\u00a0: Mon voyage"));
     }
 
     // A write that cannot be made fails alone, with its reason; every
@@ -1078,15 +1141,16 @@ private slots:
         QVERIFY2(texte.contains(cause), qPrintable(texte));
         fermeJournalDesLectures();
         QStringList questions;
-        const auto entrees = journalDesLectures().entrees();
+        const auto entrees = auJournal<std::optional<QList<EntreeDuJournal>>>([](Journal& j) { return j.entrees(); });
         QVERIFY(entrees);
         for (const EntreeDuJournal& e : *entrees)
             questions << e.question;
         QCOMPARE(questions, QStringList{"Avant"});
-        QVERIFY(journalDesLectures().avis().isEmpty());
+        QVERIFY(auJournal<QString>([](Journal& j) { return j.avis(); }).isEmpty());
         // With room again, the next one is kept.
         garde(triangle->reponse, QStringLiteral("Après"));
-        QCOMPARE(journalDesLectures().entrees()->size(), 2);
+        QCOMPARE(auJournal<qsizetype>([](Journal& j) { return j.entrees().value_or(QList<EntreeDuJournal>()).size(); }),
+                 2);
     }
 };
 
