@@ -81,8 +81,10 @@ QProgressDialog* progressionPour(QWidget* parent, int total, const std::shared_p
     progression->setAutoReset(false);
     progression->setAttribute(Qt::WA_DeleteOnClose);
     progression->setMinimumDuration(std::numeric_limits<int>::max());
-    QObject::connect(progression, &QProgressDialog::canceled, progression,
-                     [avancement] { avancement->annulee = true; });
+    // Cancelled, or gone with its window: the file stays as it was.
+    const auto annule = [avancement] { avancement->annulee = true; };
+    QObject::connect(progression, &QProgressDialog::canceled, progression, annule);
+    QObject::connect(progression, &QObject::destroyed, annule);
     auto* suivi = new QTimer(progression);
     QObject::connect(suivi, &QTimer::timeout, progression, [progression, avancement] {
         progression->setValue(avancement->faites);
