@@ -42,12 +42,19 @@ def attends(condition, quoi, delai=DELAI):
     while True:
         valeur = condition()
         if valeur:
-            if time.monotonic() - debut > 2 and os.environ.get("VELMIRA_E2E_LENT"):
-                print("        lent (%.1f s) : %s" % (time.monotonic() - debut, dit(quoi)), flush=True)
+            if time.monotonic() - debut > 2:
+                signale("lent (%.1f s) : %s" % (time.monotonic() - debut, dit(quoi)))
             return valeur
         if time.monotonic() > fin:
             raise Echec("toujours pas au bout de %.0f s : %s" % (delai, dit(quoi)))
         time.sleep(0.05)
+
+
+def signale(texte):
+    """What a run with VELMIRA_E2E_LENT set tells of how the journeys went:
+    slow waits, windows activated, clicks given again."""
+    if os.environ.get("VELMIRA_E2E_LENT"):
+        print("        " + texte, flush=True)
 
 
 def dit(quoi):
@@ -373,6 +380,7 @@ class Programme:
                 wid = self._client_x(fenetre)
                 if wid:
                     subprocess.run(["xdotool", "windowactivate", wid], capture_output=True)
+                    signale("activée : « %s »" % fenetre.get_name())
                 demandee[0] = time.monotonic() + 2
             return False
         attends(active, "la fenêtre « %s » active" % fenetre.get_name())
@@ -406,6 +414,7 @@ class Programme:
                 return attends(effet, quoi, delai=REPRISE)
             except Echec:
                 if self.vivant() and montre(acc) and self.est_active(fenetre) and self._client_x(fenetre):
+                    signale("cliqué de nouveau pour : %s" % dit(quoi))
                     self._clique_au_milieu(self._etendue(acc), bouton)
         return attends(effet, quoi)
 
