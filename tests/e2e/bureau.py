@@ -22,6 +22,12 @@ from gi.repository import Atspi  # noqa: E402
 # would wait, so that a machine busy with other work still passes, yet a
 # hang ends the journey with the condition it waited for.
 DELAI = 30.0
+# Seconds a person gives a click to show its effect before clicking again,
+# where a second click does no harm.
+REPRISE = 5.0
+# Windows the program places itself and that never take the keyboard from
+# the window they open over: the window manager knows nothing of them.
+SURGISSANTES = (Atspi.Role.POPUP_MENU, Atspi.Role.MENU, Atspi.Role.TOOL_TIP)
 
 
 class Echec(AssertionError):
@@ -29,18 +35,30 @@ class Echec(AssertionError):
 
 
 def attends(condition, quoi, delai=DELAI):
-    """Polls `condition` until it returns something true; fails naming `quoi`."""
+    """Polls `condition` until it returns something true; fails naming `quoi`
+    (a text, or a function that tells the state of things when it fails)."""
     debut = time.monotonic()
     fin = debut + delai
     while True:
         valeur = condition()
         if valeur:
-            if time.monotonic() - debut > 2 and os.environ.get("VELMIRA_E2E_LENT"):
-                print("        lent (%.1f s) : %s" % (time.monotonic() - debut, quoi), flush=True)
+            if time.monotonic() - debut > 2:
+                signale("lent (%.1f s) : %s" % (time.monotonic() - debut, dit(quoi)))
             return valeur
         if time.monotonic() > fin:
-            raise Echec("toujours pas au bout de %.0f s : %s" % (delai, quoi))
+            raise Echec("toujours pas au bout de %.0f s : %s" % (delai, dit(quoi)))
         time.sleep(0.05)
+
+
+def signale(texte):
+    """What a run with VELMIRA_E2E_LENT set tells of how the journeys went:
+    slow waits, windows activated, clicks given again."""
+    if os.environ.get("VELMIRA_E2E_LENT"):
+        print("        " + texte, flush=True)
+
+
+def dit(quoi):
+    return quoi() if callable(quoi) else quoi
 
 
 class Ecran:
@@ -106,6 +124,29 @@ def tape(texte):
     xdotool("type", "--delay", "20", texte)
 
 
+def infos_x(wid):
+    """What xwininfo tells of an X window, by heading; nothing once it is gone."""
+    info = subprocess.run(["xwininfo", "-id", wid], capture_output=True, text=True).stdout
+    return {cle.strip(): valeur.strip() for cle, _, valeur in (ligne.partition(":") for ligne in info.splitlines())}
+
+
+def geometrie_x(wid):
+    """An X window's client area on screen, (x, y, width, height), or None
+    once it is gone; and whether X shows it."""
+    valeurs = infos_x(wid)
+    try:
+        place = tuple(int(valeurs[c]) for c in ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height"))
+    except (KeyError, ValueError):
+        return None, False
+    return place, valeurs.get("Map State") == "IsViewable"
+
+
+def fenetres_de_la_racine(propriete):
+    """The X windows a list of the root window names (_NET_CLIENT_LIST...)."""
+    sortie = subprocess.run(["xprop", "-root", propriete], capture_output=True, text=True).stdout
+    return [wid.strip() for wid in sortie.split("#")[-1].split(",")] if "#" in sortie else []
+
+
 def etats(acc):
     try:
         return acc.get_state_set()
@@ -164,6 +205,8 @@ class Programme:
         self.appli = attends(self._trouve_appli, "le programme paraît dans l'arbre d'accessibilité")
         # Windows seen placed, by name and place: read again only when they move.
         self._placees = set()
+        # The process each X window belongs to, which never changes.
+        self._pids = {}
 
     def _trouve_appli(self):
         bureau = Atspi.get_desktop(0)
@@ -239,13 +282,14 @@ class Programme:
         """Types `texte` into the box `acc`, which has the keyboard. A key
         lost on a loaded machine is made good by typing the whole text
         again over what the box holds, which is harmless."""
+        fenetre = fenetre_de(acc)
         for _ in range(3):
-            tape(texte)
+            self.tape(fenetre, texte)
             try:
-                return attends(lambda: self.texte(acc) == texte, "« %s » dans la case" % texte, delai=5)
+                return attends(lambda: self.texte(acc) == texte, "« %s » dans la case" % texte, delai=REPRISE)
             except Echec:
-                touche("ctrl+a")
-        raise Echec("« %s » ne s'écrit pas dans la case (elle tient « %s »)" % (texte, self.texte(acc)))
+                self.touche(fenetre, "ctrl+a")
+        raise Echec("« %s » ne s'écrit pas dans la case (elle tient « %s »)" % (texte, self.texte(acc)))
 
     def coche(self, acc):
         return a_l_etat(acc, Atspi.StateType.CHECKED)
@@ -265,45 +309,50 @@ class Programme:
         placed its window: before that, the program reports where it asked
         to be, not where it is."""
         fenetre = fenetre_de(acc)
-        attends(lambda: self._doit_vivre() or self.placee(fenetre),
-                "la fenêtre « %s » placée par le gestionnaire de fenêtres (à %s, X en montre %s)"
-                % (fenetre.get_name(), self._etendue(fenetre), self._fenetres_x()))
+        attends(lambda: self._doit_vivre() or self.placee(fenetre), lambda: self._pas_placee(fenetre))
         return self._etendue(acc)
 
-    def _fenetres_x(self):
+    def _pas_placee(self, fenetre):
+        return "la fenêtre « %s » placée par le gestionnaire de fenêtres (à %s, X en montre %s)" % (
+            fenetre.get_name(), self._etendue(fenetre), sorted(self._clients_x().values()))
+
+    def _clients_x(self):
         """The program's windows that the window manager has taken in and
-        that X shows: their client areas, (x, y, width, height)."""
-        liste = subprocess.run(["xprop", "-root", "_NET_CLIENT_LIST"], capture_output=True, text=True).stdout
-        places = []
-        for wid in liste.split("#")[-1].split(",") if "#" in liste else []:
-            pid = subprocess.run(["xprop", "-id", wid.strip(), "_NET_WM_PID"], capture_output=True,
-                                 text=True).stdout
-            if pid.strip().rpartition(" ")[2] != str(self.processus.pid):
-                continue
-            info = subprocess.run(["xwininfo", "-id", wid.strip()], capture_output=True, text=True).stdout
-            if "IsViewable" not in info:
-                continue
-            valeurs = {}
-            for ligne in info.splitlines():
-                cle, _, valeur = ligne.strip().partition(":")
-                valeurs[cle] = valeur.strip()
-            places.append(tuple(int(valeurs[c]) for c in ("Absolute upper-left X", "Absolute upper-left Y",
-                                                           "Width", "Height")))
-        return places
+        that X shows: {X id: client area (x, y, width, height)}."""
+        clients = {}
+        for wid in fenetres_de_la_racine("_NET_CLIENT_LIST"):
+            if wid not in self._pids:
+                sortie = subprocess.run(["xprop", "-id", wid, "_NET_WM_PID"], capture_output=True, text=True).stdout
+                self._pids[wid] = sortie.strip().rpartition(" ")[2]
+            if self._pids[wid] == str(self.processus.pid):
+                place, vue = geometrie_x(wid)
+                if vue:
+                    clients[wid] = place
+        return clients
+
+    def surgissantes_x(self):
+        """The program's windows that X shows and that the window manager
+        leaves alone, menus and tooltips: their X ids."""
+        vues = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(self.processus.pid)],
+                              capture_output=True, text=True).stdout.split()
+        return {wid for wid in vues if infos_x(wid).get("Override Redirect State") == "yes"}
+
+    def _client_x(self, fenetre):
+        """The X window that shows `fenetre` where the program says it is, or None."""
+        ici = self._etendue(fenetre)
+        for wid, place in self._clients_x().items():
+            if all(abs(a - b) <= 1 for a, b in zip(ici, place)):
+                self._placees.add((fenetre.get_name(), ici))
+                return wid
+        return None
 
     def placee(self, fenetre):
         """Whether the window manager has taken the window in and X shows it
         where the program says it is. Menus and tooltips are the program's
         own to place."""
-        if fenetre.get_role() in (Atspi.Role.POPUP_MENU, Atspi.Role.MENU, Atspi.Role.TOOL_TIP):
+        if fenetre.get_role() in SURGISSANTES:
             return True
-        ici = self._etendue(fenetre)
-        if (fenetre.get_name(), ici) in self._placees:
-            return True
-        if any(all(abs(a - b) <= 1 for a, b in zip(ici, x)) for x in self._fenetres_x()):
-            self._placees.add((fenetre.get_name(), ici))
-            return True
-        return False
+        return (fenetre.get_name(), self._etendue(fenetre)) in self._placees or self._client_x(fenetre) is not None
 
     # --- what a person does --------------------------------------------------
     def attends_active(self, fenetre):
@@ -311,21 +360,72 @@ class Programme:
         attends(lambda: self._doit_vivre() or self.est_active(fenetre), "la fenêtre « %s » active"
                 % fenetre.get_name())
 
+    def prete(self, fenetre):
+        """Waits until a window can take a click or a key: showing, taken in
+        and placed by the window manager, viewable, and active. A window that
+        shows without the keyboard is activated, as a person clicks on its
+        title first, until the program says it is active; the window manager
+        is asked again now and then, its answer waited for in between."""
+        if fenetre.get_role() in SURGISSANTES:
+            return
+        attends(lambda: self._doit_vivre() or (montre(fenetre) and self._client_x(fenetre)),
+                lambda: self._pas_placee(fenetre))
+        demandee = [0.0]
+
+        def active():
+            self._doit_vivre()
+            if self.est_active(fenetre):
+                return True
+            if time.monotonic() >= demandee[0]:
+                wid = self._client_x(fenetre)
+                if wid:
+                    subprocess.run(["xdotool", "windowactivate", wid], capture_output=True)
+                    signale("activée : « %s »" % fenetre.get_name())
+                demandee[0] = time.monotonic() + 2
+            return False
+        attends(active, "la fenêtre « %s » active" % fenetre.get_name())
+
     def touche(self, fenetre, *touches):
-        """Keys typed into a window once it has the keyboard."""
-        self.attends_active(fenetre)
+        """Keys typed into a window once it can take them."""
+        self.prete(fenetre)
         touche(*touches)
 
-    def clique(self, acc):
-        """A real mouse click in the middle of a control, once its window is
-        placed and shows where the program says."""
-        x, y, l, h = self.place(acc)
-        self.clique_en(x + l // 2, y + h // 2)
+    def tape(self, fenetre, texte):
+        """Text typed into a window once it can take it."""
+        self.prete(fenetre)
+        tape(texte)
 
-    def clique_en(self, x, y):
+    def clique(self, acc, bouton=1, effet=None, quoi=None, fois=3):
+        """A real mouse click in the middle of a control, once its window can
+        take it. Given `effet`, a condition the click brings about (`quoi`
+        names it), the effect is waited for, and a click lost on a loaded
+        machine is made good: the effect not seen within a few seconds, the
+        control is clicked again if it still shows and its window can take
+        the click at once, `fois` clicks at most. Only for a click that does
+        no harm twice: a window that opens once however often it is asked
+        for, a button whose window goes away when it is pressed."""
+        fenetre = fenetre_de(acc)
+        self.prete(fenetre)
+        self._clique_au_milieu(self.place(acc), bouton)
+        if effet is None:
+            return None
+        for _ in range(fois - 1):
+            try:
+                return attends(effet, quoi, delai=REPRISE)
+            except Echec:
+                if self.vivant() and montre(acc) and self.est_active(fenetre) and self._client_x(fenetre):
+                    signale("cliqué de nouveau pour : %s" % dit(quoi))
+                    self._clique_au_milieu(self._etendue(acc), bouton)
+        return attends(effet, quoi)
+
+    def _clique_au_milieu(self, place, bouton):
+        x, y, largeur, hauteur = place
+        self.clique_en(x + largeur // 2, y + hauteur // 2, bouton)
+
+    def clique_en(self, x, y, bouton=1):
         # One command: the server takes the move before the click. (Waiting
         # for the move with --sync hangs when the pointer is already there.)
-        xdotool("mousemove", x, y, "click", "1")
+        xdotool("mousemove", x, y, "click", bouton)
         time.sleep(0.05)
 
     def cadre(self):
@@ -333,38 +433,23 @@ class Programme:
         place on screen and the frame's widths (left, right, top, bottom)."""
         wid = subprocess.run(["xdotool", "getactivewindow"], capture_output=True, text=True,
                              check=True).stdout.strip()
-        info = subprocess.run(["xwininfo", "-id", wid], capture_output=True, text=True, check=True).stdout
-        valeurs = {}
-        for ligne in info.splitlines():
-            cle, _, valeur = ligne.strip().partition(":")
-            if cle in ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height"):
-                valeurs[cle] = int(valeur)
+        client, _ = geometrie_x(wid)
+        if client is None:
+            raise Echec("la fenêtre active (%s) a disparu" % wid)
         extents = subprocess.run(["xprop", "-id", wid, "_NET_FRAME_EXTENTS"], capture_output=True,
                                  text=True, check=True).stdout
         bords = tuple(int(v) for v in extents.split("=")[1].split(",")) if "=" in extents else (0, 0, 0, 0)
-        client = (valeurs["Absolute upper-left X"], valeurs["Absolute upper-left Y"], valeurs["Width"],
-                  valeurs["Height"])
         return client, bords
 
     def place_du_dessus(self):
         """Where the window the window manager stacks above all the others
         stands: (x, y, width, height) of its client area."""
-        pile = subprocess.run(["xprop", "-root", "_NET_CLIENT_LIST_STACKING"], capture_output=True,
-                              text=True).stdout
-        if "#" not in pile:
-            return None
-        dessus = pile.split("#")[-1].split(",")[-1].strip()
-        info = subprocess.run(["xwininfo", "-id", dessus], capture_output=True, text=True).stdout
-        valeurs = {}
-        for ligne in info.splitlines():
-            cle, _, valeur = ligne.strip().partition(":")
-            if cle in ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height"):
-                valeurs[cle] = int(valeur)
-        return tuple(valeurs.get(c) for c in ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height"))
+        pile = fenetres_de_la_racine("_NET_CLIENT_LIST_STACKING")
+        return geometrie_x(pile[-1])[0] if pile else None
 
     def case_de_fermeture(self, fenetre):
         """Clicks the close box that the window manager drew on the window."""
-        self.attends_active(fenetre)
+        self.prete(fenetre)
         (x, y, largeur, _), (_, droite, haut, _) = self.cadre()
         self.clique_en(x + largeur + droite - 12, y - haut // 2)
 

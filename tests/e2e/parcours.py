@@ -11,18 +11,20 @@ With --captures, the windows are photographed on the way into DIR.
 """
 
 import argparse
+import contextlib
 import glob
 import os
 import re
 import shutil
 import signal
+import sqlite3
 import subprocess
 import sys
 import tempfile
 import time
 import traceback
 
-from bureau import Atspi, Echec, Ecran, Programme, attends, descendants, montre, tape, touche, xdotool
+from bureau import DELAI, Atspi, Echec, Ecran, Programme, attends, descendants, montre, touche
 
 MENU = "L'Oracle de la Velmira - V.1.0a "
 DIALOGUE = "Choix du tirage"
@@ -33,6 +35,8 @@ VISIONNEUSE = "L'Oracle de la Velmira"
 LAMES = "Les Figures de l'Oracle."
 CARTE = "Cliquer pour fermer"
 JOURNAL = "Journal des lectures"
+# What the journal's window says while another program holds the journal.
+OCCUPE = "Le journal est occupé par un autre programme\u00a0; il sera lu dès qu'il sera libre…"
 LAME_DU_JOUR = "La lame du jour"
 DEJA_TIREE = "Votre lame du jour est déjà tirée\u00a0: la voici de nouveau. Une autre vous attend demain."
 GARDER = "Garder dans le journal"
@@ -98,11 +102,13 @@ def vrai(condition, quoi):
 class Lecture:
     """One journey's program and what it needs at hand."""
 
-    def __init__(self, demarre, captures, suffixe):
+    def __init__(self, demarre, captures, suffixe, donnees):
         self.demarre = demarre
         self.p = demarre()
         self.captures = captures
         self.suffixe = suffixe
+        # The program's own data folder (XDG_DATA_HOME), its journal in it.
+        self.donnees = donnees
 
     def redemarre(self):
         """The program started again, as it was the first time, once it has ended."""
@@ -125,7 +131,24 @@ class Lecture:
         for defaut in defauts:
             vrai(defaut in textes, "« %s » manque au message : %r" % (defaut, textes))
         self.photo("message-du-jeu")
-        self.p.clique(self.p.controle(message, bouton, R.PUSH_BUTTON))
+        self.p.clique(self.p.controle(message, bouton, R.PUSH_BUTTON), effet=lambda: not montre(message),
+                      quoi="le message sur le jeu fermé par « %s »" % bouton)
+
+    def finit(self):
+        """"Fin" in the menu, which ends the program: clicked again if the
+        click was lost, as ending twice is ending."""
+        p = self.p
+        p.clique(p.controle(self.menu(), "Fin", R.PUSH_BUTTON), effet=lambda: not p.vivant(),
+                 quoi="le programme terminé par « Fin »")
+        egal(p.attends_fin(), 0, "code de sortie après « Fin »")
+
+    def introduction(self):
+        """"Introduction" in the menu: the viewer, of which there is only
+        one, opens or comes forward. Clicked again if the click was lost."""
+        p = self.p
+        p.clique(p.controle(self.menu(), "Introduction", OPTION), effet=lambda: VISIONNEUSE in p.fenetres(),
+                 quoi="la visionneuse ouverte par « Introduction »")
+        return p.fenetre(VISIONNEUSE)
 
     def choisit(self, tirage):
         """A spread choice in the menu; the dialog replaces the menu."""
@@ -148,8 +171,8 @@ class Lecture:
         attends(lambda: self.p.a_le_focus(self.p.controle(d, "Case 1")), "le focus dans la case 1")
         for i, entree in enumerate(entrees):
             if i:
-                touche("Tab")
-            tape(entree)
+                self.p.touche(d, "Tab")
+            self.p.tape(d, entree)
         return d
 
     def tirages(self):
@@ -355,9 +378,9 @@ def saisie_refusee_puis_corrigee(l):
     position = p.place(l.menu())[:2]
     d = l.saisit("Tirage en Triangle", ["7", "58", "3"])
     refus(l, d, "2ème Lame : un nombre de 1 à 57", "Case 2", "saisie-refusee")
-    tape("8")  # replaces the selected "58"
+    p.tape(d, "8")  # replaces the selected "58"
     p.touche(d, "Tab", "Tab")
-    tape("40")
+    p.tape(d, "40")
     p.touche(d, "Tab", "space")  # Space on the focused "OK"
     p.attends_fenetres([TRIANGLE])
     t = p.fenetre(TRIANGLE)
@@ -378,7 +401,7 @@ def meme_lame_deux_fois(l):
     position = p.place(l.menu())[:2]
     d = l.saisit("Tirage en Triangle", ["5", "12", "5", "40"])
     refus(l, d, "La lame 5 est déjà à la place « 1ère Lame »", "Case 3", "lame-en-double")
-    tape("8")  # replaces the selected "5"
+    p.tape(d, "8")  # replaces the selected "5"
     p.touche(d, "Return")
     p.attends_fenetres([TRIANGLE])
     t = p.fenetre(TRIANGLE)
@@ -471,7 +494,7 @@ def croix_saisie_sur_le_plan(l):
              ("Centre", 52, "0805"))
     for legende, carte, _ in poses:
         p.clique(case_sous(l, d, legende))
-        tape(str(carte))
+        p.tape(d, str(carte))
     l.photo("plan-de-la-croix")
     p.clique(p.controle(d, "OK", R.PUSH_BUTTON))
     p.attends_fenetres([CROIX])
@@ -600,17 +623,17 @@ def introduction_et_aide(l):
     p = l.p
     position = p.place(l.menu())[:2]
     for fermeture in ("Escape", "case", "alt+F4"):
-        p.clique(p.controle(l.menu(), "Introduction", OPTION))
-        v = p.fenetre(VISIONNEUSE)
+        v = l.introduction()
         attends(lambda: lignes_de(l.rapport(v, "Texte"))[:3] == ["", "Introduction à l'Oracle de la Velmira.", ""],
                 "l'introduction")
         if fermeture == "Escape":
             l.photo("introduction")
         # The viewer leaves the menu's choices in sight, at any scale.
         ne_couvre_aucun_choix(l, v)
-        p.clique(p.controle(l.menu(), "Aide", OPTION))
-        attends(lambda: lignes_de(l.rapport(v, "Texte"))[:3] == ["", "Aides pour l'Oracle de la Velmira.", ""],
-                "l'aide à la place de l'introduction")
+        # The one viewer shows the help instead: a click lost is given again.
+        p.clique(p.controle(l.menu(), "Aide", OPTION),
+                 effet=lambda: lignes_de(l.rapport(v, "Texte"))[:3] == ["", "Aides pour l'Oracle de la Velmira.", ""],
+                 quoi="l'aide à la place de l'introduction")
         egal(p.fenetres(), sorted([MENU, VISIONNEUSE]), "le menu et la visionneuse")
         p.clique(p.controle(v, "Texte"))  # the viewer takes the keyboard
         if fermeture == "case":
@@ -820,7 +843,8 @@ def base_endommagee_au_premier_plan(l):
             "l'avertissement au-dessus des autres fenêtres (%s, au-dessus : %s)"
             % (p.place(avertissement), p.place_du_dessus()))
     l.photo("base-endommagee")
-    p.clique(p.controle(avertissement, "OK", R.PUSH_BUTTON))
+    p.clique(p.controle(avertissement, "OK", R.PUSH_BUTTON), effet=lambda: not montre(avertissement),
+             quoi="l'avertissement fermé par « OK »")
     v = p.fenetre(VISIONNEUSE)
     p.clique(p.controle(v, "Texte"))
     p.touche(v, "Escape")
@@ -931,20 +955,21 @@ jeu_vide_puis_jeu_de_l_oracle.arguments = lambda dossier: [dossier]
 
 
 def menu_contextuel(l, controle, *touches):
-    """A right click in a control, then keys in the menu that opens."""
-    x, y, largeur, hauteur = l.p.place(controle)
-    xdotool("mousemove", x + largeur // 2, y + hauteur // 2, "click", "3")
-    time.sleep(0.3)  # the menu opens under the pointer
+    """A right click in a control, then keys in the menu that opens, once X
+    shows it: it has the keyboard while it is open."""
+    p = l.p
+    avant = p.surgissantes_x()
+    p.clique(controle, bouton=3)
+    attends(lambda: p.surgissantes_x() - avant, "le menu contextuel ouvert")
     l.photo("menu-contextuel")
     touche(*touches)
 
 
-@journey
-def lecture_gardee_puis_retrouvee(l):
-    """A manual reading kept in the journal; the program ended and started
-    again, the reading found by one of its cards and shown whole."""
+def garde_une_lecture(l, cartes, question):
+    """A manual triangle of these cards kept in the journal, with its
+    question, through its report's context menu; its board and report."""
     p = l.p
-    d = l.saisit("Tirage en Triangle", ["7", "12", "33", "57"])
+    d = l.saisit("Tirage en Triangle", cartes)
     p.touche(d, "Return")
     p.attends_fenetres([TRIANGLE])
     t = p.fenetre(TRIANGLE)
@@ -955,16 +980,24 @@ def lecture_gardee_puis_retrouvee(l):
     g = p.fenetre(GARDER)
     attends(lambda: p.a_le_focus(p.controle(g, "Question")), "le focus sur la question")
     p.attends_active(g)
-    p.tape_dans(p.controle(g, "Question"), "Mon voyage")
+    p.tape_dans(p.controle(g, "Question"), question)
     l.photo("garder-dans-le-journal")
     p.touche(g, "Return")  # "Garder", the dialog's default button
     # Kept: the reading says so, with no click.
     p.controle(t, "Lecture gardée dans le journal ✓")
     l.photo("lecture-gardee")
+    return t, texte
+
+
+@journey
+def lecture_gardee_puis_retrouvee(l):
+    """A manual reading kept in the journal; the program ended and started
+    again, the reading found by one of its cards and shown whole."""
+    t, texte = garde_une_lecture(l, ["7", "12", "33", "57"], "Mon voyage")
+    p = l.p
     p.touche(t, "alt+F4")
     p.attends_fenetres([MENU])
-    p.clique(p.controle(l.menu(), "Fin", R.PUSH_BUTTON))
-    egal(p.attends_fin(), 0, "code de sortie après « Fin »")
+    l.finit()
 
     l.redemarre()
     p = l.p
@@ -974,7 +1007,7 @@ def lecture_gardee_puis_retrouvee(l):
     recherche = p.controle(j, "Rechercher")
     attends(lambda: p.a_le_focus(recherche), "le focus dans la recherche")
     p.attends_active(j)
-    tape("33")
+    p.tape(j, "33")
     # Enter searches at once: no search still pending rebuilds the reading
     # while it is being read.
     p.touche(j, "Return")
@@ -993,6 +1026,57 @@ def lecture_gardee_puis_retrouvee(l):
         vrai(0 <= bx and bx + bl <= ecran.largeur and 0 <= by and by + bh <= ecran.hauteur,
              "« %s » à l'écran (%d, %d)" % (bouton, bx, by))
     l.photo("journal-des-lectures")
+    p.touche(j, "Escape")
+    p.attends_fenetres([MENU])
+
+
+@contextlib.contextmanager
+def journal_tenu(l):
+    """The program's journal held by another program, as a backup holds it:
+    a lock that keeps its readers out, until the block ends."""
+    fichier = os.path.join(l.donnees, "velmira", "journal.sqlite")
+    vrai(os.path.isfile(fichier), "le journal écrit en « %s »" % fichier)
+    autre = sqlite3.connect(fichier, isolation_level=None, timeout=DELAI)
+    try:
+        autre.execute("BEGIN EXCLUSIVE")
+        yield
+    finally:
+        if autre.in_transaction:
+            autre.execute("ROLLBACK")
+        autre.close()
+
+
+@journey
+def journal_reste_utilisable(l):
+    """The journal held by another program: its window opens all the same
+    and says it waits; meanwhile it takes what is typed in its search, and
+    the menu its clicks. Let go, the journal is read, and the search typed
+    while it waited finds the reading kept."""
+    t, texte = garde_une_lecture(l, ["3", "21", "44", "9"], "Un voyage en mer")
+    p = l.p
+    p.touche(t, "alt+F4")
+    p.attends_fenetres([MENU])
+    with journal_tenu(l):
+        # The journal is one window, however often asked for.
+        p.clique(p.controle(l.menu(), "Journal des lectures…", R.PUSH_BUTTON), effet=lambda: JOURNAL in p.fenetres(),
+                 quoi="le journal ouvert")
+        j = p.fenetre(JOURNAL)
+        p.controle(j, OCCUPE, R.LABEL)
+        l.photo("journal-occupe")
+        recherche = p.controle(j, "Rechercher")
+        attends(lambda: p.a_le_focus(recherche), "le focus dans la recherche")
+        p.tape_dans(recherche, "voyage")
+        v = l.introduction()
+        attends(lambda: lignes_de(l.rapport(v, "Texte"))[:3] == ["", "Introduction à l'Oracle de la Velmira.", ""],
+                "l'introduction")
+        p.clique(p.controle(v, "Texte"))  # the viewer takes the keyboard
+        p.touche(v, "Escape")
+        p.attends_fenetres([MENU, JOURNAL])
+        vrai(p.visible(j, OCCUPE), "le journal toujours en attente tant qu'il est tenu")
+    p.controle(j, "1 lecture", R.LABEL)
+    attends(lambda: p.texte(p.controle(j, "Lecture")) == texte, "la lecture gardée, telle qu'elle était")
+    vrai(p.visible(j, "Un voyage en mer"), "la question dans la liste")
+    egal(p.texte(recherche), "voyage", "la recherche tapée pendant l'attente")
     p.touche(j, "Escape")
     p.attends_fenetres([MENU])
 
@@ -1114,9 +1198,9 @@ def commandes_en_vue(l):
         p.attends_active(e)
         vrai(p.visible(e, "Annuler"), "le dialogue d'enregistrement en français")
         chemin = os.path.join(ailleurs, "ma lecture.txt")
-        touche("ctrl+a")
-        tape(chemin)
-        touche("Return")
+        p.touche(e, "ctrl+a")
+        p.tape(e, chemin)
+        p.touche(e, "Return")
         p.attends_fenetres([TRIANGLE])
         with open(attends(lambda: os.path.exists(chemin) and chemin, "la lecture enregistrée"), encoding="utf-8") as f:
             enregistree = f.read()
@@ -1150,7 +1234,8 @@ def commandes_en_vue(l):
     finally:
         shutil.rmtree(ailleurs, ignore_errors=True)
 
-    p.clique(p.controle(t, "Journal", R.PUSH_BUTTON))
+    # The journal is one window, however often asked for.
+    p.clique(p.controle(t, "Journal", R.PUSH_BUTTON), effet=lambda: JOURNAL in p.fenetres(), quoi="le journal ouvert")
     j = p.fenetre(JOURNAL)
     p.touche(j, "Escape")
     p.attends_fenetres([TRIANGLE])
@@ -1169,7 +1254,7 @@ def imprime_en_pdf(l, fenetre, chemin):
                                   and p.texte(acc).endswith(".pdf")), None), "le nom du fichier PDF")
     p.clique(boite)
     p.touche(d, "ctrl+a")
-    tape(chemin)
+    p.tape(d, chemin)
     l.photo("imprimer-depuis-le-journal")
     p.touche(d, "Return")
     attends(lambda: "Imprimer" not in p.fenetres(), "le dialogue d'impression fermé")
@@ -1250,14 +1335,13 @@ def journal_rouvrir_et_imprimer(l):
 # Ways to end the program. Each ends its own run, so the runner does not.
 def fin(l, comment):
     p = l.p
-    p.clique(p.controle(l.menu(), "Introduction", OPTION))
-    p.fenetre(VISIONNEUSE)
+    l.introduction()
     d = l.choisit("Tirage en Triangle")  # the menu hides...
     p.touche(d, "Escape")
     p.attends_fenetres([MENU, VISIONNEUSE])  # ...and comes back beside the viewer
     m = l.menu()
     if comment == "Fin":
-        p.clique(p.controle(m, "Fin", R.PUSH_BUTTON))
+        l.finit()
     else:
         d = l.choisit("Tirage en Croix")
         p.touche(d, "Escape")
@@ -1299,8 +1383,7 @@ def lame_du_jour(l):
     vues = []
     for fois in range(3):
         if fois == 2:
-            l.p.clique(l.p.controle(l.menu(), "Fin", R.PUSH_BUTTON))
-            egal(l.p.attends_fin(), 0, "code de sortie après « Fin »")
+            l.finit()
             l.redemarre()
         p = l.p
         position = p.place(l.menu())[:2]
@@ -1352,12 +1435,11 @@ def un_parcours(j, a):
         echelle = getattr(j, "echelle", a.echelle)
         if echelle != "1":
             env["QT_SCALE_FACTOR"] = echelle
-        l = Lecture(lambda: Programme(a.velmira, dossier, arguments, env=env), a.captures, "x" + echelle)
+        l = Lecture(lambda: Programme(a.velmira, dossier, arguments, env=env), a.captures, "x" + echelle,
+                    env["XDG_DATA_HOME"])
         j(l)
-        p = l.p
         if not getattr(j, "termine", False):
-            p.clique(p.controle(l.menu(), "Fin", R.PUSH_BUTTON))
-            egal(p.attends_fin(), 0, "code de sortie après « Fin »")
+            l.finit()
         # A report is a text file the program writes in the deck's folder, whatever the spread.
         restes = sorted(r for r in os.listdir(dossier) if r.endswith(".txt") and r != "figures.txt")
         egal(restes, [], "fichiers de rapport restés dans le dossier")
