@@ -58,6 +58,8 @@ frmJournal::frmJournal() : modele(new ModeleDuJournal(this))
     creeLesControles();
     disposeLesControles();
     relie();
+    // No reading chosen until the journal has answered.
+    affiche(Lecture{});
     cherche();
     recherche->setFocus();
 }

@@ -1520,7 +1520,7 @@ def main():
                                                            "croix_saisie_sur_le_plan", "plans_des_tirages",
                                                            "entree_sur_un_choix", "commandes_en_vue",
                                                            "velmira_en_proportion", "lame_du_jour",
-                                                           "journal_rouvrir_et_imprimer")]
+                                                           "journal_rouvrir_et_imprimer", "journal_reste_utilisable")]
     arrete_la_charge = charge() if a.charge else None
     ecran = Ecran(*taille)
     rates = []
