@@ -221,7 +221,7 @@ void frmJournal::relie()
     connect(entrees->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& courant) { montre(courant.isValid() ? modele->entree(courant.row()).id : 0); });
     connect(notes, &QPlainTextEdit::modificationChanged, enregistrerNotes, &QWidget::setEnabled);
-    connect(enregistrerNotes, &QPushButton::clicked, this, &frmJournal::gardeLesNotes);
+    connect(enregistrerNotes, &QPushButton::clicked, this, [this] { gardeLesNotes(); });
     connect(supprimer, &QPushButton::clicked, this, &frmJournal::supprimeLaLecture);
     connect(exporter, &QPushButton::clicked, this, [this] {
         enregistreSous(
@@ -326,14 +326,10 @@ void frmJournal::montre(qint64 id)
         // The reading stays chosen until its notes are kept, then the one
         // asked for is shown; notes that cannot be kept stay on screen.
         rechoisit(lecture.id);
-        gardeLesNotesPuis(
-            [this, id] {
-                rechoisit(id);
-                montre(id);
-            },
-            [this](const QString& erreur) {
-                signaleEchecDuJournal(this, QStringLiteral("Enregistrer les notes"), erreur);
-            });
+        gardeLesNotes([this, id] {
+            rechoisit(id);
+            montre(id);
+        });
         return;
     }
     if (id == 0)
@@ -465,12 +461,11 @@ void frmJournal::gardeLesNotesPuis(const std::function<void()>& ensuite,
         });
 }
 
-void frmJournal::gardeLesNotes()
+void frmJournal::gardeLesNotes(const std::function<void()>& ensuite)
 {
-    gardeLesNotesPuis([] {},
-                      [this](const QString& erreur) {
-                          signaleEchecDuJournal(this, QStringLiteral("Enregistrer les notes"), erreur);
-                      });
+    gardeLesNotesPuis(ensuite, [this](const QString& erreur) {
+        signaleEchecDuJournal(this, QStringLiteral("Enregistrer les notes"), erreur);
+    });
 }
 
 void frmJournal::supprimeLaLecture()

@@ -73,7 +73,8 @@ private:
     // Saves the notes typed, then `ensuite`; notes that cannot be saved
     // stay on screen and `siEchec` is told why.
     void gardeLesNotesPuis(const std::function<void()>& ensuite, const std::function<void(const QString&)>& siEchec);
-    void gardeLesNotes();
+    // The same, a failure told to the user.
+    void gardeLesNotes(const std::function<void()>& ensuite = [] {});
     void supprimeLaLecture();
 
     ModeleDuJournal* modele;
