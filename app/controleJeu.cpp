@@ -81,9 +81,7 @@ QStringList defautsDesDessins(const QDir& dossier)
         // renders no pixel is left to its GIF by the worker that draws it.
         const EtatDessin etat = examineFichierDessin(fichier.filePath());
         if (etat != EtatDessin::Sain)
-            defauts << QStringLiteral(
-                           "le dessin «\u00a0%1\u00a0» est refusé (%2)\u00a0: la lame est montrée par son image GIF")
-                           .arg(nom, raisonDuRefus(etat));
+            defauts << dessinRefuse(nom, raisonDuRefus(etat));
     }
     return defauts;
 }

@@ -1,5 +1,7 @@
 #include "deck/dessinCarte.h"
 
+#include "deck/coutDessin.h"
+
 #include <QXmlStreamReader>
 
 namespace {
@@ -9,6 +11,18 @@ bool elementExterieur(QStringView nom)
 {
     return nom == u"image" || nom == u"foreignObject" || nom == u"script" || nom == u"audio" || nom == u"video" ||
            nom == u"animation" || nom == u"handler" || nom == u"listener";
+}
+
+// The element each "url(#id)" of a value names, without its "#".
+template <typename Chaque> void pourChaqueUrl(QStringView valeur, Chaque chaque)
+{
+    for (qsizetype i = valeur.indexOf(u"url("); i >= 0; i = valeur.indexOf(u"url(", i + 4)) {
+        QStringView cible = valeur.sliced(i + 4);
+        const qsizetype fin = cible.indexOf(u')');
+        cible = cible.first(fin < 0 ? cible.size() : fin).trimmed();
+        if (cible.startsWith(u'#'))
+            chaque(cible.sliced(1));
+    }
 }
 
 // A reference inside the file is "#id" or "url(#id)"; anything else names
@@ -22,6 +36,51 @@ bool valeurExterieure(QStringView nom, QStringView valeur)
         if (!v.sliced(i + 4).trimmed().startsWith(u'#'))
             return true;
     return false;
+}
+
+// What a path or a list of points costs beyond its element: a segment per
+// command letter, a point per pair of numbers.
+qint64 segments(QStringView nom, QStringView valeur)
+{
+    qint64 n = 0;
+    if (nom == u"d") {
+        for (const QChar c : valeur)
+            n += c.isLetter() && c != u'e' && c != u'E';
+    } else if (nom == u"points") {
+        for (qsizetype i = 0; i < valeur.size(); ++i)
+            n += (valeur[i].isDigit() || valeur[i] == u'.') &&
+                 (i == 0 || !(valeur[i - 1].isDigit() || valeur[i - 1] == u'.'));
+        n /= 2;
+    }
+    return n;
+}
+
+// Letters cost far more than shapes: each text is laid out, then its
+// glyphs drawn one by one.
+bool elementDeTexte(QStringView nom)
+{
+    return nom == u"text" || nom == u"tspan" || nom == u"textArea" || nom == u"tref";
+}
+constexpr qint64 coutDUnTexte = 16;
+
+// What an element draws beyond itself: what its references name and its
+// segments.
+void compteElement(const QXmlStreamReader& lecteur, CoutDuDessin& cout)
+{
+    QStringView id;
+    for (const QXmlStreamAttribute& attribut : lecteur.attributes())
+        if (attribut.name() == u"id")
+            id = attribut.value();
+    cout.ouvre(id);
+    if (elementDeTexte(lecteur.name()))
+        cout.ajoute(coutDUnTexte);
+    for (const QXmlStreamAttribute& attribut : lecteur.attributes()) {
+        const QStringView valeur = attribut.value().trimmed();
+        if (attribut.name() == u"href" && valeur.startsWith(u'#'))
+            cout.refere(valeur.sliced(1));
+        pourChaqueUrl(valeur, [&cout](QStringView cible) { cout.refere(cible); });
+        cout.ajoute(segments(attribut.name(), valeur));
+    }
 }
 
 // The elements that put anything on the card.
@@ -54,7 +113,9 @@ EtatDessin examineDessin(QByteArrayView octets)
         return EtatDessin::TropLourd;
     QXmlStreamReader lecteur(octets.toByteArray());
     int elements = 0;
+    int textes = 0;  // text elements open
     bool visible = false;
+    CoutDuDessin cout;
     while (!lecteur.atEnd()) {
         switch (lecteur.readNext()) {
         // A DOCTYPE may declare entities that stand for other files, or
@@ -66,6 +127,8 @@ EtatDessin examineDessin(QByteArrayView octets)
         case QXmlStreamReader::Characters:
             if (lecteur.text().contains(u"@import") || valeurExterieure(u"", lecteur.text()))
                 return EtatDessin::Exterieur;
+            if (textes > 0)
+                cout.ajoute(lecteur.text().size());
             break;
         case QXmlStreamReader::StartElement:
             if (++elements > plusDElements)
@@ -73,12 +136,20 @@ EtatDessin examineDessin(QByteArrayView octets)
             if (const EtatDessin etat = examineElement(lecteur, elements == 1); etat != EtatDessin::Sain)
                 return etat;
             visible = visible || elementVisible(lecteur.name());
+            textes += elementDeTexte(lecteur.name());
+            compteElement(lecteur, cout);
+            break;
+        case QXmlStreamReader::EndElement:
+            textes -= elementDeTexte(lecteur.name());
+            cout.ferme();
             break;
         default: break;
         }
     }
     if (lecteur.hasError() || elements == 0)
         return EtatDessin::MalForme;
+    if (cout.total(plusGrandCout) > plusGrandCout)
+        return EtatDessin::TropCouteux;
     return visible ? EtatDessin::Sain : EtatDessin::Vide;
 }
 
@@ -96,8 +167,15 @@ QString raisonDuRefus(EtatDessin etat)
     case EtatDessin::MalForme: return QStringLiteral("ce n'est pas un dessin SVG bien formé");
     case EtatDessin::Exterieur: return QStringLiteral("référence extérieure");
     case EtatDessin::TropGarni: return QStringLiteral("plus de %1 éléments").arg(plusDElements);
+    case EtatDessin::TropCouteux: return QStringLiteral("trop long à dessiner");
     case EtatDessin::Vide: return QStringLiteral("il ne dessine rien");
     case EtatDessin::Sain: break;
     }
     return {};
+}
+
+QString dessinRefuse(const QString& nom, const QString& raison)
+{
+    return QStringLiteral("le dessin «\u00a0%1\u00a0» est refusé (%2)\u00a0: la lame est montrée par son image GIF")
+        .arg(nom, raison);
 }

@@ -11,9 +11,13 @@
 #include "ui/decodeCarte.h"
 #include "ui/dessinLame.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QPainter>
 #include <QProcess>
+#include <QScopeGuard>
+#include <QSvgRenderer>
 #include <QTest>
 #include <cmath>
 
@@ -66,6 +70,41 @@ QByteArray dessin(const QByteArray& corps)
     return tete + corps + "</svg>";
 }
 
+// The messages on screen.
+QStringList avertissements()
+{
+    QStringList textes;
+    for (QWidget* f : QApplication::topLevelWidgets())
+        if (f->objectName() == QLatin1String("avertissement"))
+            textes << f->property("text").toString();
+    return textes;
+}
+
+// A few hundred bytes that draw ten to the power `niveaux` shapes: each
+// group draws the one before ten times.
+QByteArray deploye(int niveaux)
+{
+    QByteArray groupes = "<defs><path id=\"g0\" d=\"M0 0L9 9\" stroke=\"#000\"/>";
+    for (int n = 1; n <= niveaux; ++n) {
+        groupes += "<g id=\"g" + QByteArray::number(n) + "\">";
+        for (int i = 0; i < 10; ++i)
+            groupes += "<use xlink:href=\"#g" + QByteArray::number(n - 1) + "\"/>";
+        groupes += "</g>";
+    }
+    return groupes + "</defs><use xlink:href=\"#g" + QByteArray::number(niveaux) + "\"/>";
+}
+
+// `nombre` words, each a text of its own: fewer elements than a card may
+// hold, each laid out and drawn letter by letter.
+QByteArray textes(int nombre)
+{
+    QByteArray corps;
+    for (int i = 0; i < nombre; ++i)
+        corps += "<text x=\"" + QByteArray::number(i % 180) + "\" y=\"" + QByteArray::number(i % 340) +
+                 "\" font-size=\"6\">Oracle</text>";
+    return corps;
+}
+
 }  // namespace
 
 class TestDessins : public QObject {
@@ -104,6 +143,13 @@ private slots:
         QTest::newRow("script") << dessin(fond + "<script>alert(1)</script>") << EtatDessin::Exterieur
                                 << QStringLiteral("référence extérieure");
         QTest::newRow("vide") << dessin("") << EtatDessin::Vide << QStringLiteral("il ne dessine rien");
+        QTest::newRow("déployé") << dessin(fond + deploye(7)) << EtatDessin::TropCouteux
+                                 << QStringLiteral("trop long à dessiner");
+        QTest::newRow("en boucle") << dessin(fond + "<g id=\"a\"><rect width=\"9\" height=\"9\"/>"
+                                                    "<g id=\"b\"><use xlink:href=\"#a\"/></g></g>")
+                                   << EtatDessin::TropCouteux << QStringLiteral("trop long à dessiner");
+        QTest::newRow("trop de texte") << dessin(fond + textes(2500)) << EtatDessin::TropCouteux
+                                       << QStringLiteral("trop long à dessiner");
     }
     void dessinsRefuses()
     {
@@ -154,6 +200,54 @@ private slots:
         QCOMPARE(defautsDuJeu(dossier.chemin()).filter(QStringLiteral("dessin")),
                  QStringList{QStringLiteral("le dessin «\u00a0velmira08.svg\u00a0» est refusé (illisible)\u00a0: la "
                                             "lame est montrée par son image GIF")});
+    }
+
+    // A drawing that passes every check but runs past its time as it is
+    // drawn: the card shows its GIF, the user is told once, and the drawing
+    // is not tried again while its file stays as it is.
+    void dessinTropLong()
+    {
+        DossierDeTest dossier;
+        FAIT(dossier.ecrisImages({7}));
+        FAIT(dossier.ecrisFichier(QStringLiteral("velmira07.svg"), dessin(fond)));
+        fixeBudgetDuDessin(std::chrono::milliseconds(0));
+        const auto remet = qScopeGuard([] { fixeBudgetDuDessin(std::chrono::seconds(1)); });
+        QCOMPARE(verifieDessin(QStringLiteral("velmira07.svg")), EtatDessin::TropCouteux);
+        for (int fois = 0; fois < 2; ++fois) {
+            Picture image(nullptr);
+            image.setEtiree(true);
+            image.resize(201, 349);
+            image.chargeImage(QStringLiteral("velmira07.gif"), QStringLiteral("07"));
+            QVERIFY(!image.estVectorielle());
+            QVERIFY(!image.estRemplacee());
+            QCOMPARE(image.grab().toImage().pixel(100, 170), couleurDeCarte(7));
+        }
+        QCOMPARE(avertissements(),
+                 QStringList{QStringLiteral("Le dessin «\u00a0velmira07.svg\u00a0» est refusé (trop long à dessiner)"
+                                            "\u00a0: la lame est montrée par son image GIF.")});
+    }
+
+    // Drawn within its budget, every card of the program's deck comes out
+    // exactly as the renderer draws it straight onto the picture.
+    void peintureBorneeFidele()
+    {
+        const QSize double_ = tailleCarte * 2;
+        QString differentes;
+        for (int carte = 1; carte <= nombreDeLames; ++carte) {
+            QFile fichier(jeuFourni.filePath(dessinDeLame(imageDeLame(codeDeLame(carte)))));
+            QVERIFY(fichier.open(QIODevice::ReadOnly));
+            const QByteArray octets = fichier.readAll();
+            QImage directe(double_, QImage::Format_ARGB32_Premultiplied);
+            directe.fill(Qt::transparent);
+            QPainter peintre(&directe);
+            peintre.setRenderHint(QPainter::Antialiasing);
+            peintre.setRenderHint(QPainter::SmoothPixmapTransform);
+            QSvgRenderer(octets).render(&peintre);
+            peintre.end();
+            if (rendDessin(octets, double_) != directe)
+                differentes += QStringLiteral(" %1").arg(carte);
+        }
+        QVERIFY2(differentes.isEmpty(), qPrintable(differentes));
     }
 
     // Every card of the program's own deck, drawn at twice its GIF's size

@@ -9,17 +9,27 @@
 #include "ui/geometrie.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmapCache>
 #include <QPointer>
+#include <QSemaphore>
 #include <QSvgRenderer>
 #include <QThreadPool>
+#include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
 #include <memory>
 #include <unordered_map>
+
+// A decoding's end, for whoever waits for it no longer than a bound, and
+// its abandon, for the worker.
+struct SuiviDuDecodage {
+    std::atomic<bool> abandon{false};
+    QSemaphore fini;
+};
 
 namespace {
 // The pictures are decoded on their own threads, one core fewer than the
@@ -35,6 +45,39 @@ QThreadPool& decodeurs()
         pool->setMaxThreadCount(qMax(1, QThread::idealThreadCount() - 1));
     }
     return *pool;
+}
+
+struct Lancement {
+    QFuture<QImage> image;
+    std::shared_ptr<SuiviDuDecodage> suivi;
+};
+Lancement lanceSurUnDecodeur(const QString& chemin, QSize pixels, QSize pixelsDessin)
+{
+    auto suivi = std::make_shared<SuiviDuDecodage>();
+    QFuture<QImage> image = QtConcurrent::run(&decodeurs(), [chemin, pixels, pixelsDessin, suivi] {
+        QImage decodee = decodeLame(chemin, pixels, pixelsDessin, &suivi->abandon);
+        suivi->fini.release();
+        return decodee;
+    });
+    return {image, suivi};
+}
+
+// The end of the wait for the cards of the repaint under way: every card
+// painted in one pass shares it, and the next pass has a new one.
+QDeadlineTimer echeanceDeLaPeinture()
+{
+    static std::optional<QDeadlineTimer> echeance;
+    if (!echeance) {
+        echeance = QDeadlineTimer(plusLongueAttente);
+        QTimer::singleShot(0, qApp, [] { echeance.reset(); });
+    }
+    return *echeance;
+}
+
+QString avecMajuscule(QString phrase)
+{
+    phrase[0] = phrase[0].toUpper();
+    return phrase;
 }
 
 // A file as it stands: a card decoded ahead is shown only if its file has not
@@ -82,7 +125,21 @@ Picture::Picture(QWidget* parent) : QWidget(parent)
     connect(&decodage, &QFutureWatcher<QImage>::finished, this, [this] { termineDecodage(); });
 }
 
-Picture::~Picture() = default;
+Picture::~Picture()
+{
+    abandonne();
+    if (anticipation)
+        anticipation->suivi->abandon = true;
+}
+
+// The decoding under way is no longer wanted: its worker stops drawing.
+void Picture::abandonne()
+{
+    if (decodageEnAttente)
+        suivi->abandon = true;
+    decodageEnAttente = false;
+    provisoire = false;
+}
 
 void Picture::setEtiree(bool e)
 {
@@ -159,6 +216,7 @@ bool Picture::aRelire() const
 
 void Picture::lanceDecodage()
 {
+    abandonne();
     decodageEnAttente = true;
     const QSize pixels = pixelsVoulus();
     const QSize pixelsDessin = pixelsDuDessin();
@@ -166,9 +224,12 @@ void Picture::lanceDecodage()
     if (anticipation && anticipation->chemin == chemin && anticipation->pixels == pixels &&
         anticipation->pixelsDessin == pixelsDessin && anticipation->etat == etatDuFichier(chemin)) {
         decodage.setFuture(anticipation->decodage);
+        suivi = anticipation->suivi;
         anticipation.reset();
     } else {
-        decodage.setFuture(QtConcurrent::run(&decodeurs(), decodeLame, chemin, pixels, pixelsDessin));
+        const Lancement lancement = lanceSurUnDecodeur(chemin, pixels, pixelsDessin);
+        decodage.setFuture(lancement.image);
+        suivi = lancement.suivi;
     }
 }
 
@@ -192,38 +253,72 @@ void Picture::lanceAnticipation()
         return;
     const QSize pixels = pixelsVoulus();
     const QSize pixelsDessin = pixelsDuDessin();
-    anticipation = {prochaine, pixels, pixelsDessin, etatDuFichier(prochaine),
-                    QtConcurrent::run(&decodeurs(), decodeLame, prochaine, pixels, pixelsDessin)};
+    if (anticipation)
+        anticipation->suivi->abandon = true;
+    const Lancement lancement = lanceSurUnDecodeur(prochaine, pixels, pixelsDessin);
+    anticipation = {prochaine, pixels, pixelsDessin, etatDuFichier(prochaine), lancement.image, lancement.suivi};
     prochaine.clear();
+}
+
+bool Picture::attendsPourPeindre()
+{
+    if (decodage.isFinished() || suivi->fini.tryAcquire(1, int(echeanceDeLaPeinture().remainingTime())))
+        return true;
+    // A card drawn from its drawing shows its GIF meanwhile, decoded here in
+    // a few milliseconds; a GIF alone is worth waiting for.
+    if (!avecDessin) {
+        decodage.waitForFinished();
+        return true;
+    }
+    if (image.isNull()) {
+        image = QPixmap::fromImage(decodeCarte(chemin, pixelsVoulus()));
+        vectorielle = false;
+        provisoire = true;
+    }
+    return false;
 }
 
 bool Picture::termineDecodage(Moment moment)
 {
-    if (!decodageEnAttente)
+    if (!decodageEnAttente || (moment == Moment::PendantLaPeinture && !attendsPourPeindre()))
         return false;
     decodageEnAttente = false;
+    provisoire = false;
     // Waits for the worker if it is not done; the decoded picture moves
     // into the pixmap, nothing is copied.
     QImage decodee = decodage.future().takeResult();
     vectorielle = decodee.text(QStringLiteral("source")) == QLatin1String("svg");
+    avertitSiIllisible(decodee, moment);
     image = QPixmap::fromImage(std::move(decodee));
-    if (image.isNull()) {
-        const QString dossier = QDir::toNativeSeparators(QFileInfo(chemin).absolutePath());
-        const QString message = QStringLiteral("L'image « %1 » est absente ou illisible dans le dossier « %2 ».\n"
-                                               "Les lames sans image sont représentées par leur numéro.")
-                                    .arg(fichier, dossier);
-        const auto avertit = [message] { avertirUneFois(QStringLiteral("image"), message); };
-        if (moment == Moment::PendantLaPeinture)
-            QMetaObject::invokeMethod(qApp, avertit, Qt::QueuedConnection);
-        else
-            avertit();
-    }
     // Asked for while painting, a repaint would draw every card of a board
     // a second time, one frame later.
     if (moment == Moment::Ordinaire)
         update();
     lanceAnticipation();
     return true;
+}
+
+// A picture that could not be read, or a drawing refused as it was drawn,
+// is told once, from the event loop when it is found while painting: no
+// window opens from inside a paint event.
+void Picture::avertitSiIllisible(const QImage& decodee, Moment moment)
+{
+    const QString refus = decodee.text(QStringLiteral("refus"));
+    if (!decodee.isNull() && refus.isEmpty())
+        return;
+    const QString dossier = QDir::toNativeSeparators(QFileInfo(chemin).absolutePath());
+    const QString message =
+        decodee.isNull()
+            ? QStringLiteral("L'image «\u00a0%1\u00a0» est absente ou illisible dans le dossier «\u00a0%2\u00a0».\n"
+                             "Les lames sans image sont représentées par leur numéro.")
+                  .arg(fichier, dossier)
+            : avecMajuscule(dessinRefuse(QFileInfo(dessinDeLame(chemin)).fileName(), refus)) + u'.';
+    const QString sujet = decodee.isNull() ? QStringLiteral("image") : QStringLiteral("dessin ") + chemin;
+    const auto avertit = [sujet, message] { avertirUneFois(sujet, message); };
+    if (moment == Moment::PendantLaPeinture)
+        QMetaObject::invokeMethod(qApp, avertit, Qt::QueuedConnection);
+    else
+        avertit();
 }
 
 bool Picture::estVectorielle()
@@ -241,7 +336,7 @@ bool Picture::estRemplacee()
 void Picture::efface()
 {
     if (decodageEnAttente) {
-        decodageEnAttente = false;
+        abandonne();
         decodage.setFuture(QFuture<QImage>());  // its result, if it comes, is not wanted
     }
     image = QPixmap();
@@ -300,7 +395,7 @@ void Picture::paintEvent(QPaintEvent* evenement)
     // A stretched card, or one drawn from its vector drawing, read for
     // another size or pixel ratio (the window went to another screen) is
     // read again, so it never shows blurred.
-    if (aRelire()) {
+    if (!decodageEnAttente && aRelire()) {
         lanceDecodage();
         nouvelle = termineDecodage(Moment::PendantLaPeinture);
     }

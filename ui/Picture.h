@@ -14,16 +14,25 @@
 // A card picture is decoded on a worker thread: a spread that lays out many
 // cards decodes them side by side while it builds the rest of its window.
 // The picture is taken as soon as anything needs it (painting, the
-// accessors) or when the decoding ends, whichever comes first.
+// accessors) or when the decoding ends, whichever comes first. Painting
+// waits for it a moment at most (plusLongueAttente, for all the cards of one
+// repaint together), then shows the card's GIF until its drawing is done.
+// A picture gone, or given another card, stops the work on its last one.
 
 #include <QDateTime>
 #include <QFutureWatcher>
 #include <QImage>
 #include <QPixmap>
 #include <QWidget>
+#include <chrono>
+#include <memory>
 #include <optional>
 
 struct Jeu;
+struct SuiviDuDecodage;
+
+// The longest the window's thread waits for the cards of one repaint.
+constexpr std::chrono::milliseconds plusLongueAttente(250);
 
 class Picture : public QWidget {
     Q_OBJECT
@@ -89,6 +98,11 @@ private:
     // no window opens from inside a paint event.
     enum class Moment { Ordinaire, PendantLaPeinture };
     bool termineDecodage(Moment moment = Moment::Ordinaire);
+    // Waits for the decoding while the window paints, as long as the
+    // repaint may; true if it is done.
+    bool attendsPourPeindre();
+    void avertitSiIllisible(const QImage& decodee, Moment moment);
+    void abandonne();
     void nommePourAccessibilite();
     void dessineRemplacant(QPainter& peintre, const QRect& zone);
 
@@ -96,17 +110,20 @@ private:
     bool bordure = false;
     QPixmap image;
     QFutureWatcher<QImage> decodage;
-    bool decodageEnAttente = false;  // a decoding not yet taken into `image`
-    QSize pixelsEnCours;             // the size it decodes to
-    bool avecDessin = false;         // the deck holds the card's vector drawing
-    bool vectorielle = false;        // `image` was drawn from it
-    QString chemin;                  // the card file's absolute path
+    std::shared_ptr<SuiviDuDecodage> suivi;  // the decoding's end and its abandon
+    bool decodageEnAttente = false;          // a decoding not yet taken into `image`
+    bool provisoire = false;                 // `image` is the GIF shown while the drawing is drawn
+    QSize pixelsEnCours;                     // the size it decodes to
+    bool avecDessin = false;                 // the deck holds the card's vector drawing
+    bool vectorielle = false;                // `image` was drawn from it
+    QString chemin;                          // the card file's absolute path
     struct Anticipation {
         QString chemin;
         QSize pixels;
         QSize pixelsDessin;
         QPair<QDateTime, qint64> etat;  // the file when its decoding began
         QFuture<QImage> decodage;
+        std::shared_ptr<SuiviDuDecodage> suivi;
     };
     std::optional<Anticipation> anticipation;
     QString prochaine;  // a file to decode ahead once the current picture is taken
