@@ -903,6 +903,34 @@ def cartes_lourdes_a_decoder(l):
 cartes_lourdes_a_decoder.prepare = bombes_sous_deux_cartes
 
 
+def dessins_couteux(dossier):
+    """Card 1's drawing: a few hundred bytes of groups that draw the group
+    before them ten times, ten million shapes in all; card 2's: 2,500 texts."""
+    tete = ('<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" '
+            'viewBox="0 0 201 349"><rect width="201" height="349" fill="#1D4E89"/>')
+    groupes = '<defs><path id="g0" d="M0 0H201V349H0Z" fill="#E9C46A" fill-opacity="0.01"/>'
+    for n in range(1, 8):
+        groupes += '<g id="g%d">%s</g>' % (n, '<use xlink:href="#g%d"/>' % (n - 1) * 10)
+    textes = "".join('<text x="%d" y="%d" font-size="6">Oracle</text>' % (i % 180, i % 340) for i in range(2500))
+    for carte, corps in ((1, groupes + '</defs><use xlink:href="#g7"/>'), (2, textes)):
+        with open(os.path.join(dossier, "velmira%02d.svg" % carte), "w") as f:
+            f.write(tete + corps + "</svg>")
+
+
+@journey
+def dessins_trop_couteux(l):
+    """Two drawings that would take minutes to draw: named at start, their
+    cards shown from their GIFs in the browser at once, and "Fin" ends at once."""
+    p = l.p
+    l.message_du_jeu(["le dessin « velmira01.svg » est refusé (trop long à dessiner) : la lame est montrée par son "
+                      "image GIF", "le dessin « velmira02.svg » est refusé (trop long à dessiner)"], "Continuer")
+    l.feuillette_les_lames(3)
+    p.attends_fenetres([MENU])
+
+
+dessins_trop_couteux.prepare = dessins_couteux
+
+
 def tube_sous_les_reglages(reglages):
     os.mkdir(os.path.join(reglages, "velmira"))
     os.mkfifo(os.path.join(reglages, "velmira", "velmira.conf"))
