@@ -712,6 +712,13 @@ private slots:
         QCOMPARE(journal->ecart->text(), ecart);
         QCOMPARE(journal->lames->findChildren<Picture*>().size(), cartes.count(u',') + 1);
 
+        // On its board again, with the cards that could be read.
+        QTest::mouseClick(journal->rouvrir, Qt::LeftButton);
+        FenetreTirage* rouverte = fenetreDuTirage();
+        QVERIFY(rouverte);
+        QCOMPARE(cartesDeLecture(rouverte->lecture()), cartes);
+        rouverte->close();
+        QTRY_VERIFY(!fenetreDuTirage());
         // On paper: every card kept, where its board laid it, or in rows
         // when a place on the board could not be read.
         const auto relue = auJournal<std::optional<Lecture>>([&](Journal& j) { return j.lecture(gardee.id); });
