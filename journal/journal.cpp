@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMutex>
 #include <QScopeGuard>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -182,8 +183,110 @@ bool versLaVersion4(QSqlQuery& q)
 using Etape = bool (*)(QSqlQuery&);
 constexpr Etape etapes[Journal::version] = {versLaVersion1, versLaVersion2, versLaVersion3, versLaVersion4};
 
+// A text as the word index's query language reads it whole: one phrase.
+QString enPhrase(const QString& texte)
+{
+    return QStringLiteral("\"%1\"").arg(QString(texte).replace(u'"', QStringLiteral("\"\"")));
+}
+
+// Whether a query of one value answers true.
+bool repondVrai(QSqlQuery& q)
+{
+    return q.exec() && q.next() && q.value(0).toBool();
+}
+
+bool repondVrai(QSqlQuery& q, const QString& requete)
+{
+    return q.prepare(requete) && repondVrai(q);
+}
+
+// Whether the word index agrees with the readings, as far as a look that
+// costs a few milliseconds at open can tell: its triggers all there, one
+// entry per reading, and the newest and the oldest reading found through
+// the first three letters of their texts. That catches an index gone,
+// emptied, zeroed, or left behind by readings written without it; not one
+// damaged page amid the rest, which only SQLite's own check of every entry
+// against the readings finds, in seconds on a long journal.
+bool indexEnAccord(QSqlQuery& q)
+{
+    if (!repondVrai(q, QStringLiteral("SELECT count(*) = 3 FROM sqlite_master WHERE type = 'trigger' AND name IN"
+                                      " ('lecture_mots_ajout', 'lecture_mots_retrait', 'lecture_mots_change')")) ||
+        !repondVrai(q, QStringLiteral("SELECT (SELECT count(*) FROM lecture_mots_docsize) ="
+                                      " (SELECT count(*) FROM lecture)")) ||
+        !q.exec(QStringLiteral("SELECT id, substr(cherche, 1, 3) FROM lecture WHERE length(cherche) >= 3 AND id IN"
+                               " ((SELECT min(id) FROM lecture), (SELECT max(id) FROM lecture))")))
+        return false;
+    QList<QPair<qint64, QString>> temoins;
+    while (q.next())
+        temoins.append({q.value(0).toLongLong(), q.value(1).toString()});
+    q.finish();
+    for (const auto& [id, debut] : temoins) {
+        q.prepare(QStringLiteral("SELECT count(*) = 1 FROM lecture_mots WHERE lecture_mots MATCH ? AND rowid = ?"));
+        q.addBindValue(enPhrase(debut));
+        q.addBindValue(id);
+        if (!repondVrai(q))
+            return false;
+    }
+    return true;
+}
+
+// Makes the word index anew from the readings, whatever is left of it. An
+// index that has lost its version or its structure cannot even be dropped:
+// it is given back empty ones first.
+bool refaisLIndex(QSqlQuery& q)
+{
+    for (const char* requete :
+         {"DROP TRIGGER IF EXISTS lecture_mots_ajout", "DROP TRIGGER IF EXISTS lecture_mots_retrait",
+          "DROP TRIGGER IF EXISTS lecture_mots_change",
+          "CREATE TABLE IF NOT EXISTS lecture_mots_config(k PRIMARY KEY, v) WITHOUT ROWID",
+          "INSERT OR REPLACE INTO lecture_mots_config(k, v) VALUES ('version', 4)",
+          "CREATE TABLE IF NOT EXISTS lecture_mots_data(id INTEGER PRIMARY KEY, block BLOB)",
+          "INSERT OR REPLACE INTO lecture_mots_data(id, block) VALUES (10, X'')", "DROP TABLE IF EXISTS lecture_mots",
+          "DROP TABLE IF EXISTS lecture_mots_data", "DROP TABLE IF EXISTS lecture_mots_idx",
+          "DROP TABLE IF EXISTS lecture_mots_docsize", "DROP TABLE IF EXISTS lecture_mots_config"})
+        if (!q.exec(QString::fromLatin1(requete)))
+            return false;
+    return versLaVersion3(q);
+}
+
+// Who is told when a journal begins its long work, and the lock that lets
+// the windows' thread set it while the journal's thread reads it.
+struct Annonce {
+    QMutex verrou;
+    std::function<void(const QString&)> ecoute;
+};
+
+Annonce& annonce()
+{
+    static Annonce a;
+    return a;
+}
+
 const QString colonnesLecture = QStringLiteral("id, quand, tirage, mode, dossier, rapport, question, notes");
 const QString colonnesLame = QStringLiteral("place, carte, gauche, haut, largeur, hauteur");
+
+// A reading's cards in one text, "place:carte,…" in the order of their
+// places, for its line of the list and its export. A value that is not a
+// whole number, which no version writes, stands as "?", which reads as no
+// card: a text may hold the very commas and colons that part the cards.
+const QString lamesEnUnTexte =
+    QStringLiteral("(SELECT group_concat(CASE WHEN typeof(place) = 'integer' AND typeof(carte) = 'integer'"
+                   " THEN place || ':' || carte ELSE '?' END) FROM (SELECT place, carte FROM lame WHERE lecture = l.id "
+                   "ORDER BY place))");
+
+// The cards of that text, each checked as a row read on its own is.
+void ajouteLesLames(Lecture& lecture, const QString& texte)
+{
+    const auto nombre = [](QStringView t) {
+        bool lu = false;
+        const qlonglong n = t.toLongLong(&lu);
+        return lu ? QVariant(n) : QVariant();
+    };
+    for (QStringView lame : QStringView(texte).split(u',', Qt::SkipEmptyParts)) {
+        const QList<QStringView> valeurs = lame.split(u':');
+        ajouteLameLue(lecture, {nombre(valeurs.value(0)), nombre(valeurs.value(1)), {}, {}, {}, {}});
+    }
+}
 
 // Every change this program made to a journal, counted, so that a window
 // showing the journal can tell it is behind; counted on the journal's
@@ -289,6 +392,8 @@ bool Journal::ouvre()
         QString raison;
         switch (examine(&raison)) {
         case Etat::Sain:
+            if (indexARefaire)
+                annonceLeTravail(QStringLiteral("Le journal remet en état son index de recherche…"));
             ouvert = metAJour();
             if (!ouvert)
                 deconnecte();
@@ -362,9 +467,11 @@ Journal::Etat Journal::examine(QString* raison)
     const QString colonnes = colonnesLecture + (versionDuFichier >= 2 ? QStringLiteral(", cherche") : QString());
     if (!q.exec(QStringLiteral("SELECT %1 FROM lecture LIMIT 0").arg(colonnes)) ||
         !q.exec(QStringLiteral("SELECT lecture, %1 FROM lame LIMIT 0")
-                    .arg(versionDuFichier >= 4 ? colonnesLame : QStringLiteral("place, carte"))) ||
-        (versionDuFichier >= 3 && !q.exec(QStringLiteral("SELECT rowid FROM lecture_mots LIMIT 0"))))
+                    .arg(versionDuFichier >= 4 ? colonnesLame : QStringLiteral("place, carte"))))
         return echoue(q.lastError());
+    // The word index is only a copy of the readings' texts: one that does
+    // not agree with them is made anew, never a reason to set them aside.
+    indexARefaire = versionDuFichier >= 3 && !indexEnAccord(q);
     return Etat::Sain;
 }
 
@@ -407,10 +514,15 @@ bool Journal::metAJour()
         if (fait && !aJour)
             fait = etapes[versionDuFichier](q) &&
                    q.exec(QStringLiteral("PRAGMA user_version = %1").arg(versionDuFichier + 1));
+        // Looked at again once the file is ours: another copy may have
+        // made the index anew meanwhile.
+        if (fait && aJour && indexARefaire)
+            fait = indexEnAccord(q) || refaisLIndex(q);
         if (fait && q.exec(QStringLiteral("COMMIT"))) {
-            if (aJour)
-                return true;
-            continue;
+            if (!aJour)
+                continue;
+            indexARefaire = false;
+            return true;
         }
         derniereErreur = echec(QStringLiteral("Le journal des lectures n'a pas pu être mis à jour"), q.lastError());
         QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
@@ -536,11 +648,9 @@ bool Journal::supprime(qint64 id)
 
 QString requeteDeLaListe(const QString& filtre)
 {
-    return QStringLiteral("SELECT l.id, l.quand, l.tirage, l.question,"
-                          " (SELECT group_concat(carte, ', ') FROM"
-                          "   (SELECT carte FROM lame WHERE lecture = l.id ORDER BY place))"
-                          " FROM lecture l %1 ORDER BY l.quand DESC, l.id DESC")
-        .arg(filtre);
+    return QStringLiteral("SELECT l.id, l.quand, l.tirage, l.question, %1 FROM lecture l %2"
+                          " ORDER BY l.quand DESC, l.id DESC")
+        .arg(lamesEnUnTexte, filtre);
 }
 
 namespace {
@@ -571,8 +681,7 @@ Filtre filtreDe(const QString& recherche)
     // through it, as one phrase; a shorter one is looked for in every text.
     if (plie.size() >= 3)
         return {QStringLiteral("WHERE l.id IN (SELECT rowid FROM lecture_mots WHERE lecture_mots MATCH ?)"),
-                QStringLiteral("SELECT count(*) FROM lecture_mots WHERE lecture_mots MATCH ?"),
-                QStringLiteral("\"%1\"").arg(QString(plie).replace(u'"', QStringLiteral("\"\"")))};
+                QStringLiteral("SELECT count(*) FROM lecture_mots WHERE lecture_mots MATCH ?"), enPhrase(plie)};
     if (!terme.isEmpty())
         return {QStringLiteral("WHERE instr(l.cherche, ?) > 0"),
                 QStringLiteral("SELECT count(*) FROM lecture l WHERE instr(l.cherche, ?) > 0"), plie};
@@ -614,9 +723,12 @@ std::optional<QList<EntreeDuJournal>> Journal::entrees(const QString& recherche,
         return std::nullopt;
     }
     QList<EntreeDuJournal> liste;
-    while (q.next())
-        liste.append({q.value(0).toLongLong(), dateDe(q.value(1)), short(q.value(2).toInt()), q.value(4).toString(),
+    while (q.next()) {
+        Lecture cartes;
+        ajouteLesLames(cartes, q.value(4).toString());
+        liste.append({q.value(0).toLongLong(), dateDe(q.value(1)), short(q.value(2).toInt()), cartesDeLecture(cartes),
                       q.value(3).toString()});
+    }
     return liste;
 }
 
@@ -626,17 +738,14 @@ Lecture Journal::lectureDe(const QSqlQuery& q)
             q.value(4).toString(),   q.value(5).toString(), q.value(6).toString(),     q.value(7).toString()};
 }
 
-QList<LameDeLecture> Journal::lamesDe(qint64 id)
+void Journal::lisLesLames(Lecture& lecture)
 {
-    QList<LameDeLecture> lames;
     QSqlQuery q(QSqlDatabase::database(connexion));
     q.prepare(QStringLiteral("SELECT %1 FROM lame WHERE lecture = ? ORDER BY place").arg(colonnesLame));
-    q.addBindValue(id);
+    q.addBindValue(lecture.id);
     if (q.exec())
         while (q.next())
-            lames.append({q.value(0).toInt(), q.value(1).toInt(),
-                          QRect(q.value(2).toInt(), q.value(3).toInt(), q.value(4).toInt(), q.value(5).toInt())});
-    return lames;
+            ajouteLameLue(lecture, {q.value(0), q.value(1), q.value(2), q.value(3), q.value(4), q.value(5)});
 }
 
 std::optional<Lecture> Journal::lecture(qint64 id)
@@ -654,7 +763,7 @@ std::optional<Lecture> Journal::lecture(qint64 id)
         return std::nullopt;
     Lecture l = lectureDe(q);
     q.finish();
-    l.lames = lamesDe(id);
+    lisLesLames(l);
     return l;
 }
 
@@ -665,21 +774,15 @@ bool Journal::parcourt(const std::function<bool(const Lecture&)>& chaque)
     // One reading at a time, however many the journal holds.
     QSqlQuery q(QSqlDatabase::database(connexion));
     q.setForwardOnly(true);
-    // The cards come with each reading, "place:carte,...", in the same query.
-    if (!q.exec(QStringLiteral("SELECT %1, (SELECT group_concat(m.place || ':' || m.carte) FROM lame m"
-                               " WHERE m.lecture = l.id) FROM lecture l ORDER BY l.quand DESC, l.id DESC")
-                    .arg(colonnesLecture))) {
+    // The cards come with each reading, in the same query.
+    if (!q.exec(QStringLiteral("SELECT %1, %2 FROM lecture l ORDER BY l.quand DESC, l.id DESC")
+                    .arg(colonnesLecture, lamesEnUnTexte))) {
         derniereErreur = echec(QStringLiteral("Le journal des lectures n'a pas pu être lu"), q.lastError());
         return false;
     }
     while (q.next()) {
         Lecture l = lectureDe(q);
-        for (const QString& lame : q.value(8).toString().split(u',', Qt::SkipEmptyParts)) {
-            const qsizetype deuxPoints = lame.indexOf(u':');
-            l.lames.append({lame.first(deuxPoints).toInt(), lame.sliced(deuxPoints + 1).toInt(), {}});
-        }
-        std::sort(l.lames.begin(), l.lames.end(),
-                  [](const LameDeLecture& a, const LameDeLecture& b) { return a.place < b.place; });
+        ajouteLesLames(l, q.value(8).toString());
         if (!chaque(l))
             return false;
     }
@@ -701,6 +804,21 @@ Journal& journalDesLectures()
 QString cheminDuJournalDesLectures()
 {
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/velmira/journal.sqlite";
+}
+
+void annonceLeTravail(const QString& texte)
+{
+    Annonce& a = annonce();
+    const QMutexLocker garde(&a.verrou);
+    if (a.ecoute)
+        a.ecoute(texte);
+}
+
+void quandLeJournalTravaille(std::function<void(const QString&)> ecoute)
+{
+    Annonce& a = annonce();
+    const QMutexLocker garde(&a.verrou);
+    a.ecoute = std::move(ecoute);
 }
 
 int changementsDuJournal()

@@ -79,7 +79,7 @@ private:
     // that fails returns false and leaves its error in the query.
     bool ecrit(const std::function<bool(QSqlQuery&)>& travail, const QString& quoi);
     static Lecture lectureDe(const QSqlQuery& q);
-    QList<LameDeLecture> lamesDe(qint64 id);
+    void lisLesLames(Lecture& lecture);
     QString echec(const QString& quoi, const QSqlError& erreur) const;
     QString echecDOuverture() const;
 
@@ -89,6 +89,9 @@ private:
     QString derniereErreur;
     QString avisDOuverture;
     mutable bool occupeParUnAutre = false;
+    // The word index was found at odds with the readings: it is made anew
+    // as the file is brought up to date.
+    bool indexARefaire = false;
 };
 
 // The query that lists the readings (id, date, spread, question, cards),
@@ -100,6 +103,11 @@ QString requeteDeLaListe(const QString& filtre);
 // (filDuJournal.h).
 Journal& journalDesLectures();
 QString cheminDuJournalDesLectures();
+// Tells `ecoute`, on the journal's thread, when a journal begins work that
+// takes long (its word index made anew from its readings: seconds on a long
+// journal), with what the user may be shown meanwhile; and says it.
+void quandLeJournalTravaille(std::function<void(const QString&)> ecoute);
+void annonceLeTravail(const QString& texte);
 // How many changes this program has made to a journal so far.
 int changementsDuJournal();
 // Closes it, so the next use opens it again where the data location then

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QRect>
 #include <QString>
+#include <QVariant>
 
 struct Tirage;
 
@@ -28,7 +29,31 @@ struct Lecture {
     QString rapport;  // as the program wrote it, CR LF line ends included
     QString question;
     QString notes;
+    // What reading it back from the journal left out, as no version of the
+    // program writes it (a file edited elsewhere): cards whose number or
+    // place is impossible, and whether a card's place on the board was.
+    int lamesEcartees = 0;
+    bool dessinEcarte = false;
 };
+
+// A card's row as the journal gives it back: values of any type and size,
+// since another program may have written them; the four of its place on
+// the board null for a reading kept by an earlier version.
+struct RangeeDeLame {
+    QVariant place, carte, gauche, haut, largeur, hauteur;
+};
+
+// The largest stretch of a board, across and down, in twips, that a card
+// kept may lie within: the widest board the program lays is 12,000 twips
+// across, the tallest 8,625 down, and a third more is allowed either way.
+constexpr int etendueDesPlanches = 16000;
+
+// Adds the card a row holds to `lecture`, checked against what the program
+// writes: a place 1..14, a card 1..57, and a place on the board within
+// etendueDesPlanches, its size not empty. An impossible card or place
+// leaves the card out (counted in lamesEcartees); an impossible place on
+// the board leaves only that out (told in dessinEcarte).
+void ajouteLameLue(Lecture& lecture, const RangeeDeLame& rangee);
 
 // The cards by place on one line: "5, 7, 5, 7".
 QString cartesDeLecture(const Lecture& lecture);

@@ -36,6 +36,43 @@ namespace {
 // scrolled to instead.
 constexpr int largeurDeQuestion = 170;
 
+// What reading the journal left out of a reading (a file edited
+// elsewhere), said beside its cards; nothing when it is whole.
+QString ecartDe(const Lecture& lue)
+{
+    if (lue.lamesEcartees == 1)
+        return QStringLiteral("Une lame de cette lecture est mal enregistrée dans le journal (son numéro ou sa place "
+                              "est impossible)\u00a0: elle est laissée de côté.");
+    if (lue.lamesEcartees > 1)
+        return QStringLiteral("%1 lames de cette lecture sont mal enregistrées dans le journal (leur numéro ou leur "
+                              "place est impossible)\u00a0: elles sont laissées de côté.")
+            .arg(lue.lamesEcartees);
+    if (lue.dessinEcarte)
+        return QStringLiteral("La place des lames de cette lecture sur leur planche est mal enregistrée dans le "
+                              "journal\u00a0: à l'impression, elles sont posées en rangées.");
+    return {};
+}
+
+// The journal's long work is told in the count of every journal window
+// while it lasts, until the journal answers.
+void ecouteLeJournal()
+{
+    static const bool ecoute = [] {
+        quandLeJournalTravaille([](const QString& texte) {
+            QMetaObject::invokeMethod(
+                qApp,
+                [texte] {
+                    for (QWidget* fenetre : QApplication::topLevelWidgets())
+                        if (auto* journal = qobject_cast<frmJournal*>(fenetre))
+                            journal->nombre->setText(texte);
+                },
+                Qt::QueuedConnection);
+        });
+        return true;
+    }();
+    Q_UNUSED(ecoute);
+}
+
 QPushButton* boutonDuJournal(QWidget* parent, const char* nom, const QString& texte)
 {
     auto* b = new QPushButton(texte, parent);
@@ -55,6 +92,7 @@ frmJournal::frmJournal() : modele(new ModeleDuJournal(this))
     police.setPointSizeF(9);
     setFont(police);
 
+    ecouteLeJournal();
     creeLesControles();
     disposeLesControles();
     relie();
@@ -96,6 +134,9 @@ void frmJournal::creeLesControles()
     grande.setPointSizeF(grande.pointSizeF() * 1.2);
     grande.setBold(true);
     question->setFont(grande);
+    ecart = new QLabel(this);
+    ecart->setObjectName(QStringLiteral("ecart"));
+    ecart->setWordWrap(true);
     lames = new BandeDeLames(this);
     lames->setObjectName(QStringLiteral("lames"));
     rapport = new TextBox(this);
@@ -128,6 +169,7 @@ QWidget* frmJournal::colonneDeLaLecture()
     colonne->setContentsMargins(0, 0, 0, 0);
     colonne->addWidget(enTete);
     colonne->addWidget(question);
+    colonne->addWidget(ecart);
     colonne->addWidget(lames);
     colonne->addWidget(rapport, 3);
     auto* titreNotes = new QLabel(QStringLiteral("&Notes\u00a0:"), this);
@@ -383,6 +425,8 @@ void frmJournal::affiche(const Lecture& lue)
     // cut it short.
     question->setText(QStringLiteral("Question\u00a0: %1").arg(lecture.question));
     question->setVisible(uneLecture && !lecture.question.isEmpty());
+    ecart->setText(ecartDe(lecture));
+    ecart->setVisible(!ecart->text().isEmpty());
     rapport->setText(lecture.rapport);
     notes->setPlainText(lecture.notes);
     notes->document()->setModified(false);

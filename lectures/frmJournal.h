@@ -33,6 +33,7 @@ public:
     QLabel* nombre;
     QLabel* enTete;    // the spread, the draw mode and the date
     QLabel* question;  // what the user asked, when the reading was kept with a question
+    QLabel* ecart;     // what the journal could not read of the reading, when anything
     BandeDeLames* lames;
     TextBox* rapport;
     QPlainTextEdit* notes;

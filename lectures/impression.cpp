@@ -19,12 +19,13 @@ constexpr double pixelsDuDessinParTwip = 1.0 / 15;
 constexpr double largeurDePage = 600;
 
 // The cards where their board laid them; a reading kept before the journal
-// kept their places has its cards in rows of seven, in the order of their
-// places, each a card's proportions.
+// kept their places, or one whose place on the board the journal could not
+// read for some card, has its cards in rows of seven, in the order of their
+// places, each a card's proportions: no card is left off the page.
 QList<LameDeLecture> lamesSurLaPlanche(const Lecture& lecture)
 {
     QList<LameDeLecture> lames = lecture.lames;
-    if (std::ranges::any_of(lames, [](const LameDeLecture& l) { return !l.dessin.isEmpty(); }))
+    if (std::ranges::all_of(lames, [](const LameDeLecture& l) { return !l.dessin.isEmpty(); }))
         return lames;
     constexpr QSize carte(1455, 2527);
     constexpr int ecart = 120, parRangee = 7;
@@ -52,8 +53,6 @@ QImage dispositionDeLecture(const Lecture& lecture, double pixelsParTwip)
     QWidget planche;
     planche.resize(enPixels(etendue).size());
     for (const LameDeLecture& lame : lames) {
-        if (lame.dessin.isEmpty())
-            continue;
         auto* carte = new Picture(&planche);
         carte->setGeometry(enPixels(lame.dessin));
         carte->setEtiree(true);

@@ -196,6 +196,26 @@ Lecture lectureDe(const QString& question, QList<int> cartes)
     return l;
 }
 
+// Runs these statements on the journal's file from a connection of its
+// own, as another program editing it would.
+bool modifieLeJournal(const QStringList& requetes)
+{
+    bool faites = true;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("retouche"));
+        db.setDatabaseName(cheminDuJournal());
+        faites = db.open();
+        QSqlQuery q(db);
+        for (const QString& requete : requetes)
+            if (faites && !q.exec(requete)) {
+                qWarning("%s: %s", qPrintable(requete), qPrintable(q.lastError().text()));
+                faites = false;
+            }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("retouche"));
+    return faites;
+}
+
 QString resultatDe(const QString& chemin, const QString& requete)
 {
     QString resultat;
@@ -636,6 +656,155 @@ private slots:
         QVERIFY(!enRangees.isNull());
         QCOMPARE(enRangees.pixel(1455 / 30, 2527 / 30) & 0xffffff, couleurDeCarte(5) & 0xffffff);
         QCOMPARE(enRangees.pixel((3 * 1575 + 1455 / 2) / 15, 2527 / 30) & 0xffffff, couleurDeCarte(30) & 0xffffff);
+    }
+
+    // A card's row edited outside the program: the reading is shown,
+    // printed and exported without what is impossible, and the window says
+    // so once, beside its cards; nothing asserts, overflows or grows without
+    // bound.
+    void rangeeImpossible_data()
+    {
+        QTest::addColumn<QStringList>("retouches");
+        QTest::addColumn<QString>("cartes");  // as the list, and the export's heading, give them
+        QTest::addColumn<QString>("ecart");
+        const QString uneLame = QStringLiteral("Une lame de cette lecture est mal enregistrée dans le journal (son "
+                                               "numéro ou sa place est impossible)\u00a0: elle est laissée de côté.");
+        const QString place = QStringLiteral("La place des lames de cette lecture sur leur planche est mal "
+                                             "enregistrée dans le journal\u00a0: à l'impression, elles sont posées "
+                                             "en rangées.");
+        QTest::newRow("place 1,2") << QStringList{"UPDATE lame SET place = '1,2' WHERE place = 2"} << "5, 12, 30"
+                                   << uneLame;
+        QTest::newRow("place 15") << QStringList{"UPDATE lame SET place = 15 WHERE place = 2"} << "5, 12, 30"
+                                  << uneLame;
+        QTest::newRow("lame 0") << QStringList{"UPDATE lame SET carte = 0 WHERE place = 2"} << "5, 12, 30" << uneLame;
+        QTest::newRow("lame 99") << QStringList{"UPDATE lame SET carte = 99 WHERE place = 2"} << "5, 12, 30" << uneLame;
+        QTest::newRow("deux lames") << QStringList{"UPDATE lame SET carte = 99 WHERE place = 2",
+                                                   "UPDATE lame SET place = 'x' WHERE place = 4"}
+                                    << "5, 12"
+                                    << QStringLiteral("2 lames de cette lecture sont mal enregistrées dans le journal "
+                                                      "(leur numéro ou leur place est impossible)\u00a0: elles sont "
+                                                      "laissées de côté.");
+        QTest::newRow("gauche INT_MAX") << QStringList{"UPDATE lame SET gauche = 2147483647 WHERE place = 2"}
+                                        << "5, 7, 12, 30" << place;
+        QTest::newRow("haut négatif") << QStringList{"UPDATE lame SET haut = -1 WHERE place = 2"} << "5, 7, 12, 30"
+                                      << place;
+        QTest::newRow("largeur 10^8") << QStringList{"UPDATE lame SET largeur = 100000000 WHERE place = 2"}
+                                      << "5, 7, 12, 30" << place;
+        QTest::newRow("hauteur en texte")
+            << QStringList{"UPDATE lame SET hauteur = '2220' || 'x' WHERE place = 2"} << "5, 7, 12, 30" << place;
+    }
+    void rangeeImpossible()
+    {
+        QFETCH(QStringList, retouches);
+        QFETCH(QString, cartes);
+        QFETCH(QString, ecart);
+        Lecture gardee = lectureDe(QStringLiteral("Retouchée"), {5, 7, 12, 30});
+        for (qsizetype n = 0; n < gardee.lames.size(); ++n)
+            gardee.lames[n].dessin = QRect(int(n) * 1600, 0, 1455, 2220);
+        QVERIFY(auJournal<bool>([&](Journal& j) { return j.garde(gardee); }));
+        fermeJournalDesLectures();
+        QVERIFY(modifieLeJournal(retouches));
+
+        frmJournal* journal = ouvreLeJournalDesLectures();
+        QVERIFY(journal);
+        QCOMPARE(ligne(journal, 0), (QStringList{"Tirage en Triangle", cartes, "Retouchée"}));
+        QVERIFY(journal->ecart->isVisible());
+        QCOMPARE(journal->ecart->text(), ecart);
+        QCOMPARE(journal->lames->findChildren<Picture*>().size(), cartes.count(u',') + 1);
+
+        // On its board again, with the cards that could be read.
+        QTest::mouseClick(journal->rouvrir, Qt::LeftButton);
+        FenetreTirage* rouverte = fenetreDuTirage();
+        QVERIFY(rouverte);
+        QCOMPARE(cartesDeLecture(rouverte->lecture()), cartes);
+        rouverte->close();
+        QTRY_VERIFY(!fenetreDuTirage());
+        // On paper: every card kept, where its board laid it, or in rows
+        // when a place on the board could not be read.
+        const auto relue = auJournal<std::optional<Lecture>>([&](Journal& j) { return j.lecture(gardee.id); });
+        QVERIFY(relue);
+        const QImage cartesImprimees = dispositionDeLecture(*relue, 1.0 / 15);
+        QRect etendue;
+        for (const LameDeLecture& lame : relue->lames)
+            etendue |= lame.dessin;
+        QCOMPARE(cartesImprimees.width(), relue->dessinEcarte ? (4 * 1455 + 3 * 120) / 15 : etendue.width() / 15);
+        imprimeEnPdf(dossier->chemin() + QStringLiteral("/journal.pdf"));
+        QTest::mouseClick(journal->imprimer, Qt::LeftButton);
+        const QByteArray pdf = dossier->lisFichier(QStringLiteral("journal.pdf"));
+        QVERIFY(pdf.startsWith("%PDF"));
+        QVERIFY2(pdf.contains("/Subtype /Image"), "the cards are not on the page");
+
+        enregistreSous(dossier->chemin() + "/toutes.txt");
+        QTest::mouseClick(journal->toutExporter, Qt::LeftButton);
+        QVERIFY(attendsLeJournal());
+        // The export's heading names each card kept at its place.
+        QString entete;
+        for (const LameDeLecture& lame : relue->lames)
+            entete += QStringLiteral("%1\u00a0: %2\n").arg(nomDeLaPlace(tirageEnTriangle, lame.place)).arg(lame.carte);
+        QCOMPARE(cartesDeLecture(*relue), cartes);
+        const QString toutes = QString::fromUtf8(dossier->lisFichier(QStringLiteral("toutes.txt")));
+        QVERIFY2(toutes.contains(QStringLiteral("tirage manuel\n") + entete + QStringLiteral("Question")),
+                 qPrintable(toutes));
+    }
+
+    // The word index damaged outside the program: at open the journal keeps
+    // every reading and makes its index anew, saying so while it works, and
+    // a search finds every reading that holds the word.
+    void indexRefait_data()
+    {
+        QTest::addColumn<QString>("degat");
+        QTest::newRow("effacé") << "DROP TABLE lecture_mots";
+        QTest::newRow("vidé") << "DELETE FROM lecture_mots_data";
+        QTest::newRow("mis à zéro") << "UPDATE lecture_mots_data SET block = zeroblob(length(block))";
+        QTest::newRow("sans entrées") << "INSERT INTO lecture_mots(lecture_mots) VALUES ('delete-all')";
+        QTest::newRow("sans déclencheurs") << "DROP TRIGGER lecture_mots_ajout";
+    }
+    void indexRefait()
+    {
+        QFETCH(QString, degat);
+        for (int n = 1; n <= 12; ++n) {
+            Lecture l = lectureDe(
+                n <= 9 ? QStringLiteral("Mon voyage n° %1").arg(n) : QStringLiteral("Autre %1").arg(n), {5, 7, 12, 30});
+            QVERIFY(auJournal<bool>([&](Journal& j) { return j.garde(l); }));
+        }
+        fermeJournalDesLectures();
+        QVERIFY(modifieLeJournal({degat}));
+        if (degat.startsWith(QStringLiteral("DROP TRIGGER"))) {
+            // A reading kept by a program that did not index it.
+            QVERIFY(modifieLeJournal({"INSERT INTO lecture (quand, tirage, mode, dossier, rapport, question, cherche)"
+                                      " VALUES ('2026-01-01T00:00:00.000Z', 1, 1, '/jeu', '', 'Mon voyage n° 10',"
+                                      " 'mon voyage n° 10')",
+                                      "DELETE FROM lecture WHERE question = 'Mon voyage n° 9'"}));
+        }
+
+        // Held by another program while the window opens: the journal says
+        // what it is doing as it waits to remake its index.
+        QSqlDatabase autre = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("autre"));
+        autre.setDatabaseName(cheminDuJournal());
+        QVERIFY(autre.open());
+        QVERIFY(QSqlQuery(autre).exec(QStringLiteral("BEGIN IMMEDIATE")));
+        menu()->activateWindow();
+        QVERIFY(QTest::qWaitFor([] { return menu()->isActiveWindow(); }));
+        QTest::keyClick(menu(), Qt::Key_J, Qt::ControlModifier);
+        frmJournal* journal = fenetreDeType<frmJournal>("frmJournal");
+        QVERIFY(journal);
+        QTRY_COMPARE(journal->nombre->text(), QStringLiteral("Le journal remet en état son index de recherche…"));
+        QVERIFY(QSqlQuery(autre).exec(QStringLiteral("ROLLBACK")));
+        autre = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QStringLiteral("autre"));
+        QTRY_COMPARE_WITH_TIMEOUT(journal->nombre->text(), QStringLiteral("12 lectures"), 60000);
+
+        cherche(journal, QStringLiteral("voyage"));
+        QCOMPARE(journal->nombre->text(), QStringLiteral("9 lectures"));
+        QVERIFY(avertissement().isEmpty());
+        QCOMPARE(QDir(QFileInfo(cheminDuJournal()).absolutePath()).entryList({"journal-mis-de-cote-*"}), QStringList());
+        // Its triggers are back: a reading kept now is found too.
+        Lecture apres = lectureDe(QStringLiteral("Mon voyage d'après"), {8});
+        QVERIFY(auJournal<bool>([&](Journal& j) { return j.garde(apres); }));
+        cherche(journal, QStringLiteral("voyage"));
+        QCOMPARE(journal->nombre->text(), QStringLiteral("10 lectures"));
+        fermeJournalDesLectures();
+        QVERIFY(modifieLeJournal({"INSERT INTO lecture_mots(lecture_mots, rank) VALUES ('integrity-check', 1)"}));
     }
 
     // No journal yet, and its folder read-only: the user is told, and
