@@ -112,7 +112,8 @@ int main(int argc, char* argv[])
                 repetitions);
     int carte = 1;
     mesureDessin("the densest card of the deck", plusDenseDuJeu(jeu), ici, jeu, carte);
-    mesureDessin("groups of groups drawing 10^7 shapes (refused by its cost)", deploye(7, 10), ici, jeu, carte);
+    mesureDessin("groups of groups: a full-card shape drawn 30^3 times (refused by its cost)", deploye(3, 30), ici, jeu,
+                 carte);
     mesureDessin("2,500 texts (refused by its cost)", textes(2500), ici, jeu, carte);
     mesureDessin("a full-card shape drawn 12^3 times, within the cost", deploye(3, 12), ici, jeu, carte);
     mesureDessin("1,700 texts, within the cost", textes(1700), ici, jeu, carte);

@@ -80,14 +80,14 @@ QStringList avertissements()
     return textes;
 }
 
-// A few hundred bytes that draw ten to the power `niveaux` shapes: each
-// group draws the one before ten times.
+// Two kilobytes that draw a shape the size of the card 27,000 times, for
+// seconds: each group draws the one before thirty times.
 QByteArray deploye(int niveaux)
 {
-    QByteArray groupes = "<defs><path id=\"g0\" d=\"M0 0L9 9\" stroke=\"#000\"/>";
+    QByteArray groupes = "<defs><path id=\"g0\" d=\"M0 0H201V349H0Z\" fill=\"#E9C46A\"/>";
     for (int n = 1; n <= niveaux; ++n) {
         groupes += "<g id=\"g" + QByteArray::number(n) + "\">";
-        for (int i = 0; i < 10; ++i)
+        for (int i = 0; i < 30; ++i)
             groupes += "<use xlink:href=\"#g" + QByteArray::number(n - 1) + "\"/>";
         groupes += "</g>";
     }
@@ -143,7 +143,7 @@ private slots:
         QTest::newRow("script") << dessin(fond + "<script>alert(1)</script>") << EtatDessin::Exterieur
                                 << QStringLiteral("référence extérieure");
         QTest::newRow("vide") << dessin("") << EtatDessin::Vide << QStringLiteral("il ne dessine rien");
-        QTest::newRow("déployé") << dessin(fond + deploye(7)) << EtatDessin::TropCouteux
+        QTest::newRow("déployé") << dessin(fond + deploye(3)) << EtatDessin::TropCouteux
                                  << QStringLiteral("trop long à dessiner");
         QTest::newRow("en boucle") << dessin(fond + "<g id=\"a\"><rect width=\"9\" height=\"9\"/>"
                                                     "<g id=\"b\"><use xlink:href=\"#a\"/></g></g>")

@@ -904,15 +904,16 @@ cartes_lourdes_a_decoder.prepare = bombes_sous_deux_cartes
 
 
 def dessins_couteux(dossier):
-    """Card 1's drawing: a few hundred bytes of groups that draw the group
-    before them ten times, ten million shapes in all; card 2's: 2,500 texts."""
+    """Card 1's drawing: two kilobytes of groups that draw the group before
+    them thirty times, 27,000 shapes the size of the card in all (seconds
+    of drawing); card 2's: 2,500 texts."""
     tete = ('<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" '
             'viewBox="0 0 201 349"><rect width="201" height="349" fill="#1D4E89"/>')
     groupes = '<defs><path id="g0" d="M0 0H201V349H0Z" fill="#E9C46A" fill-opacity="0.01"/>'
-    for n in range(1, 8):
-        groupes += '<g id="g%d">%s</g>' % (n, '<use xlink:href="#g%d"/>' % (n - 1) * 10)
+    for n in range(1, 4):
+        groupes += '<g id="g%d">%s</g>' % (n, '<use xlink:href="#g%d"/>' % (n - 1) * 30)
     textes = "".join('<text x="%d" y="%d" font-size="6">Oracle</text>' % (i % 180, i % 340) for i in range(2500))
-    for carte, corps in ((1, groupes + '</defs><use xlink:href="#g7"/>'), (2, textes)):
+    for carte, corps in ((1, groupes + '</defs><use xlink:href="#g3"/>'), (2, textes)):
         with open(os.path.join(dossier, "velmira%02d.svg" % carte), "w") as f:
             f.write(tete + corps + "</svg>")
 
