@@ -40,6 +40,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTest>
+#include <QTimer>
 #include <QTreeView>
 #include <csignal>
 #include <sys/stat.h>
@@ -172,6 +173,35 @@ void repond(const char* nom, QMessageBox::StandardButton bouton, QString* texte 
               boite->button(bouton)->click();
           });
 }
+
+// Answers every message box of that name with the button as it shows,
+// counting them: a question asked again is seen, never waited on.
+class RepondAChaqueFois : public QObject {
+public:
+    RepondAChaqueFois(const char* nomDeLaBoite, QMessageBox::StandardButton reponse)
+        : nom(nomDeLaBoite), bouton(reponse)
+    {
+        qApp->installEventFilter(this);
+    }
+    ~RepondAChaqueFois() override { qApp->removeEventFilter(this); }
+    int fois = 0;
+
+protected:
+    bool eventFilter(QObject* objet, QEvent* evenement) override
+    {
+        auto* boite = qobject_cast<QMessageBox*>(objet);
+        if (evenement->type() == QEvent::Show && boite && boite->objectName() == QLatin1String(nom)) {
+            ++fois;
+            QMetaObject::invokeMethod(
+                boite, [boite, b = bouton] { boite->button(b)->click(); }, Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    const char* nom;
+    QMessageBox::StandardButton bouton;
+};
 
 QString avertissement()
 {
@@ -877,6 +907,47 @@ private slots:
             journal->close();
         }
         QTRY_VERIFY(journal.isNull());
+    }
+
+    // « Fin » in the menu while the journal holds notes that cannot be
+    // saved: the question is asked once, and « Annuler » leaves every window
+    // as it was, the menu included; the program runs on.
+    void finAvecDesNotesNonEnregistrables()
+    {
+        FAIT(ouvreLecture(tirageEnTriangle, {"5", "7", "12", "30"}));
+        auto* triangle = qobject_cast<frmTriangle*>(fenetre(QStringLiteral("frmTriangle")));
+        garde(triangle->reponse, QStringLiteral("Une"));
+        triangle->close();
+        QPointer<frmJournal> journal = ouvreLeJournalDesLectures();
+        QVERIFY(journal);
+        tapeTexte(journal->notes, QStringLiteral("à ne pas perdre"));
+        const DroitsProvisoires lectureSeule(QFileInfo(cheminDuJournal()).absolutePath(),
+                                             QFile::ReadOwner | QFile::ExeOwner);
+        QVERIFY(lectureSeule.faits());
+        SansPasseDroit droits;
+        {
+            RepondAChaqueFois annuler("notesNonEnregistrees", QMessageBox::No);
+            // Inside the event loop, as the program runs: ending it asks
+            // every window to close, the journal among them.
+            QTimer::singleShot(0, [] {
+                clique(menu(), QStringLiteral("Command1"));
+                attendsLeJournal();
+                QCoreApplication::exit(0);
+            });
+            QCOMPARE(QCoreApplication::exec(), 0);
+            QCOMPARE(annuler.fois, 1);
+        }
+        QVERIFY(menu() && menu()->isVisible());
+        QVERIFY(journal && journal->isVisible());
+        QCOMPARE(journal->notes->toPlainText(), QStringLiteral("à ne pas perdre"));
+        for (QWidget* f : QApplication::topLevelWidgets())
+            QVERIFY2(!f->isVisible() || !qobject_cast<QDialog*>(f), qPrintable(f->objectName()));
+        // Asked again and told to close without them, the program ends.
+        RepondAChaqueFois fermer("notesNonEnregistrees", QMessageBox::Yes);
+        QVERIFY(termineLeProgramme([] { clique(menu(), QStringLiteral("Command1")); }));
+        QCOMPARE(fermer.fois, 1);
+        for (QWidget* f : QApplication::topLevelWidgets())
+            QVERIFY2(!f->isVisible(), qPrintable(f->objectName()));
     }
 
     // Something else than a file where the journal should be: the window
