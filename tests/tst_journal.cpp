@@ -19,6 +19,7 @@
 #include "ui/enregistrement.h"
 #include "ui/reglages.h"
 
+#include <QClipboard>
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDialog>
@@ -460,6 +461,37 @@ private slots:
         journal->close();
         fermeJournalDesLectures();
         QCOMPARE(ouvreLeJournalDesLectures()->nombre->text(), QStringLiteral("1 lecture"));
+    }
+
+    // A question pasted longer than the journal keeps is cut there, and the
+    // dialog says how long a question may be; the reading is kept with it.
+    void questionTropLongue()
+    {
+        FAIT(ouvreLecture(tirageEnTriangle, {"5", "7", "12", "30"}));
+        auto* triangle = qobject_cast<frmTriangle*>(fenetre(QStringLiteral("frmTriangle")));
+        const QString collee = QStringLiteral("Que me réserve l'année ? ").repeated(1700);  // 42,500 characters
+        QApplication::clipboard()->setText(collee);
+        QString dit;
+        qsizetype gardee = 0;
+        quand([] { return fenetreDeType<QDialog>("garderLecture"); },
+              [&] {
+                  auto* dialogue = fenetreDeType<QDialog>("garderLecture");
+                  auto* question = dialogue->findChild<QLineEdit*>(QStringLiteral("question"));
+                  QTest::keyClick(question, Qt::Key_V, Qt::ControlModifier);
+                  auto* coupee = dialogue->findChild<QLabel*>(QStringLiteral("questionCoupee"));
+                  dit = coupee->isVisible() ? coupee->text() : QString();
+                  gardee = question->text().size();
+                  dialogue->findChild<QPushButton*>(QStringLiteral("garder"))->click();
+              });
+        choisitDansLeMenu(triangle->reponse, QStringLiteral("Garder dans le journal…"));
+        QVERIFY(attendsLeJournal());
+        QCOMPARE(dit, QStringLiteral("Votre question est coupée à 1\u202f000 caractères\u00a0: le journal n'en garde "
+                                     "pas davantage."));
+        QCOMPARE(gardee, 1000);
+        triangle->close();
+        frmJournal* journal = ouvreLeJournalDesLectures();
+        QVERIFY(journal);
+        QTRY_COMPARE(journal->question->text(), QStringLiteral("Question\u00a0: ") + collee.left(1000).trimmed());
     }
 
     // The reading's commands come first in its box's menu, the edit commands
