@@ -903,6 +903,39 @@ def cartes_lourdes_a_decoder(l):
 cartes_lourdes_a_decoder.prepare = bombes_sous_deux_cartes
 
 
+def trente_noms(dossier):
+    """The deck's names list cut to its first thirty cards."""
+    chemin = os.path.join(dossier, "figures.txt")
+    with open(chemin, encoding="utf-8") as f:
+        lignes = [x for x in f if x.startswith("#") or not x.strip() or int(x.split("\t")[0]) <= 30]
+    with open(chemin, "w", encoding="utf-8") as f:
+        f.writelines(lignes)
+
+
+@journey
+def liste_des_noms_incomplete(l):
+    """A names list of thirty cards: the message at start says which cards it
+    leaves without a name, as velmira-db verifie does; a reading calls the
+    cards it names by their names, the others by their numbers."""
+    l.message_du_jeu(["la liste des noms «\u00a0figures.txt\u00a0» est incomplète (les lames 31 à 57 n'ont pas "
+                      "de nom)\u00a0; une lame sans nom est appelée par son numéro"], "Continuer")
+    p = l.p
+    d = l.saisit("Tirage en Triangle", ["7", "40", "12", "33"])
+    p.touche(d, "Return")
+    p.attends_fenetres([TRIANGLE])
+    t = p.fenetre(TRIANGLE)
+    l.attends_rapport(t, "VOICI LA REPONSE")
+    noms = p.noms_visibles(t, IMAGE)
+    for nom in ("1ère Lame\u00a0: " + nom_de(7), "2ème Lame\u00a0: lame 40", "3ème Lame\u00a0: " + nom_de(12),
+                "4ème Lame\u00a0: lame 33"):
+        vrai(nom in noms, "« %s » parmi les lames (%s)" % (nom, noms))
+    p.touche(t, "alt+F4")
+    p.attends_fenetres([MENU])
+
+
+liste_des_noms_incomplete.prepare = trente_noms
+
+
 def tube_sous_les_reglages(reglages):
     os.mkdir(os.path.join(reglages, "velmira"))
     os.mkfifo(os.path.join(reglages, "velmira", "velmira.conf"))
