@@ -102,13 +102,21 @@ QString defautDeLaBase(const QString& dossier)
     return {};
 }
 
-// A names list the program cannot use is told with the rest: the cards then
-// go by their numbers, and the author would not know why.
+// A names list the program cannot use, or that leaves cards without a name,
+// is told with the rest: those cards then go by their numbers, and the
+// author would not know why.
 QString defautDeLaListe(const QString& dossier)
 {
     const ListeDesFigures liste = lisListeDesFigures(dossier);
-    if (liste.defaut.isEmpty())
+    if (!liste.presente)
         return {};
+    if (liste.defaut.isEmpty()) {
+        const QString sansNom = lamesSansNom(liste.figures);
+        return sansNom.isEmpty() ? QString()
+                                 : QStringLiteral("la liste des noms «\u00a0%1\u00a0» est incomplète (%2)\u00a0; "
+                                                  "une lame sans nom est appelée par son numéro")
+                                       .arg(fichierDesFigures, sansNom);
+    }
     return QStringLiteral("la liste des noms « %1 » ne peut pas servir (%2) ; les lames vont sans leurs noms")
         .arg(fichierDesFigures, liste.defaut);
 }

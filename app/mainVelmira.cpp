@@ -4,6 +4,7 @@
 #include "app/dossierDuJeu.h"
 #include "app/frmTirage.h"
 #include "app/ligneDeCommande.h"
+#include "lectures/frmJournal.h"
 #include "ui/avertissement.h"
 #include "ui/polices.h"
 #include "ui/style.h"
@@ -62,6 +63,13 @@ frmTirage* menuPrincipal()
 
 void finProgramme()
 {
+    // The journal's notes first: the program ends once they are saved, or
+    // left behind at the user's word; notes the user keeps leave every
+    // window as it was, the menu included.
+    if (frmJournal* journal = journalOuvert()) {
+        journal->fermePuis(&finProgramme);
+        return;
+    }
     const auto fenetres = QApplication::topLevelWidgets();
     for (QWidget* fenetre : fenetres)
         fenetre->close();

@@ -15,5 +15,7 @@ void demarreSur(const LigneDeCommande& ligne);
 // The main menu, which lives from start-up to the end of the program.
 frmTirage* menuPrincipal();
 
-// "Fin": every window closes and the program ends at once.
+// "Fin": every window closes and the program ends; first the journal's
+// notes are saved, and the user who keeps notes that cannot be keeps every
+// window too.
 void finProgramme();

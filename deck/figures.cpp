@@ -85,6 +85,36 @@ bool lisFigures(const QByteArray& contenu, QList<Figure>& figures, QString* erre
     return true;
 }
 
+QString lamesSansNom(const QList<Figure>& figures)
+{
+    std::array<bool, nombreDeLames + 2> nommee{};
+    for (const Figure& figure : figures)
+        nommee[size_t(figure.numero)] = true;
+    nommee[nombreDeLames + 1] = true;
+    // Runs of three cards or more as "10 à 12", shorter ones card by card.
+    QStringList sansNom;
+    int combien = 0;
+    for (int debut = 1; debut <= nombreDeLames; ++debut) {
+        if (nommee[size_t(debut)])
+            continue;
+        int fin = debut;
+        while (!nommee[size_t(fin + 1)])
+            ++fin;
+        combien += fin - debut + 1;
+        if (fin - debut >= 2)
+            sansNom << QStringLiteral("%1 à %2").arg(codeDeLame(debut), codeDeLame(fin));
+        else
+            for (int carte = debut; carte <= fin; ++carte)
+                sansNom << codeDeLame(carte);
+        debut = fin;
+    }
+    if (combien <= 1)
+        return combien ? QStringLiteral("la lame %1 n'a pas de nom").arg(sansNom[0]) : QString();
+    const QString derniere = sansNom.takeLast();
+    const QString lames = sansNom.isEmpty() ? derniere : sansNom.join(QStringLiteral(", ")) + " et " + derniere;
+    return QStringLiteral("les lames %1 n'ont pas de nom").arg(lames);
+}
+
 ListeDesFigures lisListeDesFigures(const QString& dossier)
 {
     // Only a regular file, opened without blocking and read no further than

@@ -28,6 +28,11 @@ struct Figure {
 // saved readings and screen readers.
 bool lisFigures(const QByteArray& contenu, QList<Figure>& figures, QString* erreur);
 
+// The cards a names list leaves without a name, as the user is told:
+// "la lame 31 n'a pas de nom", "les lames 03, 10 à 12 et 31 à 57 n'ont pas de
+// nom"; empty for a list that names every card.
+QString lamesSansNom(const QList<Figure>& figures);
+
 // The largest names list read: 57 lines take a few kilobytes.
 constexpr qint64 plusGrandeListe = 64 * 1024;
 

@@ -29,6 +29,9 @@ class Journal {
 public:
     // The schema this program writes; older files are brought up to it.
     static constexpr int version = 4;
+    // The longest question a reading is kept with, in characters: the
+    // dialog that asks for it takes no more, and says so.
+    static constexpr int plusLongueQuestion = 1000;
 
     explicit Journal(const QString& chemin);
     ~Journal();

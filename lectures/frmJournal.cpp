@@ -30,6 +30,7 @@
 #include <QSplitter>
 #include <QTreeView>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace {
 // The question's column never narrower than this, the columns after it
@@ -545,20 +546,53 @@ void frmJournal::closeEvent(QCloseEvent* evenement)
         return;
     }
     // Notes typed and not yet saved are saved on the way out, then the
-    // window closes; notes that cannot be are not lost with the window
-    // unless the user says so.
+    // window closes; asked to close again meanwhile, it waits for that
+    // save rather than start another, whose failure would ask again.
     evenement->ignore();
-    gardeLesNotesPuis([this] { close(); },
-                      [this](const QString& erreur) {
-                          if (!confirme(this, "notesNonEnregistrees", windowTitle(),
-                                        QStringLiteral("%1\n\nVos notes n'ont pas pu être enregistrées. Fermer le "
-                                                       "journal sans elles ?")
-                                            .arg(erreur),
-                                        QStringLiteral("Fermer sans les notes")))
-                              return;
-                          notes->document()->setModified(false);
-                          close();
-                      });
+    if (!notesEnCoursDeFermeture)
+        fermeEnGardantLesNotes();
+}
+
+void frmJournal::fermePuis(std::function<void()> ensuite)
+{
+    apresLaFermeture = std::move(ensuite);
+    fermeLaFenetre();
+}
+
+// Notes that cannot be saved are not lost with the window unless the user
+// says so; kept, they stay on screen and nothing waits on the window any
+// more.
+void frmJournal::fermeEnGardantLesNotes()
+{
+    notesEnCoursDeFermeture = true;
+    gardeLesNotesPuis(
+        [this] {
+            notesEnCoursDeFermeture = false;
+            fermeLaFenetre();
+        },
+        [this](const QString& erreur) {
+            notesEnCoursDeFermeture = false;
+            if (!confirme(this, "notesNonEnregistrees", windowTitle(),
+                          QStringLiteral("%1\n\nVos notes n'ont pas pu être enregistrées. Fermer le journal sans "
+                                         "elles\u00a0?")
+                              .arg(erreur),
+                          QStringLiteral("Fermer sans les notes"))) {
+                apresLaFermeture = nullptr;
+                return;
+            }
+            notes->document()->setModified(false);
+            fermeLaFenetre();
+        });
+}
+
+// What waits on the window runs once it has closed; notes typed on while
+// they were being saved are saved first.
+void frmJournal::fermeLaFenetre()
+{
+    if (notesEnCoursDeFermeture || !close())
+        return;
+    if (const std::function<void()> ensuite = std::exchange(apresLaFermeture, nullptr))
+        ensuite();
 }
 
 // The cards take no more than a quarter of the window, two rows at the least.
@@ -585,14 +619,21 @@ void frmJournal::changeEvent(QEvent* evenement)
     QWidget::changeEvent(evenement);
 }
 
-void montreLeJournal()
+frmJournal* journalOuvert()
 {
     for (QWidget* fenetre : QApplication::topLevelWidgets())
-        if (auto* journal = qobject_cast<frmJournal*>(fenetre); journal && journal->isVisible()) {
-            journal->raise();
-            journal->activateWindow();
-            return;
-        }
+        if (auto* journal = qobject_cast<frmJournal*>(fenetre); journal && journal->isVisible())
+            return journal;
+    return nullptr;
+}
+
+void montreLeJournal()
+{
+    if (frmJournal* journal = journalOuvert()) {
+        journal->raise();
+        journal->activateWindow();
+        return;
+    }
     auto* journal = new frmJournal;
     journal->show();
 }

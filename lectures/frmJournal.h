@@ -50,6 +50,10 @@ public:
     void cherche();
     // What the journal answers to a search.
     struct Liste;
+    // Closes the window once its notes are saved, or left behind at the
+    // user's word, then runs `ensuite`; notes the user keeps on screen keep
+    // the window open, and `ensuite` is not run.
+    void fermePuis(std::function<void()> ensuite);
 
 protected:
     void closeEvent(QCloseEvent* evenement) override;
@@ -76,6 +80,8 @@ private:
     void gardeLesNotesPuis(const std::function<void()>& ensuite, const std::function<void(const QString&)>& siEchec);
     // The same, a failure told to the user.
     void gardeLesNotes(const std::function<void()>& ensuite = [] {});
+    void fermeEnGardantLesNotes();
+    void fermeLaFenetre();
     void supprimeLaLecture();
 
     ModeleDuJournal* modele;
@@ -85,10 +91,14 @@ private:
     // The search the list must show: one asked before it is not even made
     // once it is overtaken.
     std::shared_ptr<std::atomic<int>> derniereRecherche = std::make_shared<std::atomic<int>>(0);
-    bool journalLu = false;  // the list has shown the journal once
+    bool journalLu = false;                // the list has shown the journal once
+    bool notesEnCoursDeFermeture = false;  // the notes are being saved on the way out
+    std::function<void()> apresLaFermeture;
     int changementsVus = -1;
 };
 
 // Opens the journal window, or brings it to the front; a journal that cannot
 // be used is told to the user and the window closes.
 void montreLeJournal();
+// The journal window on screen, or null.
+frmJournal* journalOuvert();

@@ -5,7 +5,9 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -16,6 +18,30 @@ void signaleEchecDuJournal(QWidget* parent, const QString& titre, const QString&
     boite.setObjectName(QStringLiteral("erreurJournal"));
     boite.exec();
 }
+
+namespace {
+
+// The question box holds no more than the journal keeps; what goes past it,
+// a long text pasted say, is cut there, and a word under the box says so.
+QLabel* questionCoupee(QLineEdit* question)
+{
+    question->setMaxLength(Journal::plusLongueQuestion);
+    auto* coupee = new QLabel(
+        QStringLiteral("Votre question est coupée à %1 caractères\u00a0: le journal n'en garde pas davantage.")
+            .arg(QLocale().toString(Journal::plusLongueQuestion)),
+        question->parentWidget());
+    coupee->setObjectName(QStringLiteral("questionCoupee"));
+    coupee->setWordWrap(true);
+    coupee->hide();
+    QObject::connect(question, &QLineEdit::inputRejected, coupee, &QWidget::show);
+    QObject::connect(question, &QLineEdit::textChanged, coupee, [question, coupee] {
+        if (question->text().size() < question->maxLength())
+            coupee->hide();
+    });
+    return coupee;
+}
+
+}  // namespace
 
 bool gardeDansLeJournal(QWidget* parent, Lecture lecture, std::function<void(bool gardee)> ensuite)
 {
@@ -29,6 +55,7 @@ bool gardeDansLeJournal(QWidget* parent, Lecture lecture, std::function<void(boo
     question->setObjectName(QStringLiteral("question"));
     question->setPlaceholderText(QStringLiteral("facultative"));
     question->setAccessibleName(QStringLiteral("Question"));
+    QLabel* coupee = questionCoupee(question);
     auto* notes = new QPlainTextEdit(&dialogue);
     notes->setObjectName(QStringLiteral("notes"));
     notes->setPlaceholderText(QStringLiteral("facultatives"));
@@ -42,6 +69,7 @@ bool gardeDansLeJournal(QWidget* parent, Lecture lecture, std::function<void(boo
     QObject::connect(boutons, &QDialogButtonBox::rejected, &dialogue, &QDialog::reject);
     auto* forme = new QFormLayout(&dialogue);
     forme->addRow(QStringLiteral("&Question :"), question);
+    forme->addRow(QString(), coupee);
     forme->addRow(QStringLiteral("&Notes :"), notes);
     forme->addRow(boutons);
     dialogue.resize(420, 240);

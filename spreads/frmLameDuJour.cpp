@@ -12,30 +12,64 @@
 #include "ui/polices.h"
 #include "ui/reglages.h"
 
+#include <QDate>
 #include <QLabel>
 #include <QPushButton>
+#include <map>
 
 namespace {
 
 // The heading of the day's card in the report.
 const QString cleLameDuJour = QStringLiteral("0817");
 
-// The day's draw is remembered in the settings with its day, so that the
-// program closed and started again still shows it until the day ends.
+// The day's draws are remembered in the settings by the date each was drawn
+// for, so that the program closed and started again still shows the day's
+// card until the day ends, and a clock set wrong for a while, then right,
+// draws no second card for a date that has one. The latest draw is also
+// kept under the two keys earlier versions read.
 const QString reglageJour = QStringLiteral("lameDuJour/jour");
 const QString reglageCarte = QStringLiteral("lameDuJour/carte");
+const QString reglageDesJours = QStringLiteral("lameDuJour/jours");
+constexpr qsizetype joursRetenus = 31;
 
-// The card drawn on `jour`, or 0 if none was.
+using Tirees = std::map<QDate, int>;
+
+Tirees tirees(QSettings& r)
+{
+    Tirees parJour;
+    r.beginGroup(reglageDesJours);
+    for (const QString& cle : r.childKeys())
+        if (const QDate jour = QDate::fromString(cle, Qt::ISODate); jour.isValid())
+            parJour[jour] = r.value(cle).toInt();
+    r.endGroup();
+    if (const QDate jour = QDate::fromString(r.value(reglageJour).toString(), Qt::ISODate); jour.isValid())
+        parJour.try_emplace(jour, r.value(reglageCarte).toInt());
+    return parJour;
+}
+
+// The card drawn for `jour`, or 0 if none was.
 int carteDuJour(const QDate& jour)
 {
     QSettings r = reglages();
-    const int carte = r.value(reglageCarte).toInt();
-    return r.value(reglageJour).toString() == jour.toString(Qt::ISODate) && estPosition(carte) ? carte : 0;
+    const Tirees parJour = tirees(r);
+    const auto tiree = parJour.find(jour);
+    return tiree != parJour.end() && estPosition(tiree->second) ? tiree->second : 0;
 }
 
+// Remembered with the draws of the last dates drawn for, no more of them
+// than a month holds.
 void retiensCarteDuJour(const QDate& jour, int carte)
 {
     QSettings r = reglages();
+    Tirees parJour = tirees(r);
+    parJour[jour] = carte;
+    while (qsizetype(parJour.size()) > joursRetenus)
+        parJour.erase(parJour.begin());
+    r.remove(reglageDesJours);
+    r.beginGroup(reglageDesJours);
+    for (const auto& [date, tiree] : parJour)
+        r.setValue(date.toString(Qt::ISODate), tiree);
+    r.endGroup();
     r.setValue(reglageJour, jour.toString(Qt::ISODate));
     r.setValue(reglageCarte, carte);
 }

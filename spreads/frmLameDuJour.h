@@ -29,8 +29,8 @@ protected:
 
 private:
     void construit();
-    // The day's card in automatic mode: the one drawn earlier today if there
-    // is one, else a card drawn now and remembered for the day.
+    // The day's card in automatic mode: the one drawn for today if there is
+    // one, else a card drawn now and remembered for today's date.
     int lameDuJour();
 
     int position = 0;  // the card on the board, a deck position; 0 before the deal

@@ -318,6 +318,9 @@ bool termineLeProgramme(const std::function<void()>& action)
     // Long enough for a machine busy with other work.
     delai.start(30000);
     const int code = QCoreApplication::exec();
+    // Qt posts a quit of its own as the last window closes: delivered once
+    // the loop is over, it would end every modal loop of the tests after.
+    QCoreApplication::removePostedEvents(qApp, QEvent::Quit);
     QApplication::processEvents();
     return code == 0 && !delaiEcoule;
 }

@@ -51,6 +51,16 @@ struct ReponseModale {
     }
 };
 
+// A names list naming these cards, "Figure 07" and so on, its lines ended
+// by `fin`.
+QByteArray nomsDesLames(const QList<int>& cartes, const char* fin)
+{
+    QByteArray liste;
+    for (int carte : cartes)
+        liste += QStringLiteral("%1\tFigure %1").arg(carte, 2, 10, QLatin1Char('0')).toUtf8() + fin;
+    return liste;
+}
+
 }  // namespace
 
 class TestDossier : public QObject {
@@ -272,7 +282,7 @@ private slots:
         QTest::addColumn<QByteArray>("contenu");
         QTest::addColumn<QString>("defaut");
         QTest::newRow("sound, with a byte order mark and CR LF")
-            << QByteArray("\xEF\xBB\xBF# noms\r\n07\tLa Clé\r\n") << QString();
+            << QByteArray("\xEF\xBB\xBF# noms\r\n") + nomsDesLames(toutesLesLames(), "\r\n") << QString();
         QTest::newRow("cut inside a UTF-8 sequence")
             << QByteArray("07\tLa Cl\xC3\n") << "ligne 1 : le texte n'est pas en UTF-8";
         QTest::newRow("Latin-1") << QByteArray("# noms\n07\tLa Cl\xE9\n") << "ligne 2 : le texte n'est pas en UTF-8";
@@ -297,8 +307,49 @@ private slots:
         dossier.ecrisFichier(fichierDesFigures, contenu);
         QCOMPARE(lisListeDesFigures(dossier.chemin()).defaut, defaut);
         QVERIFY(changeDeJeu(dossier.chemin()));
-        QCOMPARE(nomDeLame(QStringLiteral("07")), defaut.isEmpty() ? QStringLiteral("La Clé (07)") : "lame 07");
+        QCOMPARE(nomDeLame(QStringLiteral("07")), defaut.isEmpty() ? QStringLiteral("Figure 07 (07)") : "lame 07");
         QCOMPARE(defautsDuJeu(dossier.chemin()).size(), defaut.isEmpty() ? 0 : 1);
+    }
+
+    // A names list that leaves cards without a name is told at start in the
+    // words of « velmira-db verifie »; the cards it names go by their names.
+    void listeIncomplete_data()
+    {
+        QTest::addColumn<QList<int>>("nommees");
+        QTest::addColumn<QString>("sansNom");
+        const QList<int> toutes = toutesLesLames();
+        QTest::newRow("thirty names") << toutes.mid(0, 30) << "les lames 31 à 57 n'ont pas de nom";
+        QList<int> trouees = toutes;
+        for (int carte : {3, 10, 11, 12, 20, 21})
+            trouees.removeOne(carte);
+        QTest::newRow("gaps") << trouees << "les lames 03, 10 à 12, 20 et 21 n'ont pas de nom";
+        QTest::newRow("the last one missing") << toutes.mid(0, 56) << "la lame 57 n'a pas de nom";
+    }
+    void listeIncomplete()
+    {
+        QFETCH(QList<int>, nommees);
+        QFETCH(QString, sansNom);
+        DossierDeTest dossier;
+        dossier.ecrisBase(baseDe({{808, "Fin."}}));
+        FAIT(dossier.ecrisImages(toutesLesLames()));
+        dossier.ecrisFichier(fichierDesFigures, nomsDesLames(nommees, "\n"));
+        QProcess verifie;
+        verifie.start(QStringLiteral(VELMIRA_DB_TOOL), {QStringLiteral("verifie"), dossier.chemin()});
+        QVERIFY(verifie.waitForFinished(60000));
+        const QStringList dit = QString::fromUtf8(verifie.readAllStandardOutput()).split(u'\n');
+        QVERIFY2(dit.contains(QStringLiteral("figures.txt\u00a0: ") + sansNom), qPrintable(dit.join(u'\n')));
+
+        FAIT(demarreLeProgramme());
+        QVERIFY(changeDeJeu(dossier.chemin()));
+        ReponseModale message;
+        message.repondra(QStringLiteral("Continuer"));
+        verifieLeJeu(menu());
+        const QString ligne = QStringLiteral("la liste des noms «\u00a0figures.txt\u00a0» est incomplète (%1)\u00a0; "
+                                             "une lame sans nom est appelée par son numéro")
+                                  .arg(sansNom);
+        QVERIFY2(message.texte.contains(ligne), qPrintable(message.texte));
+        QCOMPARE(nomDeLame(QStringLiteral("07")), QStringLiteral("Figure 07 (07)"));
+        QCOMPARE(nomDeLame(QStringLiteral("57")), nommees.contains(57) ? "Figure 57 (57)" : "lame 57");
     }
 
     // A folder chosen from the menu is where the next texts and pictures come

@@ -19,6 +19,7 @@
 #include "ui/enregistrement.h"
 #include "ui/reglages.h"
 
+#include <QClipboard>
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDialog>
@@ -40,6 +41,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTest>
+#include <QTimer>
 #include <QTreeView>
 #include <csignal>
 #include <sys/stat.h>
@@ -172,6 +174,35 @@ void repond(const char* nom, QMessageBox::StandardButton bouton, QString* texte 
               boite->button(bouton)->click();
           });
 }
+
+// Answers every message box of that name with the button as it shows,
+// counting them: a question asked again is seen, never waited on.
+class RepondAChaqueFois : public QObject {
+public:
+    RepondAChaqueFois(const char* nomDeLaBoite, QMessageBox::StandardButton reponse)
+        : nom(nomDeLaBoite), bouton(reponse)
+    {
+        qApp->installEventFilter(this);
+    }
+    ~RepondAChaqueFois() override { qApp->removeEventFilter(this); }
+    int fois = 0;
+
+protected:
+    bool eventFilter(QObject* objet, QEvent* evenement) override
+    {
+        auto* boite = qobject_cast<QMessageBox*>(objet);
+        if (evenement->type() == QEvent::Show && boite && boite->objectName() == QLatin1String(nom)) {
+            ++fois;
+            QMetaObject::invokeMethod(
+                boite, [boite, b = bouton] { boite->button(b)->click(); }, Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    const char* nom;
+    QMessageBox::StandardButton bouton;
+};
 
 QString avertissement()
 {
@@ -450,6 +481,37 @@ private slots:
         journal->close();
         fermeJournalDesLectures();
         QCOMPARE(ouvreLeJournalDesLectures()->nombre->text(), QStringLiteral("1 lecture"));
+    }
+
+    // A question pasted longer than the journal keeps is cut there, and the
+    // dialog says how long a question may be; the reading is kept with it.
+    void questionTropLongue()
+    {
+        FAIT(ouvreLecture(tirageEnTriangle, {"5", "7", "12", "30"}));
+        auto* triangle = qobject_cast<frmTriangle*>(fenetre(QStringLiteral("frmTriangle")));
+        const QString collee = QStringLiteral("Que me réserve l'année ? ").repeated(1700);  // 42,500 characters
+        QApplication::clipboard()->setText(collee);
+        QString dit;
+        qsizetype gardee = 0;
+        quand([] { return fenetreDeType<QDialog>("garderLecture"); },
+              [&] {
+                  auto* dialogue = fenetreDeType<QDialog>("garderLecture");
+                  auto* question = dialogue->findChild<QLineEdit*>(QStringLiteral("question"));
+                  QTest::keyClick(question, Qt::Key_V, Qt::ControlModifier);
+                  auto* coupee = dialogue->findChild<QLabel*>(QStringLiteral("questionCoupee"));
+                  dit = coupee->isVisible() ? coupee->text() : QString();
+                  gardee = question->text().size();
+                  dialogue->findChild<QPushButton*>(QStringLiteral("garder"))->click();
+              });
+        choisitDansLeMenu(triangle->reponse, QStringLiteral("Garder dans le journal…"));
+        QVERIFY(attendsLeJournal());
+        QCOMPARE(dit, QStringLiteral("Votre question est coupée à 1\u202f000 caractères\u00a0: le journal n'en garde "
+                                     "pas davantage."));
+        QCOMPARE(gardee, 1000);
+        triangle->close();
+        frmJournal* journal = ouvreLeJournalDesLectures();
+        QVERIFY(journal);
+        QTRY_COMPARE(journal->question->text(), QStringLiteral("Question\u00a0: ") + collee.left(1000).trimmed());
     }
 
     // The reading's commands come first in its box's menu, the edit commands
@@ -1046,6 +1108,47 @@ private slots:
             journal->close();
         }
         QTRY_VERIFY(journal.isNull());
+    }
+
+    // « Fin » in the menu while the journal holds notes that cannot be
+    // saved: the question is asked once, and « Annuler » leaves every window
+    // as it was, the menu included; the program runs on.
+    void finAvecDesNotesNonEnregistrables()
+    {
+        FAIT(ouvreLecture(tirageEnTriangle, {"5", "7", "12", "30"}));
+        auto* triangle = qobject_cast<frmTriangle*>(fenetre(QStringLiteral("frmTriangle")));
+        garde(triangle->reponse, QStringLiteral("Une"));
+        triangle->close();
+        QPointer<frmJournal> journal = ouvreLeJournalDesLectures();
+        QVERIFY(journal);
+        tapeTexte(journal->notes, QStringLiteral("à ne pas perdre"));
+        const DroitsProvisoires lectureSeule(QFileInfo(cheminDuJournal()).absolutePath(),
+                                             QFile::ReadOwner | QFile::ExeOwner);
+        QVERIFY(lectureSeule.faits());
+        SansPasseDroit droits;
+        {
+            RepondAChaqueFois annuler("notesNonEnregistrees", QMessageBox::No);
+            // Inside the event loop, as the program runs: ending it asks
+            // every window to close, the journal among them.
+            QTimer::singleShot(0, [] {
+                clique(menu(), QStringLiteral("Command1"));
+                attendsLeJournal();
+                QCoreApplication::exit(0);
+            });
+            QCOMPARE(QCoreApplication::exec(), 0);
+            QCOMPARE(annuler.fois, 1);
+        }
+        QVERIFY(menu() && menu()->isVisible());
+        QVERIFY(journal && journal->isVisible());
+        QCOMPARE(journal->notes->toPlainText(), QStringLiteral("à ne pas perdre"));
+        for (QWidget* f : QApplication::topLevelWidgets())
+            QVERIFY2(!f->isVisible() || !qobject_cast<QDialog*>(f), qPrintable(f->objectName()));
+        // Asked again and told to close without them, the program ends.
+        RepondAChaqueFois fermer("notesNonEnregistrees", QMessageBox::Yes);
+        QVERIFY(termineLeProgramme([] { clique(menu(), QStringLiteral("Command1")); }));
+        QCOMPARE(fermer.fois, 1);
+        for (QWidget* f : QApplication::topLevelWidgets())
+            QVERIFY2(!f->isVisible(), qPrintable(f->objectName()));
     }
 
     // Something else than a file where the journal should be: the window

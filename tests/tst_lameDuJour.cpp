@@ -139,6 +139,52 @@ private slots:
         QCOMPARE(demain, (Vu{QStringLiteral("velmira%1.gif").arg(autre), "lame " + autre, false}));
     }
 
+    // A clock a day ahead, then right again: today's card is the one drawn
+    // for today before, if there was one, else a new draw; the day ahead
+    // keeps the card drawn for it. A card kept by an earlier version, under
+    // its two keys, is today's card all the same.
+    void horlogeEnAvancePuisRemiseALHeure_data()
+    {
+        QTest::addColumn<QString>("avant");  // what was drawn for today before
+        QTest::newRow("nothing drawn for today") << "rien";
+        QTest::newRow("today drawn first") << "tiree";
+        QTest::newRow("today drawn by an earlier version") << "ancienne";
+    }
+    void horlogeEnAvancePuisRemiseALHeure()
+    {
+        QFETCH(QString, avant);
+        Vu aujourdhui{"velmira07.gif", "lame 07", true};
+        if (avant == "tiree") {
+            FAIT(tireLaLameDuJour(7, aujourdhui));
+            FAIT(ferme());
+            aujourdhui.dejaTiree = true;
+        } else if (avant == "ancienne") {
+            reglages().setValue(QStringLiteral("lameDuJour/jour"), matin.date().toString(Qt::ISODate));
+            reglages().setValue(QStringLiteral("lameDuJour/carte"), 7);
+        }
+        horloge(matin.addDays(1));
+        Vu enAvance;
+        FAIT(tireLaLameDuJour(30, enAvance));
+        QVERIFY(!enAvance.dejaTiree);
+        FAIT(ferme());
+
+        horloge(matin.addSecs(3600));
+        Vu remise;
+        FAIT(tireLaLameDuJour(40, remise));
+        FAIT(ferme());
+        if (avant == "rien") {
+            const QString nouvelle = seance().jeu.jeuCode[40];
+            aujourdhui = {QStringLiteral("velmira%1.gif").arg(nouvelle), "lame " + nouvelle, false};
+        }
+        QCOMPARE(remise, aujourdhui);
+
+        horloge(matin.addDays(1));
+        Vu encore;
+        FAIT(tireLaLameDuJour(12, encore));
+        enAvance.dejaTiree = true;
+        QCOMPARE(encore, enAvance);
+    }
+
     // The report: the heading the deck gives, then the card's general
     // meaning in its two parts; a deck without the heading still gives the
     // card's texts. In manual mode the card typed is shown, and the day's

@@ -256,7 +256,7 @@ private slots:
         QCOMPARE(
             QString::fromUtf8(r.sortie).split(u'\n'),
             (QStringList{
-                "figures.txt : la lame 01 n'a pas de nom",
+                "figures.txt : les lames 01 à 04 et 06 à 57 n'ont pas de nom",
                 "velmira1.dir : le fichier finit par un enregistrement incomplet de 20 octets",
                 "velmira1.dir, enregistrement 1 (clé 0) : l'octet 0x81 n'est pas un caractère du codage Windows-1252",
                 "clé 1072 absente : lame 07, Croix, place 2 « ce qui s'oppose à vous »",

@@ -25,6 +25,7 @@
 #include <QImage>
 #include <QPointer>
 #include <QTest>
+#include <cstdio>
 #include <limits>
 #include <sys/stat.h>
 
@@ -351,6 +352,54 @@ private slots:
             FAIT(verifieAvis());
         sansPasseDroit.reset();
         QCOMPARE(nombreDeMessages(), avis.isEmpty() ? 0 : 1);
+    }
+
+    // The database changed under the program, renamed over, rewritten in
+    // place or cut: the next text read says so once, as a damaged database
+    // is told, and comes from the file as it is now.
+    void baseChangeeEnCoursDeRoute_data()
+    {
+        QTest::addColumn<QString>("comment");
+        QTest::addColumn<QString>("aide");   // the help, read again after the change
+        QTest::addColumn<QString>("suite");  // what the message says after the change itself
+        const QString autre = QStringLiteral(".\nLes textes sont désormais lus dans le fichier tel qu'il est\u00a0; "
+                                             "s'il n'est pas celui du jeu, des textes peuvent manquer.");
+        QTest::newRow("renamed over") << "renommee" << titreAide + "Autre aide.\r\n" << autre;
+        QTest::newRow("rewritten in place") << "reecrite" << titreAide + "Autre aide.\r\n" << autre;
+        QTest::newRow("cut") << "coupee" << titreAide + "Aide.\r\n"
+                             << QStringLiteral(", et il paraît endommagé\u00a0: le dernier enregistrement est tronqué "
+                                               "(47 octets sur 87).\nDes textes peuvent manquer.");
+    }
+    void baseChangeeEnCoursDeRoute()
+    {
+        QFETCH(QString, comment);
+        QFETCH(QString, aide);
+        QFETCH(QString, suite);
+        FAIT(demarreLeProgramme());
+        FAIT(clique(menu(), "Option6"));
+        QCOMPARE(boite("frmAide")->text(), titreAide + "Aide.\r\n");
+        QFile base(QStringLiteral("velmira1.dir"));
+        const QByteArray autre = baseDe({{2, "Autre aide."}});
+        if (comment == "renommee") {
+            dossier->ecrisFichier(QStringLiteral("velmira1.neuf"), autre);
+            QCOMPARE(::rename("velmira1.neuf", "velmira1.dir"), 0);
+        } else if (comment == "reecrite") {
+            QVERIFY(base.open(QIODevice::WriteOnly) && base.write(autre) == autre.size());
+            base.close();
+        } else {
+            QVERIFY(base.resize(base.size() - 40));
+        }
+        QCOMPARE(message(), QString());
+        for (int fois = 0; fois < 2; ++fois) {
+            FAIT(clique(menu(), "Option6"));
+            QCOMPARE(boite("frmAide")->text(), aide);
+        }
+        QCOMPARE(message(), QStringLiteral("Le fichier de textes «\u00a0velmira1.dir\u00a0» a changé dans le dossier "
+                                           "«\u00a0%1\u00a0» pendant que l'Oracle s'en servait (remplacé, réécrit ou "
+                                           "raccourci)")
+                                    .arg(QDir::toNativeSeparators(dossier->chemin())) +
+                                suite);
+        QCOMPARE(nombreDeMessages(), 1);
     }
 
     // Whatever stands under a report's name is left untouched, and the

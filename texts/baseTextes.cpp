@@ -107,16 +107,41 @@ void ecritCleDans(FichierRapport& rapport, const LectureDeBase& lis, qint64 tail
 }
 
 // What lookups learnt of the database last looked up, kept while the file
-// stays the same: damage is found once, not at every key.
-MemoireDeBase& memoireDe(const struct stat& etat)
+// stays the same: damage is found once, not at every key. `changee` tells
+// whether the file under that name in that folder is no longer the one
+// looked up before: renamed over, rewritten or cut while the program ran.
+MemoireDeBase& memoireDe(const QString& nom, const struct stat& etat, bool& changee)
 {
     thread_local IdentiteDeFichier identite{};
+    thread_local QString cheminVu;
     thread_local MemoireDeBase memoire;
+    changee = false;
     if (identiteDe(etat) != identite) {
+        // Where it is costs a system call: asked only of a file that changed.
+        const QString chemin = QDir::current().absoluteFilePath(nom);
+        changee = chemin == cheminVu;
+        cheminVu = chemin;
         identite = identiteDe(etat);
         memoire = MemoireDeBase();
     }
     return memoire;
+}
+
+// Told once, as damage is, and with the damage the new file shows, if any.
+void signaleBaseChangee(const QString& nomFichier, const QString& defaut)
+{
+    const QString changee =
+        QStringLiteral("Le fichier de textes «\u00a0%1\u00a0» a changé dans le dossier «\u00a0%2\u00a0» pendant que "
+                       "l'Oracle s'en servait (remplacé, réécrit ou raccourci)")
+            .arg(nomFichier, QDir::toNativeSeparators(QDir::currentPath()));
+    if (defaut.isEmpty())
+        avertis(QStringLiteral("base changée"),
+                changee + QStringLiteral(".\nLes textes sont désormais lus dans le fichier tel qu'il est\u00a0; s'il "
+                                         "n'est pas celui du jeu, des textes peuvent manquer."));
+    else
+        avertis(QStringLiteral("base endommagée"),
+                changee +
+                    QStringLiteral(", et il paraît endommagé\u00a0: %1.\nDes textes peuvent manquer.").arg(defaut));
 }
 
 }  // namespace
@@ -156,10 +181,14 @@ void chercheTexte(FichierRapport& rapport, const QString& base, const QString& c
         signaleBaseIllisible(nom, QStringLiteral("ne contient aucun texte"));
         return;
     }
-    if (const QString defaut = defautDeBase(fichier, etat); !defaut.isEmpty())
+    bool changee = false;
+    MemoireDeBase& memoire = memoireDe(nom, etat, changee);
+    if (const QString defaut = defautDeBase(fichier, etat); changee)
+        signaleBaseChangee(nom, defaut);
+    else if (!defaut.isEmpty())
         signaleBaseEndommagee(nom, defaut);
     const auto lis = [fichier](qint64 position, char* octets, qint64 taille) {
         return lisA(fichier, position, octets, taille);
     };
-    ecritCleDans(rapport, lis, etat.st_size, cle, memoireDe(etat));
+    ecritCleDans(rapport, lis, etat.st_size, cle, memoire);
 }

@@ -185,9 +185,8 @@ QMap<int, QString> verifieFigures(const QDir& dossier, BilanDuJeu& bilan)
                                                        liste.etat == EtatDeFichier::Lu ? "," : " :", liste.defaut);
     for (const Figure& figure : liste.figures)
         noms[figure.numero] = figure.nom;
-    for (int carte = 1; carte <= nombreDeLames && bilan.defauts.isEmpty(); ++carte)
-        if (!noms.contains(carte))
-            bilan.defauts << QStringLiteral("%1 : la lame %2 n'a pas de nom").arg(fichierDesFigures, codeDeLame(carte));
+    if (const QString sansNom = lamesSansNom(liste.figures); liste.defaut.isEmpty() && !sansNom.isEmpty())
+        bilan.defauts << QStringLiteral("%1 : %2").arg(fichierDesFigures, sansNom);
     bilan.figuresNommees = int(noms.size());
     return noms;
 }

@@ -932,6 +932,39 @@ def dessins_trop_couteux(l):
 dessins_trop_couteux.prepare = dessins_couteux
 
 
+def trente_noms(dossier):
+    """The deck's names list cut to its first thirty cards."""
+    chemin = os.path.join(dossier, "figures.txt")
+    with open(chemin, encoding="utf-8") as f:
+        lignes = [x for x in f if x.startswith("#") or not x.strip() or int(x.split("\t")[0]) <= 30]
+    with open(chemin, "w", encoding="utf-8") as f:
+        f.writelines(lignes)
+
+
+@journey
+def liste_des_noms_incomplete(l):
+    """A names list of thirty cards: the message at start says which cards it
+    leaves without a name, as velmira-db verifie does; a reading calls the
+    cards it names by their names, the others by their numbers."""
+    l.message_du_jeu(["la liste des noms «\u00a0figures.txt\u00a0» est incomplète (les lames 31 à 57 n'ont pas "
+                      "de nom)\u00a0; une lame sans nom est appelée par son numéro"], "Continuer")
+    p = l.p
+    d = l.saisit("Tirage en Triangle", ["7", "40", "12", "33"])
+    p.touche(d, "Return")
+    p.attends_fenetres([TRIANGLE])
+    t = p.fenetre(TRIANGLE)
+    l.attends_rapport(t, "VOICI LA REPONSE")
+    noms = p.noms_visibles(t, IMAGE)
+    for nom in ("1ère Lame\u00a0: " + nom_de(7), "2ème Lame\u00a0: lame 40", "3ème Lame\u00a0: " + nom_de(12),
+                "4ème Lame\u00a0: lame 33"):
+        vrai(nom in noms, "« %s » parmi les lames (%s)" % (nom, noms))
+    p.touche(t, "alt+F4")
+    p.attends_fenetres([MENU])
+
+
+liste_des_noms_incomplete.prepare = trente_noms
+
+
 def tube_sous_les_reglages(reglages):
     os.mkdir(os.path.join(reglages, "velmira"))
     os.mkfifo(os.path.join(reglages, "velmira", "velmira.conf"))
@@ -1108,6 +1141,63 @@ def journal_reste_utilisable(l):
     egal(p.texte(recherche), "voyage", "la recherche tapée pendant l'attente")
     p.touche(j, "Escape")
     p.attends_fenetres([MENU])
+
+
+def question_des_notes(p):
+    """The journal's question on notes that could not be saved, if it shows."""
+    return next((f for f in p.fenetres_acc() if any(
+        acc.get_role() == R.PUSH_BUTTON and acc.get_name() == "Fermer sans les notes" for acc in descendants(f))),
+        None)
+
+
+def fin_puis_annuler_notes_non_enregistrables(l):
+    """« Fin » while another program holds the journal and notes wait to be
+    saved: after the journal's wait, the question; « Annuler » leaves the
+    menu and the journal as they were, the notes on screen, and no question
+    comes back unasked. Let go, « Fin » saves the notes and ends the program."""
+    t, texte = garde_une_lecture(l, ["5", "18", "40", "27"], "Une question d'argent")
+    p = l.p
+    p.touche(t, "alt+F4")
+    p.attends_fenetres([MENU])
+    p.clique(p.controle(l.menu(), "Journal des lectures…", R.PUSH_BUTTON), effet=lambda: JOURNAL in p.fenetres(),
+             quoi="le journal ouvert")
+    j = p.fenetre(JOURNAL)
+    attends(lambda: p.texte(p.controle(j, "Lecture")) == texte, "la lecture gardée")
+    notes = p.controle(j, "Notes")
+    p.clique(notes)
+    attends(lambda: p.a_le_focus(notes), "le focus dans les notes")
+    p.tape_dans(notes, "Rappeler Paul lundi")
+    with journal_tenu(l):
+        p.clique(p.controle(l.menu(), "Fin", R.PUSH_BUTTON), effet=lambda: question_des_notes(p),
+                 quoi="la question sur les notes")
+        question = question_des_notes(p)
+        dit = " ".join(acc.get_name() or "" for acc in descendants(question) if acc.get_role() == R.LABEL)
+        for attendu in ("un autre programme l'occupe", "Vos notes n'ont pas pu être enregistrées"):
+            vrai(attendu in dit, "« %s » manque à la question : %r" % (attendu, dit))
+        l.photo("notes-non-enregistrees")
+        p.clique(p.controle(question, "Annuler", R.PUSH_BUTTON), effet=lambda: not montre(question),
+                 quoi="la question fermée par « Annuler »")
+        p.attends_fenetres([MENU, JOURNAL], "le menu et le journal toujours là après « Annuler » (à l'écran : %s)"
+                           % p.fenetres())
+        egal(p.texte(notes), "Rappeler Paul lundi", "les notes après « Annuler »")
+        # A search waits its turn behind all the journal was asked before:
+        # told that the journal is held, it has come after any other save.
+        recherche = p.controle(j, "Rechercher")
+        p.clique(recherche)
+        attends(lambda: p.a_le_focus(recherche), "le focus dans la recherche")
+        p.tape_dans(recherche, "argent")
+        p.controle(j, OCCUPE, R.LABEL)
+        vrai(question_des_notes(p) is None, "la question revenue sans qu'on la pose")
+        egal(p.fenetres(), sorted([MENU, JOURNAL]), "les fenêtres pendant l'attente")
+    p.controle(j, "1 lecture", R.LABEL)
+    l.finit()
+    with contextlib.closing(sqlite3.connect(os.path.join(l.donnees, "velmira", "journal.sqlite"))) as journal:
+        egal([n for (n,) in journal.execute("SELECT notes FROM lecture")], ["Rappeler Paul lundi"],
+             "les notes enregistrées en finissant")
+
+
+fin_puis_annuler_notes_non_enregistrables.termine = True
+journey(fin_puis_annuler_notes_non_enregistrables)
 
 
 def focalise(l, nom):
