@@ -518,10 +518,11 @@ void frmJournal::supprimeLaLecture()
     if (lecture.id == 0)
         return;
     const QString titre = QStringLiteral("Supprimer la lecture");
-    if (!confirme(this, "confirmerSuppression", titre,
-                  QStringLiteral("Supprimer du journal la lecture du %1 (%2) ?\nElle ne pourra pas être retrouvée.")
-                      .arg(dateDeLecture(lecture.quand), tirageNumero(lecture.typeTirage).nom),
-                  QStringLiteral("Supprimer")))
+    if (!confirme(
+            this, "confirmerSuppression", titre,
+            QStringLiteral("Supprimer du journal la lecture du %1 (%2)\u00a0?\nElle ne pourra pas être retrouvée.")
+                .arg(dateDeLecture(lecture.quand), tirageNumero(lecture.typeTirage).nom),
+            QStringLiteral("Supprimer")))
         return;
     const qint64 id = lecture.id;
     supprimer->setEnabled(false);
