@@ -1143,6 +1143,36 @@ def journal_reste_utilisable(l):
     p.attends_fenetres([MENU])
 
 
+@journey
+def index_du_journal_refait(l):
+    """The journal's word index zeroed by another program while the program
+    was closed: the journal makes it anew as it opens, and a word of the
+    reading kept finds it."""
+    t, texte = garde_une_lecture(l, ["5", "18", "27", "40"], "Un séjour à Lisbonne")
+    p = l.p
+    p.touche(t, "alt+F4")
+    p.attends_fenetres([MENU])
+    l.finit()
+    autre = sqlite3.connect(os.path.join(l.donnees, "velmira", "journal.sqlite"), isolation_level=None)
+    autre.execute("UPDATE lecture_mots_data SET block = zeroblob(length(block))")
+    autre.close()
+
+    l.redemarre()
+    p = l.p
+    p.clique(p.controle(l.menu(), "Journal des lectures…", R.PUSH_BUTTON), effet=lambda: JOURNAL in p.fenetres(),
+             quoi="le journal ouvert")
+    j = p.fenetre(JOURNAL)
+    recherche = p.controle(j, "Rechercher")
+    attends(lambda: p.a_le_focus(recherche), "le focus dans la recherche")
+    p.attends_active(j)
+    p.tape(j, "lisbonne")
+    p.touche(j, "Return")
+    p.controle(j, "1 lecture", R.LABEL)
+    attends(lambda: p.texte(p.controle(j, "Lecture")) == texte, "la lecture trouvée par un mot de sa question")
+    p.touche(j, "Escape")
+    p.attends_fenetres([MENU])
+
+
 def question_des_notes(p):
     """The journal's question on notes that could not be saved, if it shows."""
     return next((f for f in p.fenetres_acc() if any(
