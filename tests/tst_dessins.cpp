@@ -8,6 +8,7 @@
 #include "deck/jeu.h"
 #include "tests/fixture.h"
 #include "ui/Picture.h"
+#include "ui/cacheDesLames.h"
 #include "ui/decodeCarte.h"
 #include "ui/dessinLame.h"
 
@@ -20,6 +21,7 @@
 #include <QSvgRenderer>
 #include <QTest>
 #include <cmath>
+#include <sys/stat.h>
 
 Q_DECLARE_METATYPE(EtatDessin)
 
@@ -80,6 +82,45 @@ QStringList avertissements()
     return textes;
 }
 
+// The centre of card 7 as a card place of its own size shows it, from its
+// drawing.
+QRgb centreDeLaLame()
+{
+    Picture image(nullptr);
+    image.setEtiree(true);
+    image.resize(201, 349);
+    image.chargeImage(QStringLiteral("velmira07.gif"), QStringLiteral("07"));
+    if (!image.estVectorielle())
+        return 0;
+    return image.grab().toImage().pixel(100, 170);
+}
+
+// The one entry of the cache folder.
+QString entreeDuCache()
+{
+    const QFileInfoList entrees = QDir(dossierDuCache()).entryInfoList({QStringLiteral("*.lame")}, QDir::Files);
+    return entrees.size() == 1 ? entrees.first().filePath() : QString();
+}
+
+void abime(const QString& entree, const QString& degat)
+{
+    QFile fichier(entree);
+    if (degat == u"abîmée" && fichier.open(QIODevice::ReadWrite)) {
+        fichier.seek(fichier.size() / 2);
+        fichier.write("\x01\x02\x03\x04");
+    } else if (degat == u"coupée") {
+        fichier.resize(fichier.size() / 2);
+    } else if (degat == u"tube") {
+        fichier.remove();
+        ::mkfifo(QFile::encodeName(entree).constData(), 0600);
+    } else if (degat == u"lien") {
+        // To a file of the test's own: an entry written through its link
+        // would change it.
+        fichier.remove();
+        QFile::link(QDir::current().absoluteFilePath(QStringLiteral("cible.txt")), entree);
+    }
+}
+
 // Two kilobytes that draw a shape the size of the card 27,000 times, for
 // seconds: each group draws the one before thirty times.
 QByteArray deploye(int niveaux)
@@ -111,7 +152,13 @@ class TestDessins : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanup() { remetAZero(); }
+    // Each test finds the cards drawn kept by none before it.
+    void cleanup()
+    {
+        remetAZero();
+        oublieLeCacheEnMemoire();
+        QDir(dossierDuCache()).removeRecursively();
+    }
 
     // Each drawing the program refuses: the card is drawn from its GIF, the
     // start-up check and velmira-db name the drawing and say why.
@@ -225,6 +272,84 @@ private slots:
         QCOMPARE(avertissements(),
                  QStringList{QStringLiteral("Le dessin «\u00a0velmira07.svg\u00a0» est refusé (trop long à dessiner)"
                                             "\u00a0: la lame est montrée par son image GIF.")});
+    }
+
+    // A card drawn from its drawing is drawn once: shown again at the same
+    // size it is taken from memory, in a new run from the cache folder,
+    // and drawn anew once its drawing changes.
+    void lameDessineeUneFois()
+    {
+        DossierDeTest dossier;
+        FAIT(dossier.ecrisImages({7}));
+        FAIT(dossier.ecrisFichier(QStringLiteral("velmira07.svg"), dessin(fond)));
+        const BilanDuCache avant = bilanDuCache();
+        QCOMPARE(centreDeLaLame(), qRgb(0xE9, 0xC4, 0x6A));
+        QCOMPARE(centreDeLaLame(), qRgb(0xE9, 0xC4, 0x6A));
+        oublieLeCacheEnMemoire();
+        QCOMPARE(centreDeLaLame(), qRgb(0xE9, 0xC4, 0x6A));
+        BilanDuCache apres = bilanDuCache();
+        QCOMPARE(apres.dessinees - avant.dessinees, 1);
+        QCOMPARE(apres.enMemoire - avant.enMemoire, 1);
+        QCOMPARE(apres.surDisque - avant.surDisque, 1);
+        FAIT(dossier.ecrisFichier(QStringLiteral("velmira07.svg"),
+                                  dessin(QByteArray(fond).replace("E9C46A", "8E2C48"))));
+        QCOMPARE(centreDeLaLame(), qRgb(0x8E, 0x2C, 0x48));
+        QCOMPARE(bilanDuCache().dessinees - apres.dessinees, 1);
+    }
+
+    // What stands under an entry's name in the cache folder is trusted no
+    // further than its key and checksum: damaged, cut short, a pipe or a
+    // link, it is ignored, the card drawn anew and the entry written again.
+    void entreeDuCacheDouteuse_data()
+    {
+        QTest::addColumn<QString>("degat");
+        QTest::newRow("abîmée") << QStringLiteral("abîmée");
+        QTest::newRow("coupée") << QStringLiteral("coupée");
+        QTest::newRow("tube") << QStringLiteral("tube");
+        QTest::newRow("lien") << QStringLiteral("lien");
+    }
+    void entreeDuCacheDouteuse()
+    {
+        QFETCH(QString, degat);
+        DossierDeTest dossier;
+        FAIT(dossier.ecrisImages({7}));
+        FAIT(dossier.ecrisFichier(QStringLiteral("velmira07.svg"), dessin(fond)));
+        QCOMPARE(centreDeLaLame(), qRgb(0xE9, 0xC4, 0x6A));
+        oublieLeCacheEnMemoire();
+        const QString entree = entreeDuCache();
+        QVERIFY(!entree.isEmpty());
+        FAIT(dossier.ecrisFichier(QStringLiteral("cible.txt"), "à garder"));
+        abime(entree, degat);
+        const BilanDuCache avant = bilanDuCache();
+        QCOMPARE(centreDeLaLame(), qRgb(0xE9, 0xC4, 0x6A));
+        QCOMPARE(bilanDuCache().dessinees - avant.dessinees, 1);
+        QVERIFY(QFileInfo(entree).isFile() && !QFileInfo(entree).isSymLink());
+        QFile cible(QStringLiteral("cible.txt"));
+        QVERIFY(cible.open(QIODevice::ReadOnly));
+        QCOMPARE(cible.readAll(), QByteArray("à garder"));
+        oublieLeCacheEnMemoire();
+        QCOMPARE(centreDeLaLame(), qRgb(0xE9, 0xC4, 0x6A));
+        QCOMPARE(bilanDuCache().surDisque - avant.surDisque, 1);
+    }
+
+    // A cache folder that cannot be made only means the card is drawn again.
+    void cacheImpossible()
+    {
+        DossierDeTest dossier;
+        FAIT(dossier.ecrisImages({7}));
+        FAIT(dossier.ecrisFichier(QStringLiteral("velmira07.svg"), dessin(fond)));
+        QVERIFY(QDir().mkpath(QFileInfo(dossierDuCache()).path()));
+        QFile bouchon(dossierDuCache());
+        QVERIFY(bouchon.open(QIODevice::WriteOnly));
+        bouchon.close();
+        const auto remet = qScopeGuard([] { QFile::remove(dossierDuCache()); });
+        const BilanDuCache avant = bilanDuCache();
+        for (int fois = 0; fois < 2; ++fois) {
+            oublieLeCacheEnMemoire();
+            QCOMPARE(centreDeLaLame(), qRgb(0xE9, 0xC4, 0x6A));
+        }
+        QCOMPARE(bilanDuCache().dessinees - avant.dessinees, 2);
+        QCOMPARE(avertissements(), QStringList());
     }
 
     // Drawn within its budget, every card of the program's deck comes out

@@ -59,8 +59,9 @@ QImage decodeCarte(const QString& chemin, QSize pixels)
         return {};
     if (!image.isNull() && !pixels.isEmpty() && pixels != image.size())
         image = image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    // Converted here, off the user's thread, to the form the screen paints from.
-    if (image.hasAlphaChannel())
-        image.convertTo(QImage::Format_ARGB32_Premultiplied);
+    // Converted here, off the user's thread, to the form the screen paints
+    // from: a card without transparency as one without alpha, which the
+    // screen takes as it is.
+    image.convertTo(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
     return image;
 }

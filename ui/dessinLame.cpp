@@ -1,17 +1,16 @@
 #include "ui/dessinLame.h"
 
 #include "deck/fichierOrdinaire.h"
+#include "ui/cacheDesLames.h"
 #include "ui/decodeCarte.h"
 #include "ui/peintureBornee.h"
 
-#include <QDateTime>
 #include <QFile>
-#include <QFileInfo>
 #include <QPainter>
-#include <QSet>
 #include <QSvgRenderer>
 #include <cerrno>
 #include <mutex>
+#include <set>
 #include <unistd.h>
 
 namespace {
@@ -22,39 +21,28 @@ std::atomic<std::chrono::milliseconds::rep> budget{1000};
 // then: each is drawn from its GIF from then on, not tried at every showing.
 struct DessinsTropLongs {
     std::mutex verrou;
-    QSet<QString> fichiers;
+    std::set<IdentiteDeFichier> fichiers;
 };
 DessinsTropLongs& tropLongs()
 {
     static DessinsTropLongs dessins;
     return dessins;
 }
-QString identite(const QString& chemin)
-{
-    const QFileInfo info(chemin);
-    return QStringLiteral("%1 %2 %3")
-        .arg(info.absoluteFilePath())
-        .arg(info.size())
-        .arg(info.lastModified().toMSecsSinceEpoch());
-}
-bool connuTropLong(const QString& chemin)
+bool connuTropLong(const IdentiteDeFichier& dessin)
 {
     std::lock_guard garde(tropLongs().verrou);
-    return tropLongs().fichiers.contains(identite(chemin));
+    return tropLongs().fichiers.contains(dessin);
 }
-void retiensTropLong(const QString& chemin)
+void retiensTropLong(const IdentiteDeFichier& dessin)
 {
     std::lock_guard garde(tropLongs().verrou);
-    tropLongs().fichiers.insert(identite(chemin));
+    tropLongs().fichiers.insert(dessin);
 }
 
-// The drawing's bytes, or why there are none to use.
-EtatDessin lisDessin(const QString& chemin, QByteArray& octets)
+// The drawing's bytes from its file, opened as `etat` tells, or why there
+// are none to use; the file is closed.
+EtatDessin litDessin(int fichier, const struct stat& etat, QByteArray& octets)
 {
-    struct stat etat { };
-    const int fichier = ouvreFichierOrdinaire(QFile::encodeName(chemin), etat);
-    if (fichier < 0)
-        return EtatDessin::Illisible;
     const bool tropLourd = etat.st_size > plusGrosDessin;
     if (!tropLourd) {
         octets.resize(etat.st_size);
@@ -65,6 +53,62 @@ EtatDessin lisDessin(const QString& chemin, QByteArray& octets)
     if (tropLourd)
         return EtatDessin::TropLourd;
     return octets.isEmpty() ? EtatDessin::MalForme : examineDessin(octets);
+}
+
+// The drawing's bytes, or why there are none to use.
+EtatDessin lisDessin(const QString& chemin, QByteArray& octets)
+{
+    struct stat etat { };
+    const int fichier = ouvreFichierOrdinaire(QFile::encodeName(chemin), etat);
+    return fichier < 0 ? EtatDessin::Illisible : litDessin(fichier, etat, octets);
+}
+
+// A card that covers its whole picture is painted as one without alpha:
+// the screen then takes its pixels as they are, with no look at each of
+// them on the window's thread.
+void rendOpaque(QImage& image)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* ligne = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(ligne[x]) != 255)
+                return;
+    }
+    image.reinterpretAsFormat(QImage::Format_RGB32);
+}
+
+QImage marqueeVectorielle(QImage image)
+{
+    image.setText(QStringLiteral("source"), QStringLiteral("svg"));
+    return image;
+}
+
+// The card drawn from its drawing, or a null image with why in `etat`
+// (TropCouteux for a drawing that ran past its budget, which is then left
+// to its GIF for the rest of the run). A card drawn before at that size is
+// read back rather than drawn.
+QImage dessinDeLaLame(const QString& fichierDessin, QSize pixels, EtatDessin& etat, const std::atomic<bool>* abandon)
+{
+    struct stat fiche { };
+    const int fichier = ouvreFichierOrdinaire(QFile::encodeName(fichierDessin), fiche);
+    if (fichier < 0)
+        return {};
+    const IdentiteDeFichier identite = identiteDe(fiche);
+    if (QImage deja = lameDejaDessinee(identite, pixels); !deja.isNull() || connuTropLong(identite)) {
+        ::close(fichier);
+        return deja.isNull() ? QImage() : marqueeVectorielle(std::move(deja));
+    }
+    QByteArray octets;
+    if (litDessin(fichier, fiche, octets) != EtatDessin::Sain)
+        return {};
+    QImage image = rendDessin(octets, pixels, &etat, abandon);
+    if (etat == EtatDessin::TropCouteux)
+        retiensTropLong(identite);
+    if (image.isNull())
+        return {};
+    rendOpaque(image);
+    retiensLameDessinee(identite, pixels, image);
+    return marqueeVectorielle(std::move(image));
 }
 
 bool toutPareil(const QImage& image)
@@ -131,20 +175,12 @@ QImage decodeLame(const QString& chemin, QSize pixels, QSize pixelsDessin, const
 {
     if (abandon && abandon->load())
         return {};
-    QByteArray octets;
-    const QString fichierDessin = dessinDeLame(chemin);
     EtatDessin etat = EtatDessin::Sain;
-    if (!pixelsDessin.isEmpty() && !connuTropLong(fichierDessin) &&
-        lisDessin(fichierDessin, octets) == EtatDessin::Sain) {
-        QImage image = rendDessin(octets, pixelsDessin, &etat, abandon);
-        if (!image.isNull()) {
-            image.setText(QStringLiteral("source"), QStringLiteral("svg"));
+    if (!pixelsDessin.isEmpty()) {
+        if (QImage image = dessinDeLaLame(dessinDeLame(chemin), pixelsDessin, etat, abandon); !image.isNull())
             return image;
-        }
         if (abandon && abandon->load())
             return {};
-        if (etat == EtatDessin::TropCouteux)
-            retiensTropLong(fichierDessin);
     }
     QImage gif = decodeCarte(chemin, pixels);
     if (etat == EtatDessin::TropCouteux)

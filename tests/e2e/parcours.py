@@ -1572,14 +1572,15 @@ def un_parcours(j, a):
     if hasattr(j, "prepare"):
         j.prepare(dossier)
     l = None
-    # Settings and a journal of its own: a folder a journey chooses, a
-    # reading it keeps, are not the next one's.
+    # Settings, a journal and cards drawn of its own: a folder a journey
+    # chooses, a reading it keeps, a card it draws are not the next one's.
     reglages = tempfile.mkdtemp(prefix="velmira-reglages-")
     if hasattr(j, "prepare_reglages"):
         j.prepare_reglages(reglages)
     try:
         arguments = j.arguments(dossier) if hasattr(j, "arguments") else []
-        env = dict(XDG_CONFIG_HOME=reglages, XDG_DATA_HOME=os.path.join(reglages, "donnees"))
+        env = dict(XDG_CONFIG_HOME=reglages, XDG_DATA_HOME=os.path.join(reglages, "donnees"),
+                   XDG_CACHE_HOME=os.path.join(reglages, "cache"))
         # A journey may ask for its own scale, whatever the run's.
         echelle = getattr(j, "echelle", a.echelle)
         if echelle != "1":
