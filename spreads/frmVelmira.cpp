@@ -254,11 +254,10 @@ void frmVelmira::tire()
         for (int n = 1; n <= 12; ++n)
             lame[n] = positionDeSaisie(seance.saisie[n]);
     }
-    // Decoded band by band in the order they are uncovered: the first band's
-    // cards are not kept waiting behind cards still covered.
-    for (int bande = 1; bande <= 3; ++bande)
-        for (int n : placesDeLaBande(bande))
-            montreLame(images[n], lame[n]);
+    // The covered bands' cards are decoded after the first band's: the
+    // pictures put a covered card behind every card on show.
+    for (int n = 1; n <= 12; ++n)
+        montreLame(images[n], lame[n]);
     montreLames(1);
     if (seance.automatique())
         choixExterieur->setEnabled(true);

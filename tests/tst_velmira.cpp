@@ -9,8 +9,12 @@
 #include "ui/Picture.h"
 #include "ui/TextBox.h"
 
+#include <QFileInfo>
 #include <QLabel>
+#include <QMutex>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QSemaphore>
 #include <QTest>
 
 namespace {
@@ -184,6 +188,47 @@ private slots:
         QVERIFY(menu()->isVisible());
         auto* choix = menu()->findChild<OptionButton*>(QStringLiteral("Option3"));
         QVERIFY(choix->isEnabled() && !choix->isChecked());
+    }
+
+    // What is shown first is drawn first: on one worker, held until the
+    // deal has asked for every card, the cut card and the first band are
+    // decoded before the two bands still covered.
+    void lesLamesMontreesDAbord()
+    {
+        installeSuiteHasard(suiteDuJeu());
+        FAIT(ouvreLecture(tirageDeLaVelmira));
+        frmVelmira* f = velmira();
+        QMutex verrou;
+        QStringList ordre;
+        QSemaphore retenue;
+        Picture::fixeLesDecodeurs(1, [&](const QString& chemin) {
+            QMutexLocker garde(&verrou);
+            ordre << QFileInfo(chemin).fileName();
+            const bool premiere = ordre.size() == 1;
+            garde.unlock();
+            if (premiere)
+                retenue.acquire();
+        });
+        const auto remet = qScopeGuard([] { Picture::fixeLesDecodeurs(0); });
+        // Selected from code, the option deals at once, with no click that
+        // would paint the board while the worker is held.
+        f->choixTirage->setChecked(true);
+        retenue.release();
+        Picture::attendsLesDecodages();
+        const auto fichiers = [f](std::initializer_list<int> places) {
+            QStringList noms;
+            for (int place : places)
+                noms << f->images[place]->fileName();
+            noms.sort();
+            return noms;
+        };
+        QCOMPARE(ordre.size(), 13);
+        QCOMPARE(ordre.first(), f->images[14]->fileName());
+        QStringList montrees = ordre.mid(1, 4), couvertes = ordre.mid(5);
+        montrees.sort();
+        couvertes.sort();
+        QCOMPARE(montrees, fichiers({1, 2, 3, 10}));
+        QCOMPARE(couvertes, fichiers({4, 5, 6, 7, 8, 9, 11, 12}));
     }
 
     void lectureAutomatique()

@@ -20,7 +20,8 @@
 #include <QSvgRenderer>
 #include <QThreadPool>
 #include <QTimer>
-#include <QtConcurrent/QtConcurrentRun>
+#include <QtConcurrent/qtconcurrenttask.h>
+#include <functional>
 #include <memory>
 #include <unordered_map>
 
@@ -47,18 +48,34 @@ QThreadPool& decodeurs()
     return *pool;
 }
 
+// Told of each file as its decoding begins, on the worker (tests).
+std::function<void(const QString&)>& temoin()
+{
+    static std::function<void(const QString&)> fonction;
+    return fonction;
+}
+
 struct Lancement {
     QFuture<QImage> image;
     std::shared_ptr<SuiviDuDecodage> suivi;
 };
-Lancement lanceSurUnDecodeur(const QString& chemin, QSize pixels, QSize pixelsDessin)
+// What is shown first is drawn first: a card still covered, or read ahead,
+// waits behind every card on show.
+enum Priorite { EnAttente = 0, Montree = 1 };
+
+Lancement lanceSurUnDecodeur(const QString& chemin, QSize pixels, QSize pixelsDessin, Priorite priorite)
 {
     auto suivi = std::make_shared<SuiviDuDecodage>();
-    QFuture<QImage> image = QtConcurrent::run(&decodeurs(), [chemin, pixels, pixelsDessin, suivi] {
-        QImage decodee = decodeLame(chemin, pixels, pixelsDessin, &suivi->abandon);
-        suivi->fini.release();
-        return decodee;
-    });
+    QFuture<QImage> image = QtConcurrent::task([chemin, pixels, pixelsDessin, suivi, temoin = temoin()] {
+                                if (temoin)
+                                    temoin(chemin);
+                                QImage decodee = decodeLame(chemin, pixels, pixelsDessin, &suivi->abandon);
+                                suivi->fini.release();
+                                return decodee;
+                            })
+                                .onThreadPool(decodeurs())
+                                .withPriority(priorite)
+                                .spawn();
     return {image, suivi};
 }
 
@@ -227,7 +244,7 @@ void Picture::lanceDecodage()
         suivi = anticipation->suivi;
         anticipation.reset();
     } else {
-        const Lancement lancement = lanceSurUnDecodeur(chemin, pixels, pixelsDessin);
+        const Lancement lancement = lanceSurUnDecodeur(chemin, pixels, pixelsDessin, couverte ? EnAttente : Montree);
         decodage.setFuture(lancement.image);
         suivi = lancement.suivi;
     }
@@ -236,6 +253,13 @@ void Picture::lanceDecodage()
 void Picture::attendsLesDecodages()
 {
     decodeurs().waitForDone();
+}
+
+void Picture::fixeLesDecodeurs(int nombre, std::function<void(const QString&)> fonction)
+{
+    decodeurs().waitForDone();
+    decodeurs().setMaxThreadCount(nombre > 0 ? nombre : qMax(1, QThread::idealThreadCount() - 1));
+    temoin() = std::move(fonction);
 }
 
 void Picture::anticipeDecodage(const QString& nom)
@@ -255,7 +279,7 @@ void Picture::lanceAnticipation()
     const QSize pixelsDessin = pixelsDuDessin();
     if (anticipation)
         anticipation->suivi->abandon = true;
-    const Lancement lancement = lanceSurUnDecodeur(prochaine, pixels, pixelsDessin);
+    const Lancement lancement = lanceSurUnDecodeur(prochaine, pixels, pixelsDessin, EnAttente);
     anticipation = {prochaine, pixels, pixelsDessin, etatDuFichier(prochaine), lancement.image, lancement.suivi};
     prochaine.clear();
 }

@@ -25,6 +25,7 @@
 #include <QPixmap>
 #include <QWidget>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -63,6 +64,10 @@ public:
 
     // Waits until every card being decoded is decoded (tests, benchmarks).
     static void attendsLesDecodages();
+    // Tests: how many workers decode (0: as many as the machine's cores but
+    // one), and what to tell, on the worker, of each file as its decoding
+    // begins.
+    static void fixeLesDecodeurs(int nombre, std::function<void(const QString&)> temoin = {});
 
     // Where the picture is drawn in the control: for a card, the card
     // itself, its border aside.
