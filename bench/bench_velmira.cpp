@@ -2,7 +2,8 @@
 //   - the database lookup: records read and system calls per lookup, and
 //     time per lookup on the demo database and on one of 100,000 records;
 //   - a manual Velmira reading, from "OK" in the dialog to the analysis on
-//     screen, against decoding its 14 card pictures;
+//     screen, against decoding its 14 card pictures: its cards kept from the
+//     first reading, then drawn anew from their drawings each time;
 //   - a page of the card browser against decoding one card picture.
 // Run from anywhere: velmira-bench DEMO_DIR
 
@@ -17,6 +18,7 @@
 #include "ui/OptionButton.h"
 #include "ui/Picture.h"
 #include "ui/TextBox.h"
+#include "ui/cacheDesLames.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -185,9 +187,12 @@ void decode(const QStringList& fichiers)
     }
 }
 
-void lectureVelmira()
+// The reading with its cards as a later showing finds them (kept from the
+// first), or drawn anew from their drawings each time (`anew`).
+void lectureVelmira(bool anew)
 {
-    std::printf("\n== Manual Velmira reading, from OK to the analysis on screen ==\n");
+    std::printf("\n== Manual Velmira reading, from OK to the analysis on screen, its cards %s ==\n",
+                anew ? "drawn anew each time" : "kept from the first reading");
     QStringList fichiers;
     for (int c = 1; c <= 14; ++c)
         fichiers << imageDeLame(codeDeLame(c));
@@ -198,6 +203,10 @@ void lectureVelmira()
     // starts at "OK".
     const auto prepare = [&] {
         Picture::attendsLesDecodages();
+        if (anew) {
+            oublieLeCacheEnMemoire();
+            QDir(dossierDuCache()).removeRecursively();
+        }
         if (QWidget* precedente = fenetre("frmVelmira"))
             precedente->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -251,12 +260,16 @@ int main(int argc, char* argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The cards it draws are kept in a cache folder of its own, gone with it.
+    QTemporaryDir cache;
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(cache.path()));
     QApplication application(argc, argv);
     const QString dossier = QDir(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath()).absolutePath();
     QDir::setCurrent(dossier);
     lookups(dossier);
     lookupsDerriereDesZeros(dossier);
-    lectureVelmira();
+    lectureVelmira(false);
+    lectureVelmira(true);
     pageDuNavigateur();
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "ui/dessinLame.h"
 
 #include "deck/fichierOrdinaire.h"
+#include "deck/jeu.h"
 #include "ui/cacheDesLames.h"
 #include "ui/decodeCarte.h"
 #include "ui/peintureBornee.h"
@@ -9,6 +10,8 @@
 #include <QPainter>
 #include <QSvgRenderer>
 #include <cerrno>
+#include <map>
+#include <memory>
 #include <mutex>
 #include <set>
 #include <unistd.h>
@@ -37,6 +40,40 @@ void retiensTropLong(const IdentiteDeFichier& dessin)
 {
     std::lock_guard garde(tropLongs().verrou);
     tropLongs().fichiers.insert(dessin);
+}
+
+// Drawings parsed once while their files stay as they are: a card drawn at
+// a new size (another screen, the enlarged card) is not read, checked and
+// parsed again. A renderer draws for one worker at a time.
+struct DessinParse {
+    explicit DessinParse(const QByteArray& octets) : rendu(octets) { }
+    std::mutex verrou;
+    QSvgRenderer rendu;
+};
+struct DessinsParses {
+    std::mutex verrou;
+    std::map<IdentiteDeFichier, std::shared_ptr<DessinParse>> dessins;
+};
+// A deck's drawings and those of the deck before it.
+constexpr size_t plusDeDessinsParses = 2 * nombreDeLames;
+
+DessinsParses& parses()
+{
+    static DessinsParses dessins;
+    return dessins;
+}
+std::shared_ptr<DessinParse> dessinParse(const IdentiteDeFichier& dessin)
+{
+    std::lock_guard garde(parses().verrou);
+    const auto trouve = parses().dessins.find(dessin);
+    return trouve == parses().dessins.end() ? nullptr : trouve->second;
+}
+void retiensDessinParse(const IdentiteDeFichier& dessin, std::shared_ptr<DessinParse> parse)
+{
+    std::lock_guard garde(parses().verrou);
+    if (parses().dessins.size() >= plusDeDessinsParses)
+        parses().dessins.clear();
+    parses().dessins.emplace(dessin, std::move(parse));
 }
 
 // The drawing's bytes from its file, opened as `etat` tells, or why there
@@ -83,6 +120,37 @@ QImage marqueeVectorielle(QImage image)
     return image;
 }
 
+bool toutPareil(const QImage& image)
+{
+    const QRgb premier = image.pixel(0, 0);
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* ligne = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if (ligne[x] != premier)
+                return false;
+    }
+    return true;
+}
+
+QImage rendAvec(QSvgRenderer& rendu, QSize pixels, EtatDessin* etat, const std::atomic<bool>* abandon)
+{
+    if (!rendu.isValid() || pixels.isEmpty())
+        return {};
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    PeintureBornee bornee(image, budgetDuDessin(), abandon);
+    QPainter peintre(&bornee);
+    peintre.setRenderHint(QPainter::Antialiasing);
+    peintre.setRenderHint(QPainter::SmoothPixmapTransform);
+    rendu.render(&peintre);
+    peintre.end();
+    if (bornee.horsBudget() && etat)
+        *etat = EtatDessin::TropCouteux;
+    if (bornee.horsBudget() || bornee.abandonnee())
+        return {};
+    return toutPareil(image) ? QImage() : image;
+}
+
 // The card drawn from its drawing, or a null image with why in `etat`
 // (TropCouteux for a drawing that ran past its budget, which is then left
 // to its GIF for the rest of the run). A card drawn before at that size is
@@ -98,10 +166,21 @@ QImage dessinDeLaLame(const QString& fichierDessin, QSize pixels, EtatDessin& et
         ::close(fichier);
         return deja.isNull() ? QImage() : marqueeVectorielle(std::move(deja));
     }
-    QByteArray octets;
-    if (litDessin(fichier, fiche, octets) != EtatDessin::Sain)
-        return {};
-    QImage image = rendDessin(octets, pixels, &etat, abandon);
+    std::shared_ptr<DessinParse> parse = dessinParse(identite);
+    if (parse) {
+        ::close(fichier);
+    } else {
+        QByteArray octets;
+        if (litDessin(fichier, fiche, octets) != EtatDessin::Sain)
+            return {};
+        parse = std::make_shared<DessinParse>(octets);
+        retiensDessinParse(identite, parse);
+    }
+    QImage image;
+    {
+        std::lock_guard garde(parse->verrou);
+        image = rendAvec(parse->rendu, pixels, &etat, abandon);
+    }
     if (etat == EtatDessin::TropCouteux)
         retiensTropLong(identite);
     if (image.isNull())
@@ -109,18 +188,6 @@ QImage dessinDeLaLame(const QString& fichierDessin, QSize pixels, EtatDessin& et
     rendOpaque(image);
     retiensLameDessinee(identite, pixels, image);
     return marqueeVectorielle(std::move(image));
-}
-
-bool toutPareil(const QImage& image)
-{
-    const QRgb premier = image.pixel(0, 0);
-    for (int y = 0; y < image.height(); ++y) {
-        const auto* ligne = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x)
-            if (ligne[x] != premier)
-                return false;
-    }
-    return true;
 }
 
 }  // namespace
@@ -138,21 +205,7 @@ void fixeBudgetDuDessin(std::chrono::milliseconds nouveau)
 QImage rendDessin(const QByteArray& octets, QSize pixels, EtatDessin* etat, const std::atomic<bool>* abandon)
 {
     QSvgRenderer rendu(octets);
-    if (!rendu.isValid() || pixels.isEmpty())
-        return {};
-    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    PeintureBornee bornee(image, budgetDuDessin(), abandon);
-    QPainter peintre(&bornee);
-    peintre.setRenderHint(QPainter::Antialiasing);
-    peintre.setRenderHint(QPainter::SmoothPixmapTransform);
-    rendu.render(&peintre);
-    peintre.end();
-    if (bornee.horsBudget() && etat)
-        *etat = EtatDessin::TropCouteux;
-    if (bornee.horsBudget() || bornee.abandonnee())
-        return {};
-    return toutPareil(image) ? QImage() : image;
+    return rendAvec(rendu, pixels, etat, abandon);
 }
 
 EtatDessin examineFichierDessin(const QString& chemin)
