@@ -2,9 +2,6 @@
 
 #include "deck/figures.h"
 #include "deck/jeu.h"
-#include "texts/cles.h"
-#include "texts/rapport.h"
-#include "tirages/reponses.h"
 #include "ui/Picture.h"
 #include "ui/TextBox.h"
 #include "ui/couleurs.h"
@@ -16,9 +13,6 @@
 #include <QPushButton>
 
 namespace {
-
-// The heading of the day's card in the report.
-const QString cleLameDuJour = QStringLiteral("0817");
 
 // The day's draw is remembered in the settings with its day, so that the
 // program closed and started again still shows it until the day ends.
@@ -38,17 +32,6 @@ void retiensCarteDuJour(const QDate& jour, int carte)
     QSettings r = reglages();
     r.setValue(reglageJour, jour.toString(Qt::ISODate));
     r.setValue(reglageCarte, carte);
-}
-
-// The heading, then the card's general meaning in its two parts.
-void ecritLameDuJour(FichierRapport& rapport, const Jeu& jeu, const Places& places)
-{
-    texteFixe(rapport, cleLameDuJour);
-    rapport.sautLigne();
-    texteDeLame(rapport, jeu, prefixeGeneral, places[1], sensGeneral);
-    rapport.sautLigne();
-    texteDeLame(rapport, jeu, prefixeGeneral, places[1], suiteDuSens);
-    rapport.sautLigne();
 }
 
 }  // namespace
@@ -134,16 +117,6 @@ void frmLameDuJour::donne()
     nomDeLaLame->setText(nomDeLame(seance.jeu.jeuCode[position]));
     nomDeLaLame->setAccessibleName(nomDeLaLame->text());
 }
-
-const Tirage tirageLameDuJour = {
-    .numero = 4,
-    .nom = QStringLiteral("La lame du jour"),
-    .places = {QString(), QStringLiteral("La lame du jour")},
-    .cases = 1,
-    .casesRequises = 1,
-    .rapport = {"lamejour.txt"},
-    .ecritReponse = ecritLameDuJour,
-};
 
 const Presentation presentationDeLaLameDuJour = {
     .tirage = tirageLameDuJour,

@@ -1,7 +1,6 @@
 #include "spreads/frmTriangle.h"
 
 #include "deck/jeu.h"
-#include "tirages/reponses.h"
 #include "ui/Picture.h"
 #include "ui/TextBox.h"
 #include "ui/couleurs.h"
@@ -133,17 +132,6 @@ void frmTriangle::donne()
         lames[k]->show();
     }
 }
-
-const Tirage tirageEnTriangle = {
-    .numero = 1,
-    .nom = QStringLiteral("Tirage en Triangle"),
-    .places = {QString(), QStringLiteral("1ère Lame"), QStringLiteral("2ème Lame"), QStringLiteral("3ème Lame"),
-               QStringLiteral("4ème Lame")},
-    .cases = 4,
-    .casesRequises = 4,
-    .rapport = {"triangl.txt"},
-    .ecritReponse = ecritReponseTriangle,
-};
 
 const Presentation presentationDuTriangle = {
     .tirage = tirageEnTriangle,
