@@ -66,6 +66,17 @@ bool nommeTot(const QString& texte, const QString& nom, int mots)
     return false;
 }
 
+// Whether « vous » or « nous » stands as a subject among `mots`: the verbs
+// after a comma then carry on its sentence ("Vous poussez la porte, posez
+// vos clés").
+bool sujetDit(const QStringList& mots)
+{
+    for (qsizetype i = 0; i + 1 < mots.size(); ++i)
+        if ((mots[i] == u"vous" || mots[i] == u"nous") && verbeALImperatif(mots[i + 1]))
+            return true;
+    return false;
+}
+
 bool estImperative(const QString& phrase)
 {
     for (const QString& membre : phrase.split(u',')) {
@@ -74,6 +85,8 @@ bool estImperative(const QString& phrase)
             mots.removeFirst();
         if (!mots.isEmpty() && verbeALImperatif(mots.first()))
             return true;
+        if (sujetDit(mots))
+            return false;
     }
     return false;
 }

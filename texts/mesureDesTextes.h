@@ -22,5 +22,6 @@ bool nommeTot(const QString& texte, const QString& nom, int mots);
 
 // Whether a sentence speaks in the imperative to « vous »: its first word,
 // or the first word after a comma, a verb ending in -ez or -ons ("Prenez",
-// "Ne laissez", "ce soir, revenez", "N'attendez"); « vous prenez » is none.
+// "Ne laissez", "ce soir, revenez", "N'attendez"); « vous prenez » is none,
+// nor a verb after a comma that goes on from it.
 bool estImperative(const QString& phrase);
