@@ -103,8 +103,7 @@ int frmLameDuJour::lameDuJour()
             if (seance.jeu.jeuOrdre[p] == carte)
                 return p;
     }
-    amorceHasard();
-    const int tiree = tireLame();
+    const int tiree = donneAuHasard(tirage)[1];
     retiensCarteDuJour(jour, seance.jeu.jeuOrdre[tiree]);
     return tiree;
 }

@@ -9,6 +9,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <algorithm>
 
 frmTriangle::frmTriangle(std::shared_ptr<Seance> partagee)
     : FenetreTirage(tirageEnTriangle, std::move(partagee), "frmTriangle", QStringLiteral("Form1"), bleuClair,
@@ -117,12 +118,8 @@ void frmTriangle::donne()
 {
     auto& lame = seance.lame;
     if (seance.automatique()) {
-        amorceHasard();
-        lame[1] = tireLame();
-        amorceHasard();
-        lame[2] = tireLameSauf({lame[1]});
-        lame[3] = tireLameSauf({lame[1], lame[2]});
-        lame[4] = tireLameSauf({lame[1], lame[2], lame[3]});
+        const Places tirees = donneAuHasard(tirage);
+        std::copy(tirees.begin() + 1, tirees.begin() + 5, lame.begin() + 1);
     } else {
         for (int k = 1; k <= 4; ++k)
             lame[k] = positionDeSaisie(seance.saisie[k]);
