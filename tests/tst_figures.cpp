@@ -315,8 +315,10 @@ private slots:
         auto* navigateur = qobject_cast<frmDefil*>(fenetre(QStringLiteral("frmDefil")));
         QVERIFY(navigateur);
         QCOMPARE(nomAccessible(navigateur->lame), QStringLiteral("Lame présentée : La Porte (01)"));
-        QVERIFY2(navigateur->sens->text().startsWith(
-                     QStringLiteral("Sens général de la lame :\r\n\r\nUne porte entrouverte ")),
+        // The card's own text under the heading, whatever its words are today.
+        const QString debut = texteDe({enregistrementsDuJeu().value(1010).value(0)}).left(20);
+        QVERIFY(!debut.isEmpty());
+        QVERIFY2(navigateur->sens->text().startsWith(QStringLiteral("Sens général de la lame :\r\n\r\n") + debut),
                  qPrintable(navigateur->sens->text()));
         FAIT(clique(navigateur, "Command1"));
         QCOMPARE(nomAccessible(navigateur->lame), QStringLiteral("Lame présentée : L'Aube (02)"));
