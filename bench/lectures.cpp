@@ -1,102 +1,81 @@
-// Readings of the program's own deck as its reports write them, on a fixed
-// random sequence: for reading them aloud, and for counting how often a
-// sentence opening comes back within one Velmira analysis.
+// Readings of a deck as the program's reports write them, every spread of
+// its table dealt as its board deals it, on a random sequence fixed by a
+// seed: what a reader meets in them, counted over 1,000 readings of each
+// spread, or whole readings for reading them aloud.
 //
-//   velmira-lectures DEMO_DIR             the figures over 1,000 analyses
-//   velmira-lectures DEMO_DIR --texte N   N readings of each spread, whole
+//   velmira-lectures DOSSIER_DU_JEU [--graine N]             the figures
+//   velmira-lectures DOSSIER_DU_JEU [--graine N] --texte N   N readings of each spread
+
+#include "bench/lecturesMesurees.h"
 
 #include "deck/jeu.h"
-#include "texts/rapport.h"
-#include "tirages/reponses.h"
-#include "tirages/tirage.h"
+#include "tirages/lesTirages.h"
 
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
-#include <QMap>
-#include <QRegularExpression>
-#include <QSet>
 #include <cstdio>
+#include <optional>
 #include <random>
 
 namespace {
 
-// A deck freshly shuffled, its first fourteen positions at the places.
-struct Donne {
-    Jeu jeu;
-    Places places{};
-    Donne()
-    {
-        jeu.prepare(true);
-        for (int place = 1; place <= nombreDeCases; ++place)
-            places[place] = place;
-    }
+constexpr int lecturesParTirage = 1000;
+
+struct Options {
+    QString dossier;
+    unsigned graine = 1;
+    int textes = 0;  // whole readings to print; none for the figures
 };
 
-// Where the report goes is no matter here: it is written to memory.
-constexpr Rapport enMemoire{"lecture.txt", false};
-
-QString rapport(void (*ecrit)(FichierRapport&, const Jeu&, const Places&), const Donne& donne)
+std::optional<Options> lisOptions(const QStringList& arguments)
 {
-    FichierRapport fichier(enMemoire, std::make_unique<QBuffer>());
-    fichier.fichier()->open(QIODevice::ReadWrite);
-    ecrit(fichier, donne.jeu, donne.places);
-    return fichier.termine();
+    Options options{.dossier = arguments.value(1)};
+    bool ok = !options.dossier.isEmpty();
+    for (qsizetype i = 2; ok && i < arguments.size(); i += 2) {
+        const int valeur = arguments.value(i + 1).toInt(&ok);
+        if (arguments[i] == QStringLiteral("--graine"))
+            options.graine = unsigned(valeur);
+        else if (arguments[i] == QStringLiteral("--texte"))
+            options.textes = valeur;
+        else
+            ok = false;
+        ok = ok && valeur >= 0;
+    }
+    return ok ? std::optional(options) : std::nullopt;
 }
 
-// The first three words of each distinct sentence of a report.
-QMap<QString, int> ouvertures(const QString& texte)
+// Every draw of the run from one sequence the seed fixes, long enough that
+// it never comes round again: a shuffle takes some 270 values, a deal 14.
+void fixeLeHasard(unsigned graine, int lectures)
 {
-    static const QRegularExpression finDePhrase(QStringLiteral("(?<=[.!?…])\\s+|\\r\\n"));
-    static const QRegularExpression mot(QStringLiteral("[^\\s\\x{00A0},;:.!?'’«»]+"));
-    QSet<QString> phrases;
-    for (const QString& phrase : texte.split(finDePhrase, Qt::SkipEmptyParts))
-        phrases.insert(phrase.trimmed());
-    QMap<QString, int> compte;
-    for (const QString& phrase : phrases) {
-        QStringList mots;
-        for (auto it = mot.globalMatch(phrase.toLower()); it.hasNext() && mots.size() < 3;)
-            mots << it.next().captured();
-        if (mots.size() == 3)
-            ++compte[mots.join(u' ')];
-    }
-    return compte;
+    std::mt19937 generateur(graine);
+    QList<double> suite;
+    const qsizetype longueur = qsizetype(lectures) * qsizetype(lesTirages().size()) * 600;
+    suite.reserve(longueur);
+    for (qsizetype i = 0; i < longueur; ++i)
+        suite << std::generate_canonical<double, 53>(generateur);
+    installeSuiteHasard(suite);
 }
 
-void chiffres(int analyses)
+void imprimeTextes(int nombre)
 {
-    QMap<int, int> repartition;  // repeated openings in an analysis -> analyses
-    QMap<QString, int> coupables;
-    for (int i = 0; i < analyses; ++i) {
-        int repetees = 0;
-        const auto compte = ouvertures(rapport(ecritAnalyseVelmira, Donne()));
-        for (auto it = compte.cbegin(); it != compte.cend(); ++it)
-            if (it.value() > 1) {
-                repetees += it.value() - 1;
-                ++coupables[it.key()];
-            }
-        ++repartition[repetees];
-    }
-    std::printf("Analyses de la Velmira : %d (14 lames chacune)\n", analyses);
-    for (auto it = repartition.cbegin(); it != repartition.cend(); ++it)
-        std::printf("  %d ouverture(s) répétée(s) : %d analyses\n", it.key(), it.value());
-    std::printf("Ouvertures qui reviennent le plus souvent dans une même analyse :\n");
-    QList<std::pair<int, QString>> tri;
-    for (auto it = coupables.cbegin(); it != coupables.cend(); ++it)
-        tri.append({-it.value(), it.key()});
-    std::sort(tri.begin(), tri.end());
-    for (const auto& [n, o] : tri.mid(0, 12))
-        std::printf("  « %s » : %d analyses\n", qPrintable(o), -n);
+    for (int i = 1; i <= nombre; ++i)
+        for (const Tirage* tirage : lesTirages())
+            std::printf("=== %s %d ===\n%s\n", qPrintable(tirage->nom), i,
+                        qPrintable(rapportDe(*tirage, LectureTiree(*tirage))));
 }
 
-void textes(int nombre)
+void imprimeChiffres(const DeckMesure& deck, unsigned graine)
 {
-    for (int i = 0; i < nombre; ++i) {
-        const Donne donne;
-        std::printf("=== Triangle %d ===\n%s\n", i + 1, qPrintable(rapport(ecritReponseTriangle, donne)));
-        std::printf("=== Croix %d ===\n%s\n", i + 1, qPrintable(rapport(ecritReponseCroix, donne)));
-        std::printf("=== Velmira %d ===\n%s\n", i + 1, qPrintable(rapport(ecritAnalyseVelmira, donne)));
+    std::printf("%d lectures de chaque tirage, graine %u\n\n", lecturesParTirage, graine);
+    for (const Tirage* tirage : lesTirages()) {
+        Bilan bilan;
+        for (int i = 0; i < lecturesParTirage; ++i)
+            bilan += deck.mesure(*tirage, LectureTiree(*tirage));
+        imprimeBilan(*tirage, bilan, lecturesParTirage);
     }
+    std::printf("Lames nommées dans les 5 premiers mots de leur sens général (1NN0) : %d sur %d\n",
+                deck.lamesNommeesTot(5), nombreDeLames);
 }
 
 }  // namespace
@@ -104,19 +83,21 @@ void textes(int nombre)
 int main(int argc, char** argv)
 {
     QCoreApplication application(argc, argv);
-    const QStringList arguments = application.arguments();
-    if (arguments.size() < 2 || !QDir::setCurrent(arguments[1])) {
-        std::fprintf(stderr, "usage : velmira-lectures DOSSIER_DU_JEU [--texte N]\n");
+    const std::optional<Options> options = lisOptions(application.arguments());
+    if (!options || !QDir::setCurrent(options->dossier)) {
+        std::fprintf(stderr, "usage : velmira-lectures DOSSIER_DU_JEU [--graine N] [--texte N]\n");
         return 2;
     }
-    std::mt19937 generateur(1);
-    QList<double> suite;
-    for (int i = 0; i < 200000; ++i)
-        suite << std::generate_canonical<double, 53>(generateur);
-    installeSuiteHasard(suite);
-    if (arguments.value(2) == QStringLiteral("--texte"))
-        textes(arguments.value(3).toInt());
-    else
-        chiffres(1000);
+    fixeLeHasard(options->graine, options->textes ? options->textes : lecturesParTirage);
+    if (options->textes) {
+        imprimeTextes(options->textes);
+        return 0;
+    }
+    const std::optional<DeckMesure> deck = DeckMesure::ouvre(QDir::currentPath());
+    if (!deck) {
+        std::fprintf(stderr, "velmira-lectures : la base « velmira1.dir » est illisible ici\n");
+        return 1;
+    }
+    imprimeChiffres(*deck, options->graine);
     return 0;
 }

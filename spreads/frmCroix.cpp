@@ -1,7 +1,6 @@
 #include "spreads/frmCroix.h"
 
 #include "deck/jeu.h"
-#include "tirages/reponses.h"
 #include "ui/OptionButton.h"
 #include "ui/Picture.h"
 #include "ui/TextBox.h"
@@ -269,18 +268,6 @@ void frmCroix::ok()
     lameVedette->show();
     caches[6]->show();
 }
-
-const Tirage tirageEnCroix = {
-    .numero = 2,
-    .nom = QStringLiteral("Tirage en Croix"),
-    .places = {QString(), QStringLiteral("Lame de gauche"), QStringLiteral("Lame de droite"),
-               QStringLiteral("Lame du haut"), QStringLiteral("Lame du bas"), QStringLiteral("Lame du centre"),
-               QStringLiteral("Premier complément"), QStringLiteral("Second complément")},
-    .cases = 7,
-    .casesRequises = 5,
-    .rapport = {"croixl.txt"},
-    .ecritReponse = ecritReponseCroix,
-};
 
 const Presentation presentationDeLaCroix = {
     .tirage = tirageEnCroix,

@@ -57,5 +57,4 @@ private:
     CroixEnCours& enCours;
 };
 
-extern const Tirage tirageEnCroix;
 extern const Presentation presentationDeLaCroix;

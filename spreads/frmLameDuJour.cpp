@@ -2,9 +2,6 @@
 
 #include "deck/figures.h"
 #include "deck/jeu.h"
-#include "texts/cles.h"
-#include "texts/rapport.h"
-#include "tirages/reponses.h"
 #include "ui/Picture.h"
 #include "ui/TextBox.h"
 #include "ui/couleurs.h"
@@ -18,9 +15,6 @@
 #include <map>
 
 namespace {
-
-// The heading of the day's card in the report.
-const QString cleLameDuJour = QStringLiteral("0817");
 
 // The day's draws are remembered in the settings by the date each was drawn
 // for, so that the program closed and started again still shows the day's
@@ -72,17 +66,6 @@ void retiensCarteDuJour(const QDate& jour, int carte)
     r.endGroup();
     r.setValue(reglageJour, jour.toString(Qt::ISODate));
     r.setValue(reglageCarte, carte);
-}
-
-// The heading, then the card's general meaning in its two parts.
-void ecritLameDuJour(FichierRapport& rapport, const Jeu& jeu, const Places& places)
-{
-    texteFixe(rapport, cleLameDuJour);
-    rapport.sautLigne();
-    texteDeLame(rapport, jeu, prefixeGeneral, places[1], sensGeneral);
-    rapport.sautLigne();
-    texteDeLame(rapport, jeu, prefixeGeneral, places[1], suiteDuSens);
-    rapport.sautLigne();
 }
 
 }  // namespace
@@ -154,8 +137,7 @@ int frmLameDuJour::lameDuJour()
             if (seance.jeu.jeuOrdre[p] == carte)
                 return p;
     }
-    amorceHasard();
-    const int tiree = tireLame();
+    const int tiree = donneAuHasard(tirage)[1];
     retiensCarteDuJour(jour, seance.jeu.jeuOrdre[tiree]);
     return tiree;
 }
@@ -168,16 +150,6 @@ void frmLameDuJour::donne()
     nomDeLaLame->setText(nomDeLame(seance.jeu.jeuCode[position]));
     nomDeLaLame->setAccessibleName(nomDeLaLame->text());
 }
-
-const Tirage tirageLameDuJour = {
-    .numero = 4,
-    .nom = QStringLiteral("La lame du jour"),
-    .places = {QString(), QStringLiteral("La lame du jour")},
-    .cases = 1,
-    .casesRequises = 1,
-    .rapport = {"lamejour.txt"},
-    .ecritReponse = ecritLameDuJour,
-};
 
 const Presentation presentationDeLaLameDuJour = {
     .tirage = tirageLameDuJour,

@@ -36,5 +36,4 @@ private:
     int position = 0;  // the card on the board, a deck position; 0 before the deal
 };
 
-extern const Tirage tirageLameDuJour;
 extern const Presentation presentationDeLaLameDuJour;

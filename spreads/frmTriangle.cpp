@@ -1,7 +1,6 @@
 #include "spreads/frmTriangle.h"
 
 #include "deck/jeu.h"
-#include "tirages/reponses.h"
 #include "ui/Picture.h"
 #include "ui/TextBox.h"
 #include "ui/couleurs.h"
@@ -10,6 +9,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <algorithm>
 
 frmTriangle::frmTriangle(std::shared_ptr<Seance> partagee)
     : FenetreTirage(tirageEnTriangle, std::move(partagee), "frmTriangle", QStringLiteral("Form1"), bleuClair,
@@ -118,12 +118,8 @@ void frmTriangle::donne()
 {
     auto& lame = seance.lame;
     if (seance.automatique()) {
-        amorceHasard();
-        lame[1] = tireLame();
-        amorceHasard();
-        lame[2] = tireLameSauf({lame[1]});
-        lame[3] = tireLameSauf({lame[1], lame[2]});
-        lame[4] = tireLameSauf({lame[1], lame[2], lame[3]});
+        const Places tirees = donneAuHasard(tirage);
+        std::copy(tirees.begin() + 1, tirees.begin() + 5, lame.begin() + 1);
     } else {
         for (int k = 1; k <= 4; ++k)
             lame[k] = positionDeSaisie(seance.saisie[k]);
@@ -133,17 +129,6 @@ void frmTriangle::donne()
         lames[k]->show();
     }
 }
-
-const Tirage tirageEnTriangle = {
-    .numero = 1,
-    .nom = QStringLiteral("Tirage en Triangle"),
-    .places = {QString(), QStringLiteral("1ère Lame"), QStringLiteral("2ème Lame"), QStringLiteral("3ème Lame"),
-               QStringLiteral("4ème Lame")},
-    .cases = 4,
-    .casesRequises = 4,
-    .rapport = {"triangl.txt"},
-    .ecritReponse = ecritReponseTriangle,
-};
 
 const Presentation presentationDuTriangle = {
     .tirage = tirageEnTriangle,

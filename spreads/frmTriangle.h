@@ -28,5 +28,4 @@ private:
     void relie();
 };
 
-extern const Tirage tirageEnTriangle;
 extern const Presentation presentationDuTriangle;

@@ -1,7 +1,6 @@
 #include "spreads/frmVelmira.h"
 
 #include "deck/jeu.h"
-#include "tirages/reponses.h"
 #include "ui/OptionButton.h"
 #include "ui/Picture.h"
 #include "ui/TextBox.h"
@@ -327,20 +326,6 @@ void frmVelmira::ok()
     choixTirage->setChecked(false);
     boutonOK->hide();
 }
-
-const Tirage tirageDeLaVelmira = {
-    .numero = 3,
-    .nom = QStringLiteral("Tirage de la Velmira"),
-    .places = {QString(), QStringLiteral("Bande 1, lame 1"), QStringLiteral("Bande 1, lame 2"),
-               QStringLiteral("Bande 1, lame 3"), QStringLiteral("Bande 2, lame 1"), QStringLiteral("Bande 2, lame 2"),
-               QStringLiteral("Bande 2, lame 3"), QStringLiteral("Bande 3, lame 1"), QStringLiteral("Bande 3, lame 2"),
-               QStringLiteral("Bande 3, lame 3"), QStringLiteral("Résultat 1"), QStringLiteral("Résultat 2"),
-               QStringLiteral("Résultat 3"), QStringLiteral("Ultime précision"), QStringLiteral("La Coupe")},
-    .cases = 14,
-    .casesRequises = 13,
-    .rapport = {"velmiral.txt"},
-    .ecritReponse = ecritAnalyseVelmira,
-};
 
 const Presentation presentationDeLaVelmira = {
     .tirage = tirageDeLaVelmira,

@@ -53,5 +53,4 @@ private:
     bool complementDuTirage = false;
 };
 
-extern const Tirage tirageDeLaVelmira;
 extern const Presentation presentationDeLaVelmira;

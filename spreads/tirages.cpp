@@ -22,14 +22,6 @@ TableDesTirages tirages()
     return table;
 }
 
-const Tirage& tirageNumero(short numero)
-{
-    for (const Presentation* ligne : tirages())
-        if (ligne->tirage.numero == numero)
-            return ligne->tirage;
-    return tirageInconnu;
-}
-
 FenetreTirage* rouvreLaLecture(const Lecture& lecture)
 {
     const TableDesTirages table = tirages();

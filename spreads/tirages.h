@@ -3,9 +3,10 @@
 // order, each with what its windows add to its description: its choice in
 // the menu, the plan of its board the draw-mode dialog shows, and its
 // window. The menu, the draw-mode dialog and the journal read it; a spread
-// is added by its own files and one row of the table.
+// is added by its own files, a row of the core's table (lesTirages) and one
+// of this one, in the same order.
 
-#include "tirages/tirage.h"
+#include "tirages/lesTirages.h"
 
 #include <QList>
 #include <QString>
@@ -43,9 +44,6 @@ struct Presentation {
 using TableDesTirages = std::span<const Presentation* const>;
 
 TableDesTirages tirages();
-
-// The spread the journal keeps under this number; tirageInconnu if none.
-const Tirage& tirageNumero(short numero);
 
 // Shows a reading kept in the journal again on its spread's own board: its
 // cards at their places, as if typed in from a physical deck (nothing is

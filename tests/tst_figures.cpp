@@ -7,8 +7,10 @@
 #include "deck/figures.h"
 #include "deck/jeu.h"
 #include "tests/fixture.h"
+#include "texts/cles.h"
 #include "texts/clesLues.h"
 #include "texts/ligneTexte.h"
+#include "texts/mesureDesTextes.h"
 #include "ui/Picture.h"
 #include "ui/TextBox.h"
 
@@ -57,6 +59,17 @@ QString texteDe(const QStringList& enregistrements)
     return morceaux.join(u' ');
 }
 
+// The longest a card's text may run, in words: its general meaning (1NN0,
+// then 1NN6) is read for every card of a reading, a place's text once.
+qsizetype motsAuPlus(qint32 cle)
+{
+    if (cle / 1000 == prefixeGeneral && cle % 10 == sensGeneral)
+        return 26;
+    if (cle / 1000 == prefixeGeneral && cle % 10 == suiteDuSens)
+        return 19;
+    return 56;
+}
+
 }  // namespace
 
 class TestFigures : public QObject {
@@ -78,30 +91,73 @@ private slots:
         }
     }
 
-    // Each card speaks for itself: no two keys share a text, and each text
-    // has the length its place wants (a general meaning 2 to 5 records, a
-    // place 1 to 3), so a report reads evenly whatever cards fall.
+    // Each card speaks for itself: no two keys share a text, and each has
+    // one, no longer than its place wants (its general meaning 26 words, then
+    // 19, any other text 56), so that a reading stays one a person reads.
     void chaqueTexteASaPlace()
     {
         const auto cles = enregistrementsDuJeu();
         QMap<QString, qint32> dejaVu;
+        QStringList horsMesure;
         for (const CleLue& cle : clesLues()) {
             if (!cle.carte)
                 continue;
-            const QStringList enregistrements = cles.value(cle.valeur);
-            const QString texte = texteDe(enregistrements);
-            QVERIFY2(!dejaVu.contains(texte),
-                     qPrintable(QStringLiteral("%1 et %2 : %3").arg(dejaVu.value(texte)).arg(cle.valeur).arg(texte)));
+            const QString texte = texteDe(cles.value(cle.valeur));
+            QVERIFY2(texte.isEmpty() || !dejaVu.contains(texte),
+                     qPrintable(QStringLiteral("%1 et %2 : %3").arg(dejaVu.value(texte)).arg(cle.valeur).arg(texte)));
             dejaVu[texte] = cle.valeur;
-            const int suffixe = cle.valeur % 10;
-            const bool general = cle.valeur / 1000 == 1 && (suffixe == 0 || suffixe == 6);
-            const auto [minimum, maximum] = general ? std::pair{2, 5} : std::pair{1, 3};
-            QVERIFY2(enregistrements.size() >= minimum && enregistrements.size() <= maximum,
-                     qPrintable(QStringLiteral("%1 (%2) : %3 enregistrements")
-                                    .arg(cle.valeur)
-                                    .arg(cle.ou)
-                                    .arg(enregistrements.size())));
+            if (const qsizetype mots = motsDuTexte(texte).size(); mots < 1 || mots > motsAuPlus(cle.valeur))
+                horsMesure << QStringLiteral("%1 (%2) : %3 mots").arg(cle.valeur).arg(cle.ou).arg(mots);
         }
+        QVERIFY2(horsMesure.isEmpty(), qPrintable(horsMesure.join(u'\n')));
+    }
+
+    // A reader meets each card by its name: its general meaning names it
+    // within its first five words.
+    void chaqueLameNommeeTot()
+    {
+        const auto cles = enregistrementsDuJeu();
+        QList<Figure> figures;
+        QString erreur;
+        QVERIFY2(lisFigures(lis(sources.filePath(QStringLiteral("figures.tsv"))), figures, &erreur),
+                 qPrintable(erreur));
+        QCOMPARE(figures.size(), nombreDeLames);
+        QStringList muettes;
+        for (const Figure& figure : figures)
+            if (const QString sens = texteDe(cles.value(1000 + 10 * figure.numero)); !::nommeTot(sens, figure.nom, 5))
+                muettes << QStringLiteral("%1 (%2) : « %3 »")
+                               .arg(figure.numero)
+                               .arg(figure.nom, motsDuTexte(sens).mid(0, 5).join(u' '));
+        QVERIFY2(muettes.isEmpty(), qPrintable(muettes.join(u'\n')));
+    }
+
+    // What "named within its first five words" means: the figure's words
+    // after its article, in a row, letter case and an elision aside, the
+    // last of them among the first five words; « : » is no word.
+    void nommeLaFigure_data()
+    {
+        QTest::addColumn<QString>("texte");
+        QTest::addColumn<QString>("nom");
+        QTest::addColumn<bool>("nomme");
+        QTest::newRow("its name first") << "La Clé tourne dans la serrure."
+                                        << "La Clé" << true;
+        QTest::newRow("an elision") << "Au pied de l'Arbre, l'ombre."
+                                    << "L'Arbre" << true;
+        QTest::newRow("in lower case, two words") << "Voici : la main tendue s'ouvre."
+                                                  << "La Main tendue" << true;
+        QTest::newRow("its words apart") << "Une main, puis tendue."
+                                         << "La Main tendue" << false;
+        QTest::newRow("the sixth word") << "Une clé tourne, et voici la Porte."
+                                        << "La Porte" << false;
+        QTest::newRow("another figure") << "Le Chat dort au soleil."
+                                        << "Le Chien" << false;
+    }
+    void nommeLaFigure()
+    {
+        QFETCH(QString, texte);
+        QFETCH(QString, nom);
+        QFETCH(bool, nomme);
+        QCOMPARE(::nommeTot(texte, nom, 5), nomme);
     }
 
     // French typography: a no-break space before : ; ? ! and inside « »,
@@ -259,8 +315,10 @@ private slots:
         auto* navigateur = qobject_cast<frmDefil*>(fenetre(QStringLiteral("frmDefil")));
         QVERIFY(navigateur);
         QCOMPARE(nomAccessible(navigateur->lame), QStringLiteral("Lame présentée : La Porte (01)"));
-        QVERIFY2(navigateur->sens->text().startsWith(
-                     QStringLiteral("Sens général de la lame :\r\n\r\nUne porte entrouverte ")),
+        // The card's own text under the heading, whatever its words are today.
+        const QString debut = texteDe({enregistrementsDuJeu().value(1010).value(0)}).left(20);
+        QVERIFY(!debut.isEmpty());
+        QVERIFY2(navigateur->sens->text().startsWith(QStringLiteral("Sens général de la lame :\r\n\r\n") + debut),
                  qPrintable(navigateur->sens->text()));
         FAIT(clique(navigateur, "Command1"));
         QCOMPARE(nomAccessible(navigateur->lame), QStringLiteral("Lame présentée : L'Aube (02)"));

@@ -319,7 +319,7 @@ private slots:
         FAIT(ouvreLecture(tirageLameDuJour, {"7"}));
         auto* lame = qobject_cast<frmLameDuJour*>(fenetre(QStringLiteral("frmLameDuJour")));
         const QString rapport = lame->reponse->text();
-        QCOMPARE(rapport, QStringLiteral("\r\nSept. \r\n\r\n"));
+        QCOMPARE(rapport, QStringLiteral("\r\nSept. \r\n\r\n\r\n\r\n"));
         garde(lame->reponse, QStringLiteral("Ma journée ?"));
         lame->close();
         FAIT(ouvreLecture(tirageEnTriangle, {"5", "6", "8", "9"}));

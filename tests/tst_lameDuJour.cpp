@@ -185,22 +185,24 @@ private slots:
         QCOMPARE(encore, enAvance);
     }
 
-    // The report: the heading the deck gives, then the card's general
-    // meaning in its two parts; a deck without the heading still gives the
-    // card's texts. In manual mode the card typed is shown, and the day's
-    // card stays as drawn.
+    // The report: the heading the deck gives, the card's general meaning in
+    // its two parts, its advice for the day, then the day's closing words;
+    // a deck without the heading and the closing still gives the card's
+    // texts. In manual mode the card typed is shown, and the day's card
+    // stays as drawn.
     void lameSaisie_data()
     {
         QTest::addColumn<bool>("avecTitre");
-        QTest::newRow("deck with the heading") << true;
-        QTest::newRow("deck without it") << false;
+        QTest::newRow("deck with the heading and the closing") << true;
+        QTest::newRow("deck without them") << false;
     }
     void lameSaisie()
     {
         QFETCH(bool, avecTitre);
-        QList<Enregistrement> base = {{1070, "Sept,"}, {1070, " sens général."}, {1076, "Conseil de sept."}};
+        QList<Enregistrement> base = {
+            {1070, "Sept,"}, {1070, " sens général."}, {1076, "Conseil de sept."}, {3075, "Aujourd'hui, sept."}};
         if (avecTitre)
-            base.prepend({817, "Votre lame du jour :"});
+            base = QList<Enregistrement>{{817, "Votre lame du jour :"}, {818, "À demain."}} + base;
         FAIT(dossier->ecrisBase(baseDe(base)));
         Vu tiree;
         FAIT(tireLaLameDuJour(12, tiree));
@@ -212,7 +214,8 @@ private slots:
         QCOMPARE(lameDuJour()->boutonTirage->isVisible(), false);
         QCOMPARE(lameDuJour()->reponse->text(),
                  (avecTitre ? QStringLiteral("Votre lame du jour : \r\n") : QStringLiteral("\r\n")) +
-                     QStringLiteral("Sept, \r\nsens général. \r\nConseil de sept. \r\n"));
+                     QStringLiteral("Sept, \r\nsens général. \r\nConseil de sept. \r\nAujourd'hui, sept. \r\n") +
+                     (avecTitre ? QStringLiteral("À demain. \r\n") : QStringLiteral("\r\n")));
         QCOMPARE(dossier->fichiers().filter(".txt"), QStringList());
         FAIT(ferme());
 

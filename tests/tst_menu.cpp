@@ -128,6 +128,15 @@ private slots:
         m->close();
     }
 
+    // The menu offers the spreads the core knows, row for row: the journal
+    // names, and the tools read, the very spreads the menu opens.
+    void lesTiragesDuMenuSontCeuxDuNoyau()
+    {
+        QCOMPARE(tirages().size(), lesTirages().size());
+        for (size_t rang = 0; rang < lesTirages().size(); ++rang)
+            QCOMPARE(&tirages()[rang]->tirage, lesTirages()[rang]);
+    }
+
     void introductionDeuxFois()
     {
         FAIT(choisis("Option5"));

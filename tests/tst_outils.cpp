@@ -165,7 +165,7 @@ private slots:
     }
 
     // The checker passes the deck that comes with the program: every key the
-    // program reads (19 fixed, 15 for each card), every picture, every name.
+    // program reads (20 fixed, 16 for each card), every picture, every name.
     void leJeuFourniEstComplet()
     {
         const auto r = outil({"verifie", demo("")});
@@ -173,7 +173,7 @@ private slots:
         QCOMPARE(
             QString::fromUtf8(r.sortie).section(" : ", 1),
             QStringLiteral(
-                "le jeu est complet (874 clés lues sur 874, 57 images sur 57, 57 dessins, 57 figures nommées).\n"));
+                "le jeu est complet (932 clés lues sur 932, 57 images sur 57, 57 dessins, 57 figures nommées).\n"));
     }
 
     // An empty folder: no database, no picture, and the tool says so.
@@ -185,7 +185,7 @@ private slots:
         const QStringList lignes = QString::fromUtf8(r.sortie).split(u'\n', Qt::SkipEmptyParts);
         QCOMPARE(lignes.value(0), QStringLiteral("velmira1.dir : absente"));
         QCOMPARE(lignes.value(1), QStringLiteral("image « velmira01.gif », lame 01 : absente"));
-        QCOMPARE(lignes.last(), QStringLiteral(". : 58 défauts (0 clés lues sur 874, 0 images sur 57)."));
+        QCOMPARE(lignes.last(), QStringLiteral(". : 58 défauts (0 clés lues sur 932, 0 images sur 57)."));
     }
 
     // A hostile folder: whatever stands under a file's name, the checker
@@ -264,7 +264,7 @@ private slots:
                 "image « velmira05.gif », lame 05 (Le Soleil) : absente",
                 "image « velmira06.gif », lame 06 : illisible, l'image est endommagée ou tronquée",
                 "image « velmira07.gif », lame 07 : ce n'est pas une image GIF",
-                ". : 8 défauts (873 clés lues sur 874, 54 images sur 57, 1 figure nommée).", ""}));
+                ". : 8 défauts (931 clés lues sur 932, 54 images sur 57, 1 figure nommée).", ""}));
     }
 };
 

@@ -32,8 +32,9 @@ constexpr int bandeDeux = 2;
 constexpr int bandeTrois = 5;
 constexpr int resultatDeBande = 4;
 // The triangle's places are their own suffixes 1..4; the cut card reads the
-// triangle's first place.
+// triangle's first place, the day's card its advice for the day (5).
 constexpr int coupeOuPremierePlace = 1;
+constexpr int conseilDuJour = 5;
 
 // The fixed keys.
 inline const QString cleIntroduction = QStringLiteral("0000");
@@ -54,6 +55,8 @@ inline const QString clesBandes[4] = {QString(), QStringLiteral("0811"), QString
 inline const QString cleResultats = QStringLiteral("0814");
 inline const QString clePrecision = QStringLiteral("0815");
 inline const QString cleResultat = QStringLiteral("0816");
+inline const QString cleLameDuJour = QStringLiteral("0817");
+inline const QString cleFinDuJour = QStringLiteral("0818");
 
 QString cleCarte(int prefixe, const QString& code, int suffixe);
 

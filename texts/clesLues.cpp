@@ -26,6 +26,7 @@ const CleDeCarte clesDeCarte[] = {
     {prefixeTriangle, 2, "Triangle, 2ème lame « le futur immédiat »"},
     {prefixeTriangle, 3, "Triangle, 3ème lame « l'issue possible »"},
     {prefixeTriangle, 4, "Triangle, 4ème lame « la synthèse »"},
+    {prefixeTriangle, conseilDuJour, "la lame du jour, son conseil pour la journée"},
 };
 
 }  // namespace
@@ -52,6 +53,7 @@ QList<CleLue> clesLues()
         {815, 0, QStringLiteral("Velmira, titre de l'ultime précision")},
         {816, 0, QStringLiteral("Velmira, annonce du résultat de chaque bande")},
         {817, 0, QStringLiteral("la lame du jour, son titre")},
+        {818, 0, QStringLiteral("la lame du jour, ses mots de la fin")},
     };
     for (int carte = 1; carte <= nombreDeLames; ++carte)
         for (const CleDeCarte& c : clesDeCarte)

@@ -11,5 +11,5 @@ struct CleLue {
     QString ou;  // where the text is read, in a person's words
 };
 
-// The 18 fixed keys, then the 15 keys of each of the 57 cards.
+// The 20 fixed keys, then the 16 keys of each of the 57 cards.
 QList<CleLue> clesLues();

@@ -70,3 +70,16 @@ void ecritReponseCroix(FichierRapport& rapport, const Jeu& jeu, const Places& cr
         complement(rapport, jeu, cleSecondComplement, croix[7]);
     texteFixe(rapport, cleConclusion);
 }
+
+void ecritLameDuJour(FichierRapport& rapport, const Jeu& jeu, const Places& places)
+{
+    texteFixe(rapport, cleLameDuJour);
+    rapport.sautLigne();
+    for (auto [prefixe, suffixe] : {std::pair{prefixeGeneral, sensGeneral}, std::pair{prefixeGeneral, suiteDuSens},
+                                    std::pair{prefixeTriangle, conseilDuJour}}) {
+        texteDeLame(rapport, jeu, prefixe, places[1], suffixe);
+        rapport.sautLigne();
+    }
+    texteFixe(rapport, cleFinDuJour);
+    rapport.sautLigne();
+}

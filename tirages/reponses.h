@@ -23,6 +23,10 @@ void ecritReponseTriangle(FichierRapport& rapport, const Jeu& jeu, const Places&
 // then the closing text.
 void ecritReponseCroix(FichierRapport& rapport, const Jeu& jeu, const Places& places);
 
+// La lame du jour: the heading, the card's general meaning in its two
+// parts, its advice for the day, then the day's closing words.
+void ecritLameDuJour(FichierRapport& rapport, const Jeu& jeu, const Places& places);
+
 // The Velmira: the cut card (place 14, when there is one), the three bands
 // with their result cards, the results again, the complementary card (place
 // 13, when the reading has one) and the closing text.

@@ -7,6 +7,7 @@
 
 #include "texts/rapport.h"
 
+#include <QList>
 #include <QString>
 #include <array>
 
@@ -36,7 +37,15 @@ struct Tirage {
     // Its report, and the answer that writes it from the cards at its places.
     Rapport rapport;
     void (*ecritReponse)(FichierRapport& rapport, const Jeu& jeu, const Places& places) = nullptr;
+    // How its board deals a reading at random: runs of places in the order
+    // it draws them, each card drawn apart from those of the places before
+    // it in its run, and from no other.
+    QList<QList<int>> donne = {};
 };
+
+// A whole reading of `tirage` dealt at random from the deck's positions, as
+// its board deals it; 0 at the places it does not deal.
+Places donneAuHasard(const Tirage& tirage);
 
 // The place filled by entry `numero`, or empty.
 QString nomDeLaPlace(const Tirage& tirage, int numero);

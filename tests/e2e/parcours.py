@@ -1544,7 +1544,7 @@ def lame_du_jour(l):
         cartes = lames_montrees(p.noms_visibles(f, IMAGE))
         vrai("La lame du jour" in cartes, "la lame du jour montrée (%s)" % cartes)
         carte = cartes["La lame du jour"]
-        for prefixe, suffixe in ((1, 0), (1, 6)):
+        for prefixe, suffixe in ((1, 0), (1, 6), (3, 5)):
             contient(texte, carte, prefixe, suffixe)
         vrai(nom_de(carte) in p.noms_visibles(f, R.LABEL), "le nom de la figure sous la lame")
         deja = DEJA_TIREE in p.noms_visibles(f, R.LABEL)
