@@ -5,92 +5,22 @@
 #include "ui/avertissement.h"
 #include "ui/couleurs.h"
 #include "ui/decodeCarte.h"
+#include "ui/decodeurs.h"
 #include "ui/dessinLame.h"
 #include "ui/geometrie.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmapCache>
 #include <QPointer>
-#include <QSemaphore>
 #include <QSvgRenderer>
-#include <QThreadPool>
-#include <QTimer>
-#include <QtConcurrent/qtconcurrenttask.h>
-#include <functional>
 #include <memory>
 #include <unordered_map>
 
-// A decoding's end, for whoever waits for it no longer than a bound, and
-// its abandon, for the worker.
-struct SuiviDuDecodage {
-    std::atomic<bool> abandon{false};
-    QSemaphore fini;
-};
-
 namespace {
-// The pictures are decoded on their own threads, one core fewer than the
-// machine has: the user's thread keeps a core to build and paint the window
-// meanwhile.
-// The pool belongs to the application, which waits for its decodings as it
-// ends.
-QThreadPool& decodeurs()
-{
-    static QPointer<QThreadPool> pool;
-    if (!pool) {
-        pool = new QThreadPool(qApp);
-        pool->setMaxThreadCount(qMax(1, QThread::idealThreadCount() - 1));
-    }
-    return *pool;
-}
-
-// Told of each file as its decoding begins, on the worker (tests).
-std::function<void(const QString&)>& temoin()
-{
-    static std::function<void(const QString&)> fonction;
-    return fonction;
-}
-
-struct Lancement {
-    QFuture<QImage> image;
-    std::shared_ptr<SuiviDuDecodage> suivi;
-};
-// What is shown first is drawn first: a card still covered, or read ahead,
-// waits behind every card on show.
-enum Priorite { EnAttente = 0, Montree = 1 };
-
-Lancement lanceSurUnDecodeur(const QString& chemin, QSize pixels, QSize pixelsDessin, Priorite priorite)
-{
-    auto suivi = std::make_shared<SuiviDuDecodage>();
-    QFuture<QImage> image = QtConcurrent::task([chemin, pixels, pixelsDessin, suivi, temoin = temoin()] {
-                                if (temoin)
-                                    temoin(chemin);
-                                QImage decodee = decodeLame(chemin, pixels, pixelsDessin, &suivi->abandon);
-                                suivi->fini.release();
-                                return decodee;
-                            })
-                                .onThreadPool(decodeurs())
-                                .withPriority(priorite)
-                                .spawn();
-    return {image, suivi};
-}
-
-// The end of the wait for the cards of the repaint under way: every card
-// painted in one pass shares it, and the next pass has a new one.
-QDeadlineTimer echeanceDeLaPeinture()
-{
-    static std::optional<QDeadlineTimer> echeance;
-    if (!echeance) {
-        echeance = QDeadlineTimer(plusLongueAttente);
-        QTimer::singleShot(0, qApp, [] { echeance.reset(); });
-    }
-    return *echeance;
-}
-
 QString avecMajuscule(QString phrase)
 {
     phrase[0] = phrase[0].toUpper();
@@ -244,22 +174,21 @@ void Picture::lanceDecodage()
         suivi = anticipation->suivi;
         anticipation.reset();
     } else {
-        const Lancement lancement = lanceSurUnDecodeur(chemin, pixels, pixelsDessin, couverte ? EnAttente : Montree);
-        decodage.setFuture(lancement.image);
-        suivi = lancement.suivi;
+        const Decodage lance =
+            lanceUnDecodage(chemin, pixels, pixelsDessin, couverte ? Priorite::EnAttente : Priorite::Montree);
+        decodage.setFuture(lance.image);
+        suivi = lance.suivi;
     }
 }
 
 void Picture::attendsLesDecodages()
 {
-    decodeurs().waitForDone();
+    attendsLesDecodeurs();
 }
 
-void Picture::fixeLesDecodeurs(int nombre, std::function<void(const QString&)> fonction)
+void Picture::fixeLesDecodeurs(int nombre, std::function<void(const QString&)> temoin)
 {
-    decodeurs().waitForDone();
-    decodeurs().setMaxThreadCount(nombre > 0 ? nombre : qMax(1, QThread::idealThreadCount() - 1));
-    temoin() = std::move(fonction);
+    ::fixeLesDecodeurs(nombre, std::move(temoin));
 }
 
 void Picture::anticipeDecodage(const QString& nom)
@@ -279,14 +208,15 @@ void Picture::lanceAnticipation()
     const QSize pixelsDessin = pixelsDuDessin();
     if (anticipation)
         anticipation->suivi->abandon = true;
-    const Lancement lancement = lanceSurUnDecodeur(prochaine, pixels, pixelsDessin, EnAttente);
-    anticipation = {prochaine, pixels, pixelsDessin, etatDuFichier(prochaine), lancement.image, lancement.suivi};
+    const Decodage lance = lanceUnDecodage(prochaine, pixels, pixelsDessin, Priorite::EnAttente);
+    anticipation = {prochaine, pixels, pixelsDessin, etatDuFichier(prochaine), lance.image, lance.suivi};
     prochaine.clear();
 }
 
 bool Picture::attendsPourPeindre()
 {
-    if (decodage.isFinished() || suivi->fini.tryAcquire(1, int(echeanceDeLaPeinture().remainingTime())))
+    if (decodage.isFinished() ||
+        suivi->fini.tryAcquire(1, int(echeanceDeLaPeinture(plusLongueAttente).remainingTime())))
         return true;
     // A card drawn from its drawing shows its GIF meanwhile, decoded here in
     // a few milliseconds; a GIF alone is worth waiting for.
