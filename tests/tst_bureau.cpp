@@ -28,8 +28,10 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QTimer>
 
 class TestBureau : public QObject {
@@ -403,6 +405,63 @@ private slots:
         const QByteArray pdf = dossier->lisFichier("lecture.pdf");
         QVERIFY(pdf.startsWith("%PDF"));
         QVERIFY(pdf.contains("/Subtype /Image"));
+    }
+
+    // A reading's sheet, at every length of report: the question and the
+    // notes on it, the text at 10.5 points in lines of at most about 80
+    // characters, each heading in bold and never the last line of its page,
+    // and no last page holding only a line or two.
+    void feuilleDUneLecture()
+    {
+        FAIT(ouvreLecture(tirageEnTriangle, {"5", "7", "12", "30"}));
+        Lecture lecture = qobject_cast<frmTriangle*>(fenetre(QStringLiteral("frmTriangle")))->lecture();
+        lecture.question = QStringLiteral("Faut-il partir en mai ?");
+        lecture.notes = QStringLiteral("Rappeler Paul lundi.\nRevoir la lame 12.");
+        const QString paragraphe = QStringLiteral("Une lame posée sur votre chemin vous invite à regarder ce qui "
+                                                  "vient avec patience, sans hâte et sans crainte. ")
+                                       .repeated(3);
+        QPrinter imprimante;
+        imprimante.setOutputFormat(QPrinter::PdfFormat);
+        imprimante.setOutputFileName(dossier->chemin() + "/feuille.pdf");
+        for (int paragraphes = 4; paragraphes <= 60; ++paragraphes) {
+            QStringList rapport{QStringLiteral("VOICI LA REPONSE DE L'ORACLE DE LA VELMIRA.")};
+            for (int n = 1; n <= paragraphes; ++n)
+                rapport << (n % 4 == 1 ? QStringLiteral("Lame %1, ce qu'elle vous dit :").arg(n)
+                                       : paragraphe.left(n * 37 % 330 + 20));
+            rapport << QStringLiteral("Que l'Oracle éclaire votre route.");
+            lecture.rapport = rapport.join(QStringLiteral("\r\n"));
+            const std::unique_ptr<QTextDocument> document = documentDeLecture(lecture);
+            const QString texte = document->toPlainText();
+            QVERIFY(texte.contains(QStringLiteral("Question : Faut-il partir en mai ?")));
+            QVERIFY(texte.endsWith(QStringLiteral("Vos notes :\nRappeler Paul lundi.\nRevoir la lame 12.")));
+            metEnPage(*document, imprimante);
+            const double page = document->pageSize().height();
+            QList<int> lignesParPage(document->pageCount());
+            for (QTextBlock bloc = document->firstBlock(); bloc.isValid(); bloc = bloc.next()) {
+                const QTextLayout* mise = bloc.layout();
+                // The sheet's title aside, the text at 10.5 points.
+                const QTextCharFormat format = bloc.begin().fragment().charFormat();
+                if (bloc.blockNumber() > 0 && !bloc.text().isEmpty())
+                    QCOMPARE(format.hasProperty(QTextFormat::FontPointSize) ? format.fontPointSize()
+                                                                            : document->defaultFont().pointSizeF(),
+                             10.5);
+                const bool intitule = bloc.text().endsWith(u':') && bloc.next().isValid();
+                for (int n = 0; n < mise->lineCount(); ++n) {
+                    QVERIFY2(mise->lineAt(n).textLength() <= 85, qPrintable(bloc.text()));
+                    ++lignesParPage[int((mise->position().y() + mise->lineAt(n).y()) / page)];
+                }
+                if (intitule) {
+                    QCOMPARE(format.fontWeight(), int(QFont::Bold));
+                    const QTextLayout* suite = bloc.next().layout();
+                    QCOMPARE(int((suite->position().y() + suite->lineAt(0).y()) / page),
+                             int((mise->position().y() + mise->lineAt(0).y()) / page));
+                }
+            }
+            QVERIFY2(lignesParPage.size() == 1 || lignesParPage.constLast() > 2,
+                     qPrintable(QStringLiteral("%1 paragraphes : %2 lignes sur la dernière page")
+                                    .arg(paragraphes)
+                                    .arg(lignesParPage.constLast())));
+        }
     }
 };
 
