@@ -316,11 +316,14 @@ private slots:
         }
     }
 
-    // A saved reading says what it is: date, spread, draw mode and the card
-    // at each place, then the report as shown.
+    // A saved reading says what it is: the date of its draw, however long
+    // after it is saved, spread, draw mode and the card at each place, then
+    // the report as shown.
     void enregistrementDUneLecture()
     {
+        seance().horloge = [] { return QDateTime(QDate(2026, 12, 14), QTime(18, 1)); };
         FAIT(ouvreLecture(tirageEnTriangle, {"5", "7", "12", "30"}));
+        seance().horloge = [] { return QDateTime(QDate(2026, 12, 14), QTime(18, 3)); };
         auto* triangle = qobject_cast<frmTriangle*>(fenetre(QStringLiteral("frmTriangle")));
         const QString chemin = dossier->chemin() + "/ma lecture.txt";
         enregistreSous(chemin);
@@ -331,27 +334,28 @@ private slots:
         const QString enregistre = QString::fromUtf8(dossier->lisFichier("ma lecture.txt"));
         const QString debut = QStringLiteral("L'Oracle de la Velmira, lecture du ");
         QVERIFY2(enregistre.startsWith(debut), qPrintable(enregistre));
-        const QString date = enregistre.section(u'\n', 0, 0).mid(debut.size());
-        QVERIFY2(QRegularExpression(QStringLiteral("^\\d{1,2} [^ ]+ \\d{4} à \\d\\d:\\d\\d$")).match(date).hasMatch(),
-                 qPrintable(date));
+        QCOMPARE(enregistre.section(u'\n', 0, 0).mid(debut.size()), QStringLiteral("14 décembre 2026 à 18:01"));
         QCOMPARE(enregistre.section(u'\n', 1),
                  QStringLiteral("Tirage en Triangle, tirage manuel\n1ère Lame : 5\n2ème Lame : 7\n"
                                 "3ème Lame : 12\n4ème Lame : 30\n\n") +
                      rapport);
 
-        // Saving again over it asks first; "Annuler" leaves the file alone.
+        // Saving again over it asks first; "Annuler" leaves the file alone
+        // and goes back to the file dialog, where another name saves.
         FAIT(dossier->ecrisFichier("ma lecture.txt", "ancienne lecture"));
         enregistreSous(chemin);
         QString question;
         quand([] { return fenetreDeType<QMessageBox>("remplacer"); },
-              [&question] {
+              [this, &question] {
                   auto* boite = fenetreDeType<QMessageBox>("remplacer");
                   question = boite->text();
                   boite->button(QMessageBox::No)->click();
+                  enregistreSous(dossier->chemin() + "/autre lecture.txt");
               });
         choisitDansLeMenu(triangle->reponse, QStringLiteral("Enregistrer la lecture…"));
         QVERIFY2(question.contains(QStringLiteral("existe déjà")), qPrintable(question));
         QCOMPARE(dossier->lisFichier("ma lecture.txt"), QByteArray("ancienne lecture"));
+        QCOMPARE(QString::fromUtf8(dossier->lisFichier("autre lecture.txt")), enregistre);
 
         // The next save starts in the folder saved into last.
         QString propose;
