@@ -20,9 +20,9 @@ namespace {
 // On paper the cards keep their size in the window's design.
 constexpr double pixelsDuDessinParTwip = 1.0 / 15;
 // The document's pixels are those of a 96 dpi screen; the text's column is
-// 12 cm across, about 80 characters of its type, whatever the paper.
+// 11 cm across, about 80 characters of its type, whatever the paper.
 constexpr double pixelsParPouce = 96;
-constexpr double colonne = 12 / 2.54 * pixelsParPouce;
+constexpr double colonne = 11 / 2.54 * pixelsParPouce;
 constexpr double corps = 10.5;  // points
 // Marks a heading's block, which is never left at the foot of its page.
 constexpr int proprieteIntitule = QTextFormat::UserProperty;
