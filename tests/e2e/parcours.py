@@ -823,35 +823,35 @@ def une_carte_qui_est_un_tube(l):
 une_carte_qui_est_un_tube.prepare = tube_sous_une_carte
 
 
-def base_coupee(dossier):
-    """The last record of the database cut short: damage the first lookup tells."""
-    with open(os.path.join(dossier, "velmira1.dir"), "ab") as f:
-        f.write(b"\x07\x04\x00\x00")
+def base_abimee(dossier):
+    """3,000 bytes of the database overwritten in its middle, as a disk or a
+    copy cut short leaves it."""
+    with open(os.path.join(dossier, "velmira1.dir"), "r+b") as f:
+        f.seek(90000)
+        f.write(b"\xff" * 3000)
 
 
 @journey
-def base_endommagee_au_premier_plan(l):
-    """The warning about a damaged database comes with the first text looked
-    up, and stays in front of the window that text opens, where it is read."""
+def base_abimee_nommee_au_depart(l):
+    """A damaged database is named at start, in plain words: what is wrong,
+    how much of the deck it touches, what to do and where the detail is.
+    Gone on with, the first text looked up does not tell it again."""
     p = l.p
+    l.message_du_jeu(["la base de textes «\u00a0velmira1.dir\u00a0» est abîmée\u00a0: ",
+                      " enregistrements sont illisibles\u00a0; les textes de ", " lames sur 57 en souffrent (lames ",
+                      "Remettez dans le dossier une copie saine du fichier, ou choisissez le jeu de l'Oracle",
+                      "«\u00a0velmira-db verifie\u00a0» en donne le détail"], "Continuer")
     p.clique(p.controle(l.menu(), "Introduction", OPTION))
-    p.fenetre(VISIONNEUSE)
-    avertissement = attends(lambda: next((f for f in p.fenetres_acc() if any(
-        "paraît endommagé" in (acc.get_name() or "") for acc in descendants(f))), None), "l'avertissement")
-    # In front of every window of the program, as the window manager stacks them.
-    attends(lambda: p.place_du_dessus() == p.place(avertissement),
-            "l'avertissement au-dessus des autres fenêtres (%s, au-dessus : %s)"
-            % (p.place(avertissement), p.place_du_dessus()))
-    l.photo("base-endommagee")
-    p.clique(p.controle(avertissement, "OK", R.PUSH_BUTTON), effet=lambda: not montre(avertissement),
-             quoi="l'avertissement fermé par « OK »")
     v = p.fenetre(VISIONNEUSE)
+    attends(lambda: l.rapport(v, "Texte"), "l'introduction")
+    vrai(not any("paraît endommagé" in (acc.get_name() or "") for f in p.fenetres_acc() for acc in descendants(f)),
+         "l'avertissement technique après le message du départ")
     p.clique(p.controle(v, "Texte"))
     p.touche(v, "Escape")
     p.attends_fenetres([MENU])
 
 
-base_endommagee_au_premier_plan.prepare = base_coupee
+base_abimee_nommee_au_depart.prepare = base_abimee
 
 
 def gif_bombe(repetitions):
