@@ -7,6 +7,7 @@
 #include "ui/Picture.h"
 #include "ui/Planche.h"
 #include "ui/TextBox.h"
+#include "ui/ecoute.h"
 #include "ui/fenetres.h"
 #include "ui/geometrie.h"
 
@@ -47,6 +48,8 @@ void FenetreTirage::dispose(std::vector<QWidget*> devantDerriere)
 {
     if (boutonsDesCommandes[0])
         devantDerriere.insert(devantDerriere.begin(), boutonsDesCommandes.begin(), boutonsDesCommandes.end());
+    if (boutonEcouter)
+        devantDerriere.insert(devantDerriere.begin(), boutonEcouter);
     empile(std::move(devantDerriere));
     planche->ajuste();
 }
@@ -146,13 +149,22 @@ void FenetreTirage::placeLesCommandes(Twips premier)
         {"Imprimer", QStringLiteral("Imprimer…")},
         {"Journal", QStringLiteral("Journal")},
     }};
-    Twips place = premier;
-    for (std::size_t n = 0; n < legendes.size(); ++n) {
-        // The journal stands apart: it is no command on the reading.
-        place.haut = premier.haut + rangee * int(n) + (n == 3 ? rangee / 3 : 0);
-        boutonsDesCommandes[n] = bouton(this, legendes[n].first, legendes[n].second, place);
-        boutonsDesCommandes[n]->hide();
-    }
+    const auto enRangee = [premier](int n) {
+        Twips place = premier;
+        place.haut = premier.haut + rangee * n;
+        return place;
+    };
+    for (std::size_t n = 0; n < 3; ++n)
+        boutonsDesCommandes[n] = bouton(this, legendes[n].first, legendes[n].second, enRangee(int(n)));
+    boutonEcouter = bouton(this, "Ecouter", QStringLiteral("Écouter"), enRangee(3));
+    offreLEcoute(boutonEcouter, [this] { return reponse->toPlainText(); });
+    // The journal stands apart: it is no command on the reading.
+    Twips journal = enRangee(4);
+    journal.haut += rangee / 3;
+    boutonsDesCommandes[3] = bouton(this, legendes[3].first, legendes[3].second, journal);
+    for (QPushButton* b : boutonsDesCommandes)
+        b->hide();
+    boutonEcouter->hide();
 }
 
 void FenetreTirage::offreCommandes(const CommandesDeLecture& offertes)
@@ -172,6 +184,10 @@ void FenetreTirage::offreCommandes(const CommandesDeLecture& offertes)
         };
         connect(action, &QAction::changed, b, ditLaCommande);
         ditLaCommande();
+        if (n == 3) {  // « Écouter » before the journal, as they stand
+            setTabOrder(precedent, boutonEcouter);
+            precedent = boutonEcouter;
+        }
         setTabOrder(precedent, b);
         precedent = b;
     }
@@ -193,6 +209,7 @@ void FenetreTirage::montreLesCommandes()
         action->setEnabled(lecture);
     for (std::size_t n = 0; n < 3; ++n)
         boutonsDesCommandes[n]->setVisible(lecture);
+    boutonEcouter->setVisible(lecture);
 }
 
 void FenetreTirage::ecritRapport()

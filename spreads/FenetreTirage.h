@@ -68,6 +68,8 @@ public:
     // "Journal" always.
     void offreCommandes(const CommandesDeLecture& commandes);
     std::array<QPushButton*, 4> boutonsDesCommandes{};  // Garder, Enregistrer, Imprimer, Journal
+    // « Écouter », under « Imprimer… », while a report is on the board.
+    QPushButton* boutonEcouter = nullptr;
 
 signals:
     // The window is closing, by its end button or the window manager.

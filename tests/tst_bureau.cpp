@@ -16,6 +16,8 @@
 #include "ui/OptionButton.h"
 #include "ui/Picture.h"
 #include "ui/TextBox.h"
+#include "ui/ecoute.h"
+#include "ui/reglages.h"
 #include "ui/style.h"
 
 #include <QContextMenuEvent>
@@ -409,6 +411,27 @@ private slots:
         const QByteArray pdf = dossier->lisFichier("lecture.pdf");
         QVERIFY(pdf.startsWith("%PDF"));
         QVERIFY(pdf.contains("/Subtype /Image"));
+    }
+
+    // « Écouter » where no speech engine can speak, as on a build machine:
+    // the button says so, and the board and its report stay as they were.
+    void ecouterSansVoix()
+    {
+        reglages().setValue(cleMoteurDeVoix, QStringLiteral("aucun"));
+        FAIT(ouvreLecture(tirageEnTriangle, {"5", "7", "12", "30"}));
+        auto* triangle = qobject_cast<frmTriangle*>(fenetre(QStringLiteral("frmTriangle")));
+        QVERIFY(triangle->boutonEcouter->isVisible());
+        QCOMPARE(triangle->boutonEcouter->text(), QStringLiteral("Écouter"));
+        const QString rapport = triangle->reponse->text();
+        QTest::mouseClick(triangle->boutonEcouter, Qt::LeftButton);
+        QCOMPARE(triangle->boutonEcouter->text(), QStringLiteral("Sans voix"));
+        QVERIFY(!triangle->boutonEcouter->isEnabled());
+        QCOMPARE(triangle->boutonEcouter->toolTip(),
+                 QStringLiteral("Aucune voix de synthèse ne peut parler sur cet ordinateur\u00a0: il y faut un moteur "
+                                "de synthèse vocale (speech-dispatcher et espeak-ng)."));
+        QCOMPARE(triangle->reponse->text(), rapport);
+        QVERIFY(triangle->isVisible());
+        reglages().remove(cleMoteurDeVoix);
     }
 
     // A reading's sheet, at every length of report: the question and the
