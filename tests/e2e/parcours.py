@@ -43,7 +43,7 @@ GARDER = "Garder dans le journal"
 # The buttons every spread window shows beside the board's own: the way to
 # the journal, and while a reading is on the board, the commands on it.
 JOURNAL_DU_PLATEAU = ["Journal"]
-COMMANDES = ["Enregistrer…", "Garder…", "Imprimer…"]
+COMMANDES = ["Enregistrer…", "Garder…", "Imprimer…", "Écouter"]
 
 R = Atspi.Role
 # Option buttons are commands that never stay ticked in a group of their
