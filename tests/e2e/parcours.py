@@ -1465,6 +1465,14 @@ def journal_rouvrir_et_imprimer(l):
     pdf = os.path.join(dossier, "planche.pdf")
     imprime_en_pdf(l, v, pdf)
     feuille_imprimee(pdf, question, notes)
+    # Its voice: it speaks and « Arrêter » stops it, or, where no speech
+    # engine can speak, the button says so; either way the board goes on.
+    p.clique(p.controle(v, "Écouter", R.PUSH_BUTTON))
+    voix = attends(lambda: next((n for n in ("Arrêter", "Sans voix") if p.visible(v, n)), None), "la voix")
+    if voix == "Arrêter":
+        p.clique(p.controle(v, "Arrêter", R.PUSH_BUTTON))
+        p.controle(v, "Écouter", R.PUSH_BUTTON)
+    egal(l.rapport(v, "Analyse de la Velmira"), texte, "l'analyse après « Écouter »")
     p.clique(p.controle(v, "OK", R.PUSH_BUTTON))  # a manual Velmira ends with "OK"
     p.attends_fenetres([MENU])
 
