@@ -45,17 +45,36 @@ QList<LameDeLecture> lamesSurLaPlanche(const Lecture& lecture)
 }
 
 // The place's name across the foot of its card, dark on a band of white,
-// so that the sheet says what each card stands for.
-void nommeLaPlace(QPainter& peintre, const QRect& carte, const QString& nom)
+// so that the sheet says what each card stands for: at a size the page
+// reads once the arrangement is fitted to the column, the place's short name
+// from its board's plan where the whole one is wider than its card.
+void nommeLaPlace(QPainter& peintre, const QRect& carte, int largeurDuDessin, const QStringList& noms)
 {
-    const int hauteur = std::max(8, carte.height() / 8);
-    const QRect bande(carte.left() + 1, carte.bottom() - hauteur, carte.width() - 2, hauteur);
-    peintre.fillRect(bande, QColor(255, 255, 255, 230));
     QFont police(QStringLiteral("Liberation Sans"));
-    police.setPixelSize(std::max(6, hauteur / 2));
+    police.setPixelSize(std::max(8, largeurDuDessin / 45));
     peintre.setFont(police);
+    const int hauteur = peintre.fontMetrics().height() * 3 / 2;
+    const QRect bande(carte.left() + 1, carte.bottom() - hauteur, carte.width() - 2, hauteur);
+    const auto tient = [&](const QString& nom) {
+        return peintre.fontMetrics().horizontalAdvance(nom) <= bande.width() - 4;
+    };
+    const auto nom = std::ranges::find_if(noms, tient);
+    peintre.fillRect(bande, QColor(255, 255, 255, 230));
     peintre.setPen(Qt::black);
-    peintre.drawText(bande, Qt::AlignCenter, peintre.fontMetrics().elidedText(nom, Qt::ElideRight, bande.width() - 4));
+    peintre.drawText(bande, Qt::AlignCenter,
+                     nom != noms.end()
+                         ? *nom
+                         : peintre.fontMetrics().elidedText(noms.constLast(), Qt::ElideRight, bande.width() - 4));
+}
+
+// A place's names, whole then short (the plan's legend), for its spread.
+QStringList nomsDeLaPlace(short typeTirage, int place)
+{
+    QStringList noms{nomDeLaPlace(tirageNumero(typeTirage), place)};
+    for (const Presentation* presentation : tirages())
+        if (presentation->tirage.numero == typeTirage && place >= 1 && place <= presentation->plan.size())
+            noms << presentation->plan[place - 1].legende;
+    return noms;
 }
 
 QFont policeDuTexte()
@@ -238,9 +257,8 @@ QImage dispositionDeLecture(const Lecture& lecture, double pixelsParTwip)
     image.fill(Qt::white);
     QPainter peintre(&image);
     planche.render(&peintre, QPoint(), QRegion(), QWidget::DrawChildren);
-    const Tirage& tirage = tirageNumero(lecture.typeTirage);
     for (const LameDeLecture& lame : lames)
-        nommeLaPlace(peintre, enPixels(lame.dessin), nomDeLaPlace(tirage, lame.place));
+        nommeLaPlace(peintre, enPixels(lame.dessin), image.width(), nomsDeLaPlace(lecture.typeTirage, lame.place));
     return image;
 }
 
