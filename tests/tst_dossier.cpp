@@ -220,8 +220,8 @@ private slots:
         QTest::addColumn<QByteArray>("suite");  // bytes added at the end
         QTest::addColumn<QString>("verdict");
         const QString verdict = QStringLiteral(
-            "la base de textes «\u00a0velmira1.dir\u00a0» est abîmée\u00a0: 1 de ses 4 enregistrements sont "
-            "illisibles\u00a0; les textes de %1 sur 57 en souffrent (%2)\u00a0; ces textes manqueront ou seront "
+            "la base de textes «\u00a0velmira1.dir\u00a0» est abîmée\u00a0: 1 de ses 4 enregistrements est "
+            "illisible\u00a0; les textes de %1 sur 57 en souffrent (%2)\u00a0; ces textes manqueront ou seront "
             "coupés. Remettez dans le dossier une copie saine du fichier, ou choisissez le jeu de l'Oracle\u00a0; "
             "«\u00a0velmira-db verifie\u00a0» en donne le détail");
         QTest::newRow("sound") << -1 << QByteArray() << QString();

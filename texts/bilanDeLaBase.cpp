@@ -108,8 +108,9 @@ QString verdictDeLaBase(const QString& dossier)
                                                  .arg(lesLames(bilan.lames));
     if (bilan.textesFixes)
         touche += QStringLiteral(", comme des textes de l'introduction, de l'aide ou des intitulés");
-    return QStringLiteral("la base de textes « %1 » est abîmée : %2 de ses %3 enregistrements sont illisibles%4 ; "
+    return QStringLiteral("la base de textes « %1 » est abîmée : %2 de ses %3 enregistrements %5%4 ; "
                           "ces textes manqueront ou seront coupés. Remettez dans le dossier une copie saine du "
                           "fichier, ou choisissez le jeu de l'Oracle ; « velmira-db verifie » en donne le détail")
-        .arg(fichierBaseVelmira, francais.toString(bilan.abimes), francais.toString(bilan.enregistrements), touche);
+        .arg(fichierBaseVelmira, francais.toString(bilan.abimes), francais.toString(bilan.enregistrements), touche,
+             bilan.abimes > 1 ? QStringLiteral("sont illisibles") : QStringLiteral("est illisible"));
 }
