@@ -5,6 +5,7 @@
 #include "deck/fichierOrdinaire.h"
 #include "deck/figures.h"
 #include "deck/jeu.h"
+#include "texts/bilanDeLaBase.h"
 #include "texts/cles.h"
 #include "texts/ligneTexte.h"
 #include "ui/avertissement.h"
@@ -126,6 +127,8 @@ QStringList defautsDuJeu(const QString& dossier)
     QStringList defauts;
     if (const QString base = defautDeLaBase(dossier); !base.isEmpty())
         defauts << base;
+    if (const QString abimee = verdictDeLaBase(dossier); !abimee.isEmpty())
+        defauts << abimee;
     if (const QString liste = defautDeLaListe(dossier); !liste.isEmpty())
         defauts << liste;
     const QDir d(dossier);
@@ -212,8 +215,11 @@ void verifieLeJeu(QWidget* parent)
         const bool sansBase = !defautDeLaBase(QDir::currentPath()).isEmpty();
         if (sansBase)
             dejaAverti(QStringLiteral("base"));
+        const bool abimee = !verdictDeLaBase(QDir::currentPath()).isEmpty();
+        if (abimee)
+            dejaAverti(QStringLiteral("base endommagée"));
         const bool sansListe = !defautDeLaListe(QDir::currentPath()).isEmpty();
-        if (defauts.size() > (sansBase ? 1 : 0) + (sansListe ? 1 : 0))
+        if (defauts.size() > (sansBase ? 1 : 0) + (abimee ? 1 : 0) + (sansListe ? 1 : 0))
             dejaAverti(QStringLiteral("image"));
     }
 }

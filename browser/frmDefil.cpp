@@ -1,5 +1,6 @@
 #include "browser/frmDefil.h"
 
+#include "deck/figures.h"
 #include "deck/jeu.h"
 #include "lectures/commandesDeLecture.h"
 #include "texts/cles.h"
@@ -8,12 +9,14 @@
 #include "ui/Picture.h"
 #include "ui/Shape.h"
 #include "ui/TextBox.h"
+#include "ui/annonce.h"
 #include "ui/controles.h"
 #include "ui/couleurs.h"
 #include "ui/fenetres.h"
 #include "ui/geometrie.h"
 
 #include <QCloseEvent>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QShortcut>
 
@@ -51,12 +54,14 @@ frmDefil::frmDefil(std::shared_ptr<Seance> enCours) : seance(std::move(enCours))
     boutonPrecedente = bouton(this, "Command3", QStringLiteral("Précédente"), {360, 6030, 1095, 240});
     boutonSuivante = bouton(this, "Command1", QStringLiteral("Suivante"), {1560, 6030, 1095, 240});
     boutonFin = bouton(this, "Command2", QStringLiteral("Fin"), {2760, 6030, 1095, 240});
+    creeAllerA();
     tailleFenetreTwips(this, 7410, 6420, Cadre::AvecTitre);
-    empile({boutonPrecedente, boutonSuivante, boutonFin, sens, lame, licorne, Shape1});
+    empile({allerA, boutonPrecedente, boutonSuivante, boutonFin, sens, lame, licorne, Shape1});
     offreLeTexte(sens, lame);
     setTabOrder(boutonSuivante, boutonFin);
     setTabOrder(boutonFin, sens);
-    setTabOrder(sens, boutonPrecedente);
+    setTabOrder(sens, allerA);
+    setTabOrder(allerA, boutonPrecedente);
 
     connect(boutonSuivante, &QPushButton::clicked, this, [this] {
         lameCourante = suivante(lameCourante);
@@ -79,6 +84,29 @@ frmDefil::frmDefil(std::shared_ptr<Seance> enCours) : seance(std::move(enCours))
     sens->setText(QString());
     montreLameCourante();
     boutonSuivante->setFocus();
+}
+
+// Beside the buttons, under the meaning: a card by its number or a part of
+// its name; Enter goes to it.
+void frmDefil::creeAllerA()
+{
+    allerA = saisieTexte(this, "allerA", {4080, 6000, 3180, 285}, {.fond = Qt::white});
+    allerA->setPlaceholderText(QStringLiteral("Aller à la lame\u00a0: numéro ou nom"));
+    allerA->setAccessibleName(QStringLiteral("Aller à la lame"));
+    connect(allerA, &QLineEdit::returnPressed, this, &frmDefil::vaALaLameDemandee);
+}
+
+void frmDefil::vaALaLameDemandee()
+{
+    const int carte = lameDemandee(allerA->text());
+    if (carte == 0) {
+        annonce(allerA, QStringLiteral("Aucune lame ne porte ce numéro ni ce nom\u00a0: un numéro de 1 à 57, ou une "
+                                       "partie de son nom."));
+        return;
+    }
+    lameCourante = carte;
+    montreLameCourante();
+    allerA->clear();
 }
 
 void frmDefil::montreLameCourante()

@@ -6,6 +6,7 @@
 #include <memory>
 
 class Picture;
+class QLineEdit;
 class QPushButton;
 class TextBox;
 struct Seance;
@@ -27,6 +28,7 @@ public:
     QPushButton* boutonSuivante;    // Command1
     QPushButton* boutonFin;         // Command2
     QPushButton* boutonPrecedente;  // Command3
+    QLineEdit* allerA;              // a card by its number or name
 
 protected:
     void closeEvent(QCloseEvent* evenement) override;
@@ -34,6 +36,8 @@ protected:
 private:
     void afficheSens();
     void montreLameCourante();
+    void creeAllerA();
+    void vaALaLameDemandee();
 
     std::shared_ptr<Seance> seance;
     int lameCourante = 1;

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QStringDecoder>
 #include <algorithm>
 #include <array>
@@ -154,4 +155,32 @@ QString carteNommee(int carte)
 {
     const QString nom = nomDeFigure(carte);
     return nom.isEmpty() ? QString::number(carte) : QStringLiteral("%1 (%2)").arg(nom, codeDeLame(carte));
+}
+
+namespace {
+// A name as it is searched: its letters without their accents.
+QString sansAccents(const QString& texte)
+{
+    QString base;
+    for (const QChar c : texte.normalized(QString::NormalizationForm_D))
+        if (c.category() != QChar::Mark_NonSpacing)
+            base += c;
+    return base;
+}
+}  // namespace
+
+int lameDemandee(const QString& saisie)
+{
+    static const QRegularExpression numero(QStringLiteral("^\\s*(\\d{1,2})\\s*$|\\((\\d{1,2})\\)\\s*$"));
+    if (const QRegularExpressionMatch m = numero.match(saisie); m.hasMatch()) {
+        const int carte = (m.captured(1).isEmpty() ? m.captured(2) : m.captured(1)).toInt();
+        return carte >= 1 && carte <= nombreDeLames ? carte : 0;
+    }
+    const QString cherche = sansAccents(saisie.trimmed());
+    if (cherche.isEmpty())
+        return 0;
+    for (int carte = 1; carte <= nombreDeLames; ++carte)
+        if (sansAccents(nomDeFigure(carte)).contains(cherche, Qt::CaseInsensitive))
+            return carte;
+    return 0;
 }

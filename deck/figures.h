@@ -60,6 +60,11 @@ QString nomDeFigure(int carte);
 // a name for it, "lame 07" otherwise.
 QString nomDeLame(const QString& code);
 
+// The card a user asks for, by its number ("7", "07", or "La Clé (07)") or
+// by a part of its name in the deck in use, case and accents aside ("cle");
+// 0 for none.
+int lameDemandee(const QString& saisie);
+
 // A card in a reading's list: "La Clé (07)" where the deck in use has a
 // name for it, its number alone ("7") otherwise.
 QString carteNommee(int carte);

@@ -45,35 +45,43 @@ void imprime(QWidget* parent, const QString& nom, const std::function<void(QPrin
 }
 
 // Kept, the reading says so at once, where the user looks, and the command
-// says it for as long as the reading stays in the box; keeping it a second
-// time is asked first.
-QAction* garder(TextBox* boite, const std::function<Lecture()>& lecture)
+// and its button say it for as long as the reading stays in the box; keeping
+// it a second time is asked first. What was typed in a keep cancelled, or
+// kept, stays with the reading on the board.
+QAction* garder(FenetreTirage* fenetre)
 {
+    TextBox* boite = fenetre->reponse;
     const QString garderLaLecture = QStringLiteral("Garder dans le journal…");
     auto* garder = new QAction(garderLaLecture, boite);
     garder->setObjectName(QStringLiteral("garderLecture"));
-    QObject::connect(boite, &QPlainTextEdit::textChanged, garder,
-                     [garder, garderLaLecture] { garder->setText(garderLaLecture); });
-    QObject::connect(garder, &QAction::triggered, boite, [boite, lecture, garder, garderLaLecture] {
+    garder->setIconText(QStringLiteral("Garder…"));
+    QObject::connect(boite, &QPlainTextEdit::textChanged, garder, [garder, garderLaLecture] {
+        garder->setText(garderLaLecture);
+        garder->setIconText(QStringLiteral("Garder…"));
+    });
+    QObject::connect(garder, &QAction::triggered, boite, [fenetre, boite, garder, garderLaLecture] {
         const bool dejaGardee = garder->text() != garderLaLecture;
         if (dejaGardee && !confirme(boite->window(), "dejaGardee", QStringLiteral("Garder dans le journal"),
                                     QStringLiteral("Cette lecture est déjà gardée dans le journal. "
-                                                   "La garder une seconde fois ?"),
+                                                   "La garder une seconde fois ?"),
                                     QStringLiteral("Garder encore")))
             return;
         // Once, while the journal writes it.
         // Said of the reading kept, not of another one shown meanwhile.
         const QPointer<QAction> commande(garder);
-        if (gardeDansLeJournal(boite->window(), lecture(),
-                               [boite, commande, texte = boite->toPlainText()](bool gardee) {
-                                   if (commande)
-                                       commande->setEnabled(true);
-                                   if (!gardee || !commande || boite->toPlainText() != texte)
-                                       return;
-                                   commande->setText(QStringLiteral("Gardée dans le journal ✓"));
-                                   annonce(boite, QStringLiteral("Lecture gardée dans le journal ✓"));
-                               }))
-            garder->setEnabled(false);
+        Lecture lecture = fenetre->lecture();
+        const bool demandee =
+            gardeDansLeJournal(boite->window(), lecture, [boite, commande, texte = boite->toPlainText()](bool gardee) {
+                if (commande)
+                    commande->setEnabled(true);
+                if (!gardee || !commande || boite->toPlainText() != texte)
+                    return;
+                commande->setText(QStringLiteral("Gardée dans le journal ✓"));
+                commande->setIconText(QStringLiteral("Gardée ✓"));
+                annonce(boite, QStringLiteral("Lecture gardée dans le journal ✓"));
+            });
+        fenetre->retiensLesMots(lecture.question, lecture.notes);
+        garder->setEnabled(!demandee);
     });
     return garder;
 }
@@ -102,10 +110,14 @@ void offreLaLecture(FenetreTirage* fenetre)
         });
     QAction* imprimer = commande(boite, "imprimerLecture", QStringLiteral("Imprimer…"),
                                  [boite, lecture] { imprimeLaLecture(boite->window(), lecture()); });
-    QAction* garde = garder(boite, lecture);
+    QAction* garde = garder(fenetre);
     boite->offreCommandes({enregistrer, garde, imprimer});
     auto* journal = new QAction(QStringLiteral("Journal des lectures"), fenetre);
     journal->setObjectName(QStringLiteral("journal"));
+    // Their buttons' captions on the board.
+    enregistrer->setIconText(QStringLiteral("Enregistrer…"));
+    imprimer->setIconText(QStringLiteral("Imprimer…"));
+    journal->setIconText(QStringLiteral("Journal"));
     QObject::connect(journal, &QAction::triggered, fenetre, &montreLeJournal);
     fenetre->offreCommandes({garde, enregistrer, imprimer, journal});
 }

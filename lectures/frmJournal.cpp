@@ -12,6 +12,7 @@
 #include "spreads/tirages.h"
 #include "ui/Picture.h"
 #include "ui/TextBox.h"
+#include "ui/ecoute.h"
 #include "ui/enregistrement.h"
 #include "ui/fenetres.h"
 #include "ui/question.h"
@@ -154,6 +155,8 @@ void frmJournal::creeLesControles()
     rouvrir = boutonDuJournal(this, "rouvrir", QStringLiteral("Rouvrir"));
     rouvrir->setToolTip(QStringLiteral("Revoir cette lecture sur sa planche, avec ses lames et son analyse"));
     imprimer = boutonDuJournal(this, "imprimer", QStringLiteral("Imprimer…"));
+    ecouter = boutonDuJournal(this, "ecouter", QStringLiteral("Écouter"));
+    offreLEcoute(ecouter, [this] { return rapport->toPlainText(); });
     supprimer = boutonDuJournal(this, "supprimer", QStringLiteral("Supprimer…"));
     exporter = boutonDuJournal(this, "exporter", QStringLiteral("Exporter…"));
     toutExporter = boutonDuJournal(this, "toutExporter", QStringLiteral("Tout exporter…"));
@@ -182,7 +185,7 @@ QWidget* frmJournal::colonneDeLaLecture()
     colonne->addLayout(ligneNotes);
     colonne->addWidget(notes, 1);
     auto* actions = new QHBoxLayout;
-    for (QPushButton* b : {rouvrir, imprimer, exporter})
+    for (QPushButton* b : {rouvrir, imprimer, ecouter, exporter})
         actions->addWidget(b);
     actions->addStretch();
     actions->addWidget(supprimer);
@@ -433,7 +436,7 @@ void frmJournal::affiche(const Lecture& lue)
     notes->document()->setModified(false);
     enregistrerNotes->setEnabled(false);
     notes->setEnabled(uneLecture);
-    for (QPushButton* commande : {imprimer, exporter, supprimer})
+    for (QPushButton* commande : {imprimer, ecouter, exporter, supprimer})
         commande->setEnabled(uneLecture);
     rouvrir->setEnabled(uneLecture && &tirage != &tirageInconnu);
     montreLames();

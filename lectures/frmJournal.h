@@ -40,6 +40,7 @@ public:
     QPushButton* enregistrerNotes;
     QPushButton* rouvrir;
     QPushButton* imprimer;
+    QPushButton* ecouter;  // reads the report aloud
     QPushButton* supprimer;
     QPushButton* exporter;
     QPushButton* toutExporter;

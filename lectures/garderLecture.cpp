@@ -43,7 +43,7 @@ QLabel* questionCoupee(QLineEdit* question)
 
 }  // namespace
 
-bool gardeDansLeJournal(QWidget* parent, Lecture lecture, std::function<void(bool gardee)> ensuite)
+bool gardeDansLeJournal(QWidget* parent, Lecture& lecture, std::function<void(bool gardee)> ensuite)
 {
     QDialog dialogue(parent);
     dialogue.setObjectName(QStringLiteral("garderLecture"));
@@ -56,11 +56,13 @@ bool gardeDansLeJournal(QWidget* parent, Lecture lecture, std::function<void(boo
     question->setPlaceholderText(QStringLiteral("facultative"));
     question->setAccessibleName(QStringLiteral("Question"));
     QLabel* coupee = questionCoupee(question);
+    question->setText(lecture.question);
     auto* notes = new QPlainTextEdit(&dialogue);
     notes->setObjectName(QStringLiteral("notes"));
     notes->setPlaceholderText(QStringLiteral("facultatives"));
     notes->setAccessibleName(QStringLiteral("Notes"));
     notes->setTabChangesFocus(true);
+    notes->setPlainText(lecture.notes);
     auto* boutons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialogue);
     boutons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("Garder"));
     boutons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("garder"));
@@ -73,13 +75,15 @@ bool gardeDansLeJournal(QWidget* parent, Lecture lecture, std::function<void(boo
     forme->addRow(QStringLiteral("&Notes :"), notes);
     forme->addRow(boutons);
     dialogue.resize(420, 240);
-    if (dialogue.exec() != QDialog::Accepted)
-        return false;
+    const bool garder = dialogue.exec() == QDialog::Accepted;
     lecture.question = question->text().trimmed();
     lecture.notes = notes->toPlainText();
+    if (!garder)
+        return false;
     const QString titre = dialogue.windowTitle();
     demandeDepuis<QString>(
-        parent, [lecture](Journal& journal) mutable { return journal.garde(lecture) ? QString() : journal.erreur(); },
+        parent,
+        [gardee = lecture](Journal& journal) mutable { return journal.garde(gardee) ? QString() : journal.erreur(); },
         [parent, titre, ensuite](const QString& erreur) {
             if (!erreur.isEmpty())
                 signaleEchecDuJournal(parent, titre, erreur);

@@ -7,6 +7,7 @@
 #include "ui/Picture.h"
 #include "ui/Planche.h"
 #include "ui/TextBox.h"
+#include "ui/ecoute.h"
 #include "ui/fenetres.h"
 #include "ui/geometrie.h"
 
@@ -47,6 +48,8 @@ void FenetreTirage::dispose(std::vector<QWidget*> devantDerriere)
 {
     if (boutonsDesCommandes[0])
         devantDerriere.insert(devantDerriere.begin(), boutonsDesCommandes.begin(), boutonsDesCommandes.end());
+    if (boutonEcouter)
+        devantDerriere.insert(devantDerriere.begin(), boutonEcouter);
     empile(std::move(devantDerriere));
     planche->ajuste();
 }
@@ -54,7 +57,9 @@ void FenetreTirage::dispose(std::vector<QWidget*> devantDerriere)
 Lecture FenetreTirage::lecture() const
 {
     Lecture l;
-    l.quand = seance.horloge();
+    l.quand = quandTire.isValid() ? quandTire : seance.horloge();
+    l.question = question;
+    l.notes = notes;
     l.typeTirage = tirage.numero;
     l.modeTirage = short(seance.modeTirage);
     l.dossier = QDir::currentPath();
@@ -65,6 +70,31 @@ Lecture FenetreTirage::lecture() const
             l.lames.append({place, seance.jeu.jeuOrdre[position], image->property(proprieteTwips).toRect()});
     }
     return l;
+}
+
+void FenetreTirage::retiensLesMots(const QString& laQuestion, const QString& lesNotes)
+{
+    question = laQuestion;
+    notes = lesNotes;
+}
+
+void FenetreTirage::montreLaLectureRouverte(const Lecture& rouverte)
+{
+    retiensLesMots(rouverte.question, rouverte.notes);
+    QStringList lignes{QStringLiteral("Lecture du journal, tirée le %1").arg(dateDeLecture(rouverte.quand))};
+    if (!question.isEmpty())
+        lignes << QStringLiteral("Question\u00a0: %1").arg(question);
+    if (!notes.isEmpty())
+        lignes << QStringLiteral("Notes\u00a0: %1").arg(notes);
+    reponse->montreEnTete(lignes.join(u'\n'));
+    // Its words are the journal's: "OK" leaves the board, the journal
+    // comes back where it was, rather than an empty board to leave again;
+    // it does so even on a board whose own reading typed in ends otherwise.
+    disconnect(boutonOK, &QPushButton::clicked, nullptr, nullptr);
+    boutonOK->setEnabled(true);
+    connect(boutonOK, &QPushButton::clicked, this, &QWidget::close);
+    activateWindow();
+    boutonOK->setFocus();
 }
 
 Picture* FenetreTirage::controleDeLame(const char* nom, Twips dessin, int place)
@@ -119,13 +149,22 @@ void FenetreTirage::placeLesCommandes(Twips premier)
         {"Imprimer", QStringLiteral("Imprimer…")},
         {"Journal", QStringLiteral("Journal")},
     }};
-    Twips place = premier;
-    for (std::size_t n = 0; n < legendes.size(); ++n) {
-        // The journal stands apart: it is no command on the reading.
-        place.haut = premier.haut + rangee * int(n) + (n == 3 ? rangee / 3 : 0);
-        boutonsDesCommandes[n] = bouton(this, legendes[n].first, legendes[n].second, place);
-        boutonsDesCommandes[n]->hide();
-    }
+    const auto enRangee = [premier](int n) {
+        Twips place = premier;
+        place.haut = premier.haut + rangee * n;
+        return place;
+    };
+    for (std::size_t n = 0; n < 3; ++n)
+        boutonsDesCommandes[n] = bouton(this, legendes[n].first, legendes[n].second, enRangee(int(n)));
+    boutonEcouter = bouton(this, "Ecouter", QStringLiteral("Écouter"), enRangee(3));
+    offreLEcoute(boutonEcouter, [this] { return reponse->toPlainText(); });
+    // The journal stands apart: it is no command on the reading.
+    Twips journal = enRangee(4);
+    journal.haut += rangee / 3;
+    boutonsDesCommandes[3] = bouton(this, legendes[3].first, legendes[3].second, journal);
+    for (QPushButton* b : boutonsDesCommandes)
+        b->hide();
+    boutonEcouter->hide();
 }
 
 void FenetreTirage::offreCommandes(const CommandesDeLecture& offertes)
@@ -137,10 +176,18 @@ void FenetreTirage::offreCommandes(const CommandesDeLecture& offertes)
         QPushButton* b = boutonsDesCommandes[n];
         QAction* action = actions[n];
         connect(b, &QPushButton::clicked, action, &QAction::trigger);
-        // Its tooltip says the command whole, as it stands ("Gardée dans le journal ✓").
-        const auto ditLaCommande = [b, action] { b->setToolTip(action->text()); };
+        // Its caption says the command short, its tooltip whole, as it
+        // stands ("Gardée ✓", "Gardée dans le journal ✓").
+        const auto ditLaCommande = [b, action] {
+            b->setText(action->iconText());
+            b->setToolTip(action->text());
+        };
         connect(action, &QAction::changed, b, ditLaCommande);
         ditLaCommande();
+        if (n == 3) {  // « Écouter » before the journal, as they stand
+            setTabOrder(precedent, boutonEcouter);
+            precedent = boutonEcouter;
+        }
         setTabOrder(precedent, b);
         precedent = b;
     }
@@ -148,20 +195,27 @@ void FenetreTirage::offreCommandes(const CommandesDeLecture& offertes)
     montreLesCommandes();
 }
 
-// The commands on the reading are offered while there is one on the board.
+// The commands on the reading are offered while there is one on the board,
+// and the user's words on it kept as long.
 void FenetreTirage::montreLesCommandes()
 {
+    const bool lecture = !reponse->text().isEmpty();
+    // The user's words went with the reading they were said of.
+    if (!lecture)
+        retiensLesMots(QString(), QString());
     if (!commandes.garder)
         return;
-    const bool lecture = !reponse->text().isEmpty();
     for (QAction* action : {commandes.garder, commandes.enregistrer, commandes.imprimer})
         action->setEnabled(lecture);
     for (std::size_t n = 0; n < 3; ++n)
         boutonsDesCommandes[n]->setVisible(lecture);
+    boutonEcouter->setVisible(lecture);
 }
 
 void FenetreTirage::ecritRapport()
 {
+    // The reading is dated by its draw, however long after it is saved or kept.
+    quandTire = seance.horloge();
     // A reading reopened from the journal shows the report it was kept
     // with, not one written again from the texts of the deck in use now.
     if (const std::optional<QString>& garde = seance.propre<RapportGarde>().texte) {

@@ -42,9 +42,18 @@ public:
     // The board's design, in pixels at scale 1.
     QSize tailleDuDessin() const;
 
-    // The reading on the board now: the card at each place, the report as
-    // shown, where each card lies on the board.
+    // The reading on the board now: when it was drawn, the card at each
+    // place, the report as shown, where each card lies on the board, and
+    // the user's question and notes on it.
     Lecture lecture() const;
+    // What the user said of the reading on the board, as typed when it was
+    // kept (kept for the next try when the keep was cancelled); they go
+    // with its report.
+    void retiensLesMots(const QString& question, const QString& notes);
+    // The reading on the board comes from the journal: its date, question
+    // and notes at the top of its report, the keyboard on the board, and
+    // "OK" goes back to the journal in one step.
+    void montreLaLectureRouverte(const Lecture& rouverte);
 
     // What every spread has: its end button, its OK button and the box of
     // its answer, made by each spread in its own place on its board; the
@@ -59,6 +68,8 @@ public:
     // "Journal" always.
     void offreCommandes(const CommandesDeLecture& commandes);
     std::array<QPushButton*, 4> boutonsDesCommandes{};  // Garder, Enregistrer, Imprimer, Journal
+    // « Écouter », under « Imprimer… », while a report is on the board.
+    QPushButton* boutonEcouter = nullptr;
 
 signals:
     // The window is closing, by its end button or the window manager.
@@ -126,6 +137,9 @@ private:
     void montreLesCommandes();
 
     std::shared_ptr<Seance> partage;
+    // When the reading on the board was drawn, and the user's words on it.
+    QDateTime quandTire;
+    QString question, notes;
     Planche* planche;
     std::map<int, Picture*> images;  // by place
     CommandesDeLecture commandes{};

@@ -1,5 +1,6 @@
 #include "spreads/tirages.h"
 
+#include "spreads/FenetreTirage.h"
 #include "spreads/frmCroix.h"
 #include "spreads/frmLameDuJour.h"
 #include "spreads/frmTriangle.h"
@@ -40,5 +41,8 @@ FenetreTirage* rouvreLaLecture(const Lecture& lecture)
     // Kept, saved or printed from its board, it keeps its own date.
     seance->horloge = [quand = lecture.quand] { return quand; };
     seance->propre<RapportGarde>().texte = lecture.rapport;
-    return (*ligne)->ouvre(std::move(seance));
+    FenetreTirage* fenetre = (*ligne)->ouvre(std::move(seance));
+    if (fenetre)
+        fenetre->montreLaLectureRouverte(lecture);
+    return fenetre;
 }

@@ -16,6 +16,8 @@
 #include "ui/OptionButton.h"
 #include "ui/Picture.h"
 #include "ui/TextBox.h"
+#include "ui/ecoute.h"
+#include "ui/reglages.h"
 #include "ui/style.h"
 
 #include <QContextMenuEvent>
@@ -28,8 +30,10 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QTimer>
 
 class TestBureau : public QObject {
@@ -314,11 +318,14 @@ private slots:
         }
     }
 
-    // A saved reading says what it is: date, spread, draw mode and the card
-    // at each place, then the report as shown.
+    // A saved reading says what it is: the date of its draw, however long
+    // after it is saved, spread, draw mode and the card at each place, then
+    // the report as shown.
     void enregistrementDUneLecture()
     {
+        seance().horloge = [] { return QDateTime(QDate(2026, 12, 14), QTime(18, 1)); };
         FAIT(ouvreLecture(tirageEnTriangle, {"5", "7", "12", "30"}));
+        seance().horloge = [] { return QDateTime(QDate(2026, 12, 14), QTime(18, 3)); };
         auto* triangle = qobject_cast<frmTriangle*>(fenetre(QStringLiteral("frmTriangle")));
         const QString chemin = dossier->chemin() + "/ma lecture.txt";
         enregistreSous(chemin);
@@ -329,27 +336,28 @@ private slots:
         const QString enregistre = QString::fromUtf8(dossier->lisFichier("ma lecture.txt"));
         const QString debut = QStringLiteral("L'Oracle de la Velmira, lecture du ");
         QVERIFY2(enregistre.startsWith(debut), qPrintable(enregistre));
-        const QString date = enregistre.section(u'\n', 0, 0).mid(debut.size());
-        QVERIFY2(QRegularExpression(QStringLiteral("^\\d{1,2} [^ ]+ \\d{4} à \\d\\d:\\d\\d$")).match(date).hasMatch(),
-                 qPrintable(date));
+        QCOMPARE(enregistre.section(u'\n', 0, 0).mid(debut.size()), QStringLiteral("14 décembre 2026 à 18:01"));
         QCOMPARE(enregistre.section(u'\n', 1),
                  QStringLiteral("Tirage en Triangle, tirage manuel\n1ère Lame : 5\n2ème Lame : 7\n"
                                 "3ème Lame : 12\n4ème Lame : 30\n\n") +
                      rapport);
 
-        // Saving again over it asks first; "Annuler" leaves the file alone.
+        // Saving again over it asks first; "Annuler" leaves the file alone
+        // and goes back to the file dialog, where another name saves.
         FAIT(dossier->ecrisFichier("ma lecture.txt", "ancienne lecture"));
         enregistreSous(chemin);
         QString question;
         quand([] { return fenetreDeType<QMessageBox>("remplacer"); },
-              [&question] {
+              [this, &question] {
                   auto* boite = fenetreDeType<QMessageBox>("remplacer");
                   question = boite->text();
                   boite->button(QMessageBox::No)->click();
+                  enregistreSous(dossier->chemin() + "/autre lecture.txt");
               });
         choisitDansLeMenu(triangle->reponse, QStringLiteral("Enregistrer la lecture…"));
         QVERIFY2(question.contains(QStringLiteral("existe déjà")), qPrintable(question));
         QCOMPARE(dossier->lisFichier("ma lecture.txt"), QByteArray("ancienne lecture"));
+        QCOMPARE(QString::fromUtf8(dossier->lisFichier("autre lecture.txt")), enregistre);
 
         // The next save starts in the folder saved into last.
         QString propose;
@@ -403,6 +411,84 @@ private slots:
         const QByteArray pdf = dossier->lisFichier("lecture.pdf");
         QVERIFY(pdf.startsWith("%PDF"));
         QVERIFY(pdf.contains("/Subtype /Image"));
+    }
+
+    // « Écouter » where no speech engine can speak, as on a build machine:
+    // the button says so, and the board and its report stay as they were.
+    void ecouterSansVoix()
+    {
+        reglages().setValue(cleMoteurDeVoix, QStringLiteral("aucun"));
+        FAIT(ouvreLecture(tirageEnTriangle, {"5", "7", "12", "30"}));
+        auto* triangle = qobject_cast<frmTriangle*>(fenetre(QStringLiteral("frmTriangle")));
+        QVERIFY(triangle->boutonEcouter->isVisible());
+        QCOMPARE(triangle->boutonEcouter->text(), QStringLiteral("Écouter"));
+        const QString rapport = triangle->reponse->text();
+        QTest::mouseClick(triangle->boutonEcouter, Qt::LeftButton);
+        QCOMPARE(triangle->boutonEcouter->text(), QStringLiteral("Sans voix"));
+        QVERIFY(!triangle->boutonEcouter->isEnabled());
+        QCOMPARE(triangle->boutonEcouter->toolTip(),
+                 QStringLiteral("Aucune voix de synthèse ne peut parler sur cet ordinateur\u00a0: il y faut un moteur "
+                                "de synthèse vocale (speech-dispatcher et espeak-ng)."));
+        QCOMPARE(triangle->reponse->text(), rapport);
+        QVERIFY(triangle->isVisible());
+        reglages().remove(cleMoteurDeVoix);
+    }
+
+    // A reading's sheet, at every length of report: the question and the
+    // notes on it, the text at 10.5 points in lines of at most about 80
+    // characters, each heading in bold and never the last line of its page,
+    // and no last page holding only a line or two.
+    void feuilleDUneLecture()
+    {
+        FAIT(ouvreLecture(tirageEnTriangle, {"5", "7", "12", "30"}));
+        Lecture lecture = qobject_cast<frmTriangle*>(fenetre(QStringLiteral("frmTriangle")))->lecture();
+        lecture.question = QStringLiteral("Faut-il partir en mai ?");
+        lecture.notes = QStringLiteral("Rappeler Paul lundi.\nRevoir la lame 12.");
+        const QString paragraphe = QStringLiteral("Une lame posée sur votre chemin vous invite à regarder ce qui "
+                                                  "vient avec patience, sans hâte et sans crainte. ")
+                                       .repeated(3);
+        QPrinter imprimante;
+        imprimante.setOutputFormat(QPrinter::PdfFormat);
+        imprimante.setOutputFileName(dossier->chemin() + "/feuille.pdf");
+        for (int paragraphes = 4; paragraphes <= 60; ++paragraphes) {
+            QStringList rapport{QStringLiteral("VOICI LA REPONSE DE L'ORACLE DE LA VELMIRA.")};
+            for (int n = 1; n <= paragraphes; ++n)
+                rapport << (n % 4 == 1 ? QStringLiteral("Lame %1, ce qu'elle vous dit :").arg(n)
+                                       : paragraphe.left(n * 37 % 330 + 20));
+            rapport << QStringLiteral("Que l'Oracle éclaire votre route.");
+            lecture.rapport = rapport.join(QStringLiteral("\r\n"));
+            const std::unique_ptr<QTextDocument> document = documentDeLecture(lecture);
+            const QString texte = document->toPlainText();
+            QVERIFY(texte.contains(QStringLiteral("Question : Faut-il partir en mai ?")));
+            QVERIFY(texte.endsWith(QStringLiteral("Vos notes :\nRappeler Paul lundi.\nRevoir la lame 12.")));
+            metEnPage(*document, imprimante);
+            const double page = document->pageSize().height();
+            QList<int> lignesParPage(document->pageCount());
+            for (QTextBlock bloc = document->firstBlock(); bloc.isValid(); bloc = bloc.next()) {
+                const QTextLayout* mise = bloc.layout();
+                // The sheet's title aside, the text at 10.5 points.
+                const QTextCharFormat format = bloc.begin().fragment().charFormat();
+                if (bloc.blockNumber() > 0 && !bloc.text().isEmpty())
+                    QCOMPARE(format.hasProperty(QTextFormat::FontPointSize) ? format.fontPointSize()
+                                                                            : document->defaultFont().pointSizeF(),
+                             10.5);
+                const bool intitule = bloc.text().endsWith(u':') && bloc.next().isValid();
+                for (int n = 0; n < mise->lineCount(); ++n) {
+                    QVERIFY2(mise->lineAt(n).textLength() <= 85, qPrintable(bloc.text()));
+                    ++lignesParPage[int((mise->position().y() + mise->lineAt(n).y()) / page)];
+                }
+                if (intitule) {
+                    QCOMPARE(format.fontWeight(), int(QFont::Bold));
+                    const QTextLayout* suite = bloc.next().layout();
+                    QCOMPARE(int((suite->position().y() + suite->lineAt(0).y()) / page),
+                             int((mise->position().y() + mise->lineAt(0).y()) / page));
+                }
+            }
+            QVERIFY2(lignesParPage.size() == 1 || lignesParPage.constLast() > 2,
+                     qPrintable(QStringLiteral("%1 paragraphes : %2 lignes sur la dernière page")
+                                    .arg(paragraphes)
+                                    .arg(lignesParPage.constLast())));
+        }
     }
 };
 

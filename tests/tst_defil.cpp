@@ -2,6 +2,7 @@
 
 #include "app/mainVelmira.h"
 #include "browser/frmDefil.h"
+#include "deck/figures.h"
 #include "tests/fixture.h"
 #include "tirages/seance.h"
 #include "ui/Picture.h"
@@ -10,6 +11,7 @@
 #include <QComboBox>
 #include <QDateTime>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -214,6 +216,41 @@ private slots:
         QCOMPARE(navigateur()->lame->grab().toImage().pixel(100, 100), couleurDeCarte(3));
     }
 
+    // The browser goes to a card by its number or by a part of its name,
+    // case and accents aside; what names no card is told, the card stays.
+    void allerALaLame_data()
+    {
+        QTest::addColumn<QString>("saisie");
+        QTest::addColumn<int>("lame");
+        QTest::newRow("number") << "57" << 57;
+        QTest::newRow("two digits") << "07" << 7;
+        QTest::newRow("as the list offers it") << "La Clé (07)" << 7;
+        QTest::newRow("part of a name, no accent") << "cle" << 7;
+        QTest::newRow("no such number") << "58" << 1;
+        QTest::newRow("no such name") << "licorne" << 1;
+    }
+    void allerALaLame()
+    {
+        QFETCH(QString, saisie);
+        QFETCH(int, lame);
+        dossier->ecrisFichier(QStringLiteral("figures.txt"), "07\tLa Cl\xc3\xa9\n");
+        lisNomsDuJeu();
+        FAIT(choisis("Option4"));
+        frmDefil* f = navigateur();
+        f->activateWindow();
+        QTRY_VERIFY(f->isActiveWindow());
+        f->allerA->setFocus();
+        f->allerA->insert(saisie);  // as typed: a key click takes no accented letter
+        QTest::keyClick(f->allerA, Qt::Key_Return);
+        QCOMPARE(f->lame->fileName(), QStringLiteral("velmira%1.gif").arg(lame, 2, 10, QLatin1Char('0')));
+        QCOMPARE(f->allerA->text(), lame == 1 ? saisie : QString());
+        const QLabel* mot = f->findChild<QLabel*>(QStringLiteral("annonce"));
+        QCOMPARE(mot ? mot->text() : QString(),
+                 lame == 1 ? QStringLiteral("Aucune lame ne porte ce numéro ni ce nom\u00a0: un numéro de 1 à 57, ou "
+                                            "une partie de son nom.")
+                           : QString());
+    }
+
     void ordreDeTabulation()
     {
         FAIT(choisis("Option4"));
@@ -221,8 +258,8 @@ private slots:
         f->activateWindow();
         QTRY_VERIFY(f->isActiveWindow());
         QCOMPARE(QApplication::focusWidget(), f->boutonSuivante);
-        for (QWidget* suivant :
-             {(QWidget*)f->boutonFin, (QWidget*)f->sens, (QWidget*)f->boutonPrecedente, (QWidget*)f->boutonSuivante}) {
+        for (QWidget* suivant : {(QWidget*)f->boutonFin, (QWidget*)f->sens, (QWidget*)f->allerA,
+                                 (QWidget*)f->boutonPrecedente, (QWidget*)f->boutonSuivante}) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), suivant);
         }

@@ -211,6 +211,38 @@ private slots:
         QCOMPARE(defautsDuJeu(dossier.chemin()), QStringList());
     }
 
+    // A damaged database is named by the check of the folder in plain
+    // words: how many records, which cards' texts (those that could lie
+    // where the damage is), and what to do.
+    void baseAbimee_data()
+    {
+        QTest::addColumn<int>("abime");         // the record whose line number is overwritten; -1 for none
+        QTest::addColumn<QByteArray>("suite");  // bytes added at the end
+        QTest::addColumn<QString>("verdict");
+        const QString verdict = QStringLiteral(
+            "la base de textes «\u00a0velmira1.dir\u00a0» est abîmée\u00a0: 1 de ses 4 enregistrements est "
+            "illisible\u00a0; les textes de %1 sur 57 en souffrent (%2)\u00a0; ces textes manqueront ou seront "
+            "coupés. Remettez dans le dossier une copie saine du fichier, ou choisissez le jeu de l'Oracle\u00a0; "
+            "«\u00a0velmira-db verifie\u00a0» en donne le détail");
+        QTest::newRow("sound") << -1 << QByteArray() << QString();
+        QTest::newRow("a card's line") << 2 << QByteArray()
+                                       << verdict.arg("8 lames", "lames 05, 06, 07, 08, 09, 10, 11 et 12");
+        QTest::newRow("last record cut") << -1 << QByteArray("\x07\x04\x00\x00", 4) << verdict.arg("1 lame", "lame 12");
+    }
+    void baseAbimee()
+    {
+        QFETCH(int, abime);
+        QFETCH(QByteArray, suite);
+        QFETCH(QString, verdict);
+        DossierDeTest dossier;
+        FAIT(dossier.ecrisImages(toutesLesLames()));
+        QByteArray base = baseDe({{808, "Fin."}, {1050, "Cinq."}, {1070, "Sept."}, {1120, "Douze."}});
+        if (abime >= 0)
+            base.replace(abime * 87 + 4, 4, QByteArray(4, '\xff'));
+        FAIT(dossier.ecrisBase(base + suite));
+        QCOMPARE(defautsDuJeu(dossier.chemin()), verdict.isEmpty() ? QStringList() : QStringList{verdict});
+    }
+
     // Whatever stands under the name of a file read at start (a FIFO nobody
     // writes to, a link to an endless device, a file far too large, a
     // folder), it is read without blocking and within a bound, and the

@@ -41,6 +41,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTest>
+#include <QTextDocument>
 #include <QTimer>
 #include <QTreeView>
 #include <csignal>
@@ -624,6 +625,48 @@ private slots:
                                 .arg(journal->entrees->viewport()->width())));
     }
 
+    // A keep cancelled leaves what was typed for the next try; kept, the
+    // board's button says so, and the reading the board gives to save or
+    // print carries its question and notes, until another reading comes.
+    void garderAnnulePuisRepris()
+    {
+        FAIT(ouvreLecture(tirageEnTriangle, {"5", "7", "12", "30"}));
+        auto* triangle = qobject_cast<frmTriangle*>(fenetre(QStringLiteral("frmTriangle")));
+        quand(
+            [] { return fenetreDeType<QDialog>("garderLecture"); },
+            [] {
+                auto* dialogue = fenetreDeType<QDialog>("garderLecture");
+                dialogue->findChild<QLineEdit*>(QStringLiteral("question"))->setText(QStringLiteral("Mon voyage"));
+                dialogue->findChild<QPlainTextEdit*>(QStringLiteral("notes"))->setPlainText(QStringLiteral("À revoir"));
+                dialogue->reject();
+            });
+        QTest::mouseClick(triangle->boutonsDesCommandes[0], Qt::LeftButton);
+        QPair<QString, QString> retrouves;
+        quand([] { return fenetreDeType<QDialog>("garderLecture"); },
+              [&retrouves] {
+                  auto* dialogue = fenetreDeType<QDialog>("garderLecture");
+                  retrouves = {dialogue->findChild<QLineEdit*>(QStringLiteral("question"))->text(),
+                               dialogue->findChild<QPlainTextEdit*>(QStringLiteral("notes"))->toPlainText()};
+                  dialogue->findChild<QPushButton*>(QStringLiteral("garder"))->click();
+              });
+        QTRY_COMPARE(triangle->boutonsDesCommandes[0]->text(), QStringLiteral("Garder…"));
+        QTest::mouseClick(triangle->boutonsDesCommandes[0], Qt::LeftButton);
+        QVERIFY(attendsLeJournal());
+        QCOMPARE(retrouves, QPair(QStringLiteral("Mon voyage"), QStringLiteral("À revoir")));
+        QTRY_COMPARE(triangle->boutonsDesCommandes[0]->text(), QStringLiteral("Gardée ✓"));
+        QCOMPARE(triangle->boutonsDesCommandes[0]->toolTip(), QStringLiteral("Gardée dans le journal ✓"));
+        const Lecture surLaPlanche = triangle->lecture();
+        QCOMPARE(QPair(surLaPlanche.question, surLaPlanche.notes), retrouves);
+        QVERIFY(documentDeLecture(surLaPlanche)->toPlainText().contains(QStringLiteral("Question : Mon voyage")));
+        const auto gardee = auJournal<std::optional<Lecture>>([](Journal& j) { return j.lecture(1); });
+        QVERIFY(gardee);
+        QCOMPARE(QPair(gardee->question, gardee->notes), retrouves);
+
+        FAIT(clique(triangle, "Command3"));  // "OK": the reading and its words go
+        QCOMPARE(triangle->boutonsDesCommandes[0]->text(), QStringLiteral("Garder…"));
+        QCOMPARE(QPair(triangle->lecture().question, triangle->lecture().notes), QPair(QString(), QString()));
+    }
+
     // "Rouvrir" shows a kept reading on its own board, as a board shows
     // those cards typed in, with the report as it was kept; nothing is
     // drawn, nothing in the journal or in the menu's reading changes, and
@@ -676,12 +719,21 @@ private slots:
             QCOMPARE(QPair(surLaPlanche.lames[n].place, surLaPlanche.lames[n].carte),
                      QPair(gardee.lames[n].place, gardee.lames[n].carte));
         QCOMPARE(surLaPlanche.quand, gardee.quand);
+        QCOMPARE(QPair(surLaPlanche.question, surLaPlanche.notes), QPair(gardee.question, gardee.notes));
+        // It says what it is, the keyboard on it.
+        const QLabel* enTete = rouverte->reponse->enTete();
+        QVERIFY(enTete && enTete->isVisible());
+        QCOMPARE(enTete->text(),
+                 QStringLiteral("Lecture du journal, tirée le %1\nQuestion\u00a0: Revoir\nNotes\u00a0: Mes notes")
+                     .arg(dateDeLecture(gardee.quand)));
+        QTRY_VERIFY(rouverte->boutonOK->hasFocus());
         QCOMPARE(hasard(), 0.25);  // no value of the random source taken
         QCOMPARE(seance().saisie, avant.saisie);
         QCOMPARE(seance().lame, avant.lame);
         QCOMPARE(seance().typeTirage, avant.typeTirage);
 
-        rouverte->close();
+        // "OK" goes back to the journal in one step.
+        QTest::keyClick(rouverte->boutonOK, Qt::Key_Space);
         QTRY_VERIFY(!fenetreDuTirage());
         QTRY_VERIFY(journal->isActiveWindow());
         QCOMPARE(lignes(journal), 1);

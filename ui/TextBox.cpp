@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QScopedValueRollback>
 #include <QTextBlock>
@@ -57,6 +58,60 @@ void TextBox::centreLeTexte()
     QTextOption option = document()->defaultTextOption();
     option.setAlignment(Qt::AlignHCenter);
     document()->setDefaultTextOption(option);
+}
+
+void TextBox::montreEnTete(const QString& lignes)
+{
+    if (!bandeau) {
+        bandeau = new QLabel(parentWidget());
+        bandeau->setObjectName(objectName() + QStringLiteral("EnTete"));
+        bandeau->setTextFormat(Qt::PlainText);
+        bandeau->setWordWrap(true);
+        bandeau->setMargin(4);
+        bandeau->setAutoFillBackground(true);
+        // The box's own colours, its background a shade darker: set apart,
+        // still read as part of the box.
+        QPalette couleurs = palette();
+        couleurs.setColor(QPalette::Window, couleurs.color(QPalette::Base).darker(115));
+        couleurs.setColor(QPalette::WindowText, couleurs.color(QPalette::Text));
+        bandeau->setPalette(couleurs);
+    }
+    bandeau->setText(lignes);
+    bandeau->setVisible(!lignes.isEmpty());
+    bandeau->raise();
+    placeLEnTete();
+}
+
+void TextBox::placeLEnTete()
+{
+    if (!bandeau)
+        return;
+    QFont police = font();
+    police.setItalic(true);
+    bandeau->setFont(police);
+    const int hauteur = bandeau->isVisibleTo(parentWidget()) ? bandeau->heightForWidth(viewport()->width()) : 0;
+    setViewportMargins(0, hauteur, 0, 0);
+    const QRect vue = viewport()->geometry();
+    bandeau->setGeometry(QRect(mapToParent(QPoint(vue.left(), contentsRect().top())), QSize(vue.width(), hauteur)));
+}
+
+void TextBox::resizeEvent(QResizeEvent* evenement)
+{
+    QPlainTextEdit::resizeEvent(evenement);
+    placeLEnTete();
+}
+
+void TextBox::moveEvent(QMoveEvent* evenement)
+{
+    QPlainTextEdit::moveEvent(evenement);
+    placeLEnTete();
+}
+
+void TextBox::changeEvent(QEvent* evenement)
+{
+    QPlainTextEdit::changeEvent(evenement);
+    if (evenement->type() == QEvent::FontChange)
+        placeLEnTete();
 }
 
 void TextBox::offreCommandes(const QList<QAction*>& offertes)

@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 
 class QAction;
+class QLabel;
 
 class TextBox : public QPlainTextEdit {
     Q_OBJECT
@@ -24,11 +25,23 @@ public:
     // to its context menu and offered only while it holds some text.
     void offreCommandes(const QList<QAction*>& commandes);
 
+    // A few lines set apart at the top of the box, above its text (what a
+    // reading reopened from the journal is); empty takes them away. They are
+    // a label of the box's window, for a screen reader to find.
+    void montreEnTete(const QString& lignes);
+    QLabel* enTete() const { return bandeau; }
+
 protected:
     void contextMenuEvent(QContextMenuEvent* evenement) override;
+    void resizeEvent(QResizeEvent* evenement) override;
+    void moveEvent(QMoveEvent* evenement) override;
+    void changeEvent(QEvent* evenement) override;
 
 private:
     void prendTexteSaisi();
+    void placeLEnTete();
+
+    QLabel* bandeau = nullptr;
 
     QString texte;
     bool parProgramme = false;

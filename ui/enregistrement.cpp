@@ -70,22 +70,25 @@ std::optional<QString> demandeOuEnregistrer(QWidget* parent, const QString& titr
     // The confirmation is ours, in French like the rest of the program.
     dialogue.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
     dialogue.setProxyModel(new FichiersEnFrancais(&dialogue));
-    if (dialogue.exec() != QDialog::Accepted || dialogue.selectedFiles().isEmpty())
-        return std::nullopt;
-    const QString chemin = dialogue.selectedFiles().constFirst();
-    if (const QString refus = cibleProtegee(chemin); !refus.isEmpty()) {
-        QMessageBox refusee(QMessageBox::Warning, titre, refus, QMessageBox::Ok, parent);
-        refusee.setObjectName(QStringLiteral("cibleProtegee"));
-        refusee.exec();
-        return std::nullopt;
+    // A file the user would not replace sends them back to the dialog, to
+    // choose another name, rather than dropping the save.
+    while (dialogue.exec() == QDialog::Accepted && !dialogue.selectedFiles().isEmpty()) {
+        const QString chemin = dialogue.selectedFiles().constFirst();
+        if (const QString refus = cibleProtegee(chemin); !refus.isEmpty()) {
+            QMessageBox refusee(QMessageBox::Warning, titre, refus, QMessageBox::Ok, parent);
+            refusee.setObjectName(QStringLiteral("cibleProtegee"));
+            refusee.exec();
+            return std::nullopt;
+        }
+        if (!QFileInfo::exists(chemin) ||
+            confirme(parent, "remplacer", titre,
+                     QStringLiteral("Le fichier « %1 » existe déjà.\nVoulez-vous le remplacer ?")
+                         .arg(QDir::toNativeSeparators(chemin)),
+                     QStringLiteral("Remplacer")))
+            return chemin;
+        dialogue.selectFile(QFileInfo(chemin).fileName());
     }
-    if (QFileInfo::exists(chemin) &&
-        !confirme(parent, "remplacer", titre,
-                  QStringLiteral("Le fichier « %1 » existe déjà.\nVoulez-vous le remplacer ?")
-                      .arg(QDir::toNativeSeparators(chemin)),
-                  QStringLiteral("Remplacer")))
-        return std::nullopt;
-    return chemin;
+    return std::nullopt;
 }
 
 void retiensLeDossier(const QString& chemin)

@@ -43,7 +43,7 @@ GARDER = "Garder dans le journal"
 # The buttons every spread window shows beside the board's own: the way to
 # the journal, and while a reading is on the board, the commands on it.
 JOURNAL_DU_PLATEAU = ["Journal"]
-COMMANDES = ["Enregistrer…", "Garder…", "Imprimer…"]
+COMMANDES = ["Enregistrer…", "Garder…", "Imprimer…", "Écouter"]
 
 R = Atspi.Role
 # Option buttons are commands that never stay ticked in a group of their
@@ -823,35 +823,35 @@ def une_carte_qui_est_un_tube(l):
 une_carte_qui_est_un_tube.prepare = tube_sous_une_carte
 
 
-def base_coupee(dossier):
-    """The last record of the database cut short: damage the first lookup tells."""
-    with open(os.path.join(dossier, "velmira1.dir"), "ab") as f:
-        f.write(b"\x07\x04\x00\x00")
+def base_abimee(dossier):
+    """3,000 bytes of the database overwritten in its middle, as a disk or a
+    copy cut short leaves it."""
+    with open(os.path.join(dossier, "velmira1.dir"), "r+b") as f:
+        f.seek(90000)
+        f.write(b"\xff" * 3000)
 
 
 @journey
-def base_endommagee_au_premier_plan(l):
-    """The warning about a damaged database comes with the first text looked
-    up, and stays in front of the window that text opens, where it is read."""
+def base_abimee_nommee_au_depart(l):
+    """A damaged database is named at start, in plain words: what is wrong,
+    how much of the deck it touches, what to do and where the detail is.
+    Gone on with, the first text looked up does not tell it again."""
     p = l.p
+    l.message_du_jeu(["la base de textes «\u00a0velmira1.dir\u00a0» est abîmée\u00a0: ",
+                      " enregistrements sont illisibles\u00a0; les textes de ", " lames sur 57 en souffrent (lames ",
+                      "Remettez dans le dossier une copie saine du fichier, ou choisissez le jeu de l'Oracle",
+                      "«\u00a0velmira-db verifie\u00a0» en donne le détail"], "Continuer")
     p.clique(p.controle(l.menu(), "Introduction", OPTION))
-    p.fenetre(VISIONNEUSE)
-    avertissement = attends(lambda: next((f for f in p.fenetres_acc() if any(
-        "paraît endommagé" in (acc.get_name() or "") for acc in descendants(f))), None), "l'avertissement")
-    # In front of every window of the program, as the window manager stacks them.
-    attends(lambda: p.place_du_dessus() == p.place(avertissement),
-            "l'avertissement au-dessus des autres fenêtres (%s, au-dessus : %s)"
-            % (p.place(avertissement), p.place_du_dessus()))
-    l.photo("base-endommagee")
-    p.clique(p.controle(avertissement, "OK", R.PUSH_BUTTON), effet=lambda: not montre(avertissement),
-             quoi="l'avertissement fermé par « OK »")
     v = p.fenetre(VISIONNEUSE)
+    attends(lambda: l.rapport(v, "Texte"), "l'introduction")
+    vrai(not any("paraît endommagé" in (acc.get_name() or "") for f in p.fenetres_acc() for acc in descendants(f)),
+         "l'avertissement technique après le message du départ")
     p.clique(p.controle(v, "Texte"))
     p.touche(v, "Escape")
     p.attends_fenetres([MENU])
 
 
-base_endommagee_au_premier_plan.prepare = base_coupee
+base_abimee_nommee_au_depart.prepare = base_abimee
 
 
 def gif_bombe(repetitions):
@@ -1418,13 +1418,33 @@ def imprime_en_pdf(l, fenetre, chemin):
     return attends(imprime, "le fichier « %s » imprimé" % chemin)
 
 
+def feuille_imprimee(chemin, question, notes):
+    """The text of a printed reading, page by page (pdftotext), checked as a
+    sheet one keeps: the question and the notes on it, lines of a column one
+    reads, and no last page holding only a line or two."""
+    texte = subprocess.run(["pdftotext", "-layout", chemin, "-"], check=True, capture_output=True,
+                           encoding="utf-8").stdout.replace("\u00a0", " ")
+    pages = [[ligne.strip() for ligne in page.splitlines() if ligne.strip()] for page in texte.split("\f")]
+    pages = [page for page in pages if page]
+    tout = "\n".join("\n".join(page) for page in pages)
+    vrai("Question : " + question in tout, "la question sur la feuille :\n" + tout[:600])
+    vrai("Vos notes :" in tout and notes in tout, "les notes sur la feuille :\n" + tout[-600:])
+    longue = max(len(ligne) for page in pages for ligne in page)
+    vrai(longue <= 85, "une ligne de %d caractères sur la feuille" % longue)
+    vrai(len(pages) == 1 or len(pages[-1]) > 2, "la dernière page ne tient que %s" % pages[-1])
+    return tout
+
+
 @journey
 def journal_rouvrir_et_imprimer(l):
-    """A Velmira kept in the journal, read there whole (its question, its
+    """A Velmira kept in the journal with its question and notes, printed
+    from its board with them; read in the journal whole (its question, its
     fourteen cards, none cut), shown again on its board with the same cards
-    and analysis, then printed from the journal with its cards."""
+    and analysis, its date, question and notes above it and the keyboard on
+    it, left by « OK » for the journal, then printed from the journal."""
     p = l.p
     cartes = ["7", "12", "33", "57", "2", "19", "41", "24", "50", "9", "30", "45", "16", "38"]
+    question, notes = "Faut-il partir en mai ?", "Rappeler Paul lundi"
     d = l.saisit("Tirage de la Velmira", cartes)
     p.touche(d, "Return")
     p.attends_fenetres([VELMIRA])
@@ -1434,9 +1454,25 @@ def journal_rouvrir_et_imprimer(l):
     menu_contextuel(l, p.controle(v, "Analyse de la Velmira"), "Down", "Down", "Return")
     g = p.fenetre(GARDER)
     attends(lambda: p.a_le_focus(p.controle(g, "Question")), "le focus sur la question")
-    p.tape_dans(p.controle(g, "Question"), "Faut-il partir en mai ?")
-    p.touche(g, "Return")
+    p.tape_dans(p.controle(g, "Question"), question)
+    p.touche(g, "Tab")
+    p.tape_dans(p.controle(g, "Notes"), notes)
+    p.clique(p.controle(g, "Garder", R.PUSH_BUTTON))
     p.controle(v, "Lecture gardée dans le journal ✓")
+    p.controle(v, "Gardée ✓", R.PUSH_BUTTON)
+    dossier = tempfile.mkdtemp(prefix="velmira-pdf-")
+    p.clique(p.controle(v, "Imprimer…", R.PUSH_BUTTON))
+    pdf = os.path.join(dossier, "planche.pdf")
+    imprime_en_pdf(l, v, pdf)
+    feuille_imprimee(pdf, question, notes)
+    # Its voice: it speaks and « Arrêter » stops it, or, where no speech
+    # engine can speak, the button says so; either way the board goes on.
+    p.clique(p.controle(v, "Écouter", R.PUSH_BUTTON))
+    voix = attends(lambda: next((n for n in ("Arrêter", "Sans voix") if p.visible(v, n)), None), "la voix")
+    if voix == "Arrêter":
+        p.clique(p.controle(v, "Arrêter", R.PUSH_BUTTON))
+        p.controle(v, "Écouter", R.PUSH_BUTTON)
+    egal(l.rapport(v, "Analyse de la Velmira"), texte, "l'analyse après « Écouter »")
     p.clique(p.controle(v, "OK", R.PUSH_BUTTON))  # a manual Velmira ends with "OK"
     p.attends_fenetres([MENU])
 
@@ -1444,39 +1480,50 @@ def journal_rouvrir_et_imprimer(l):
     p.touche(l.menu(), "ctrl+j")
     j = p.fenetre(JOURNAL)
     attends(lambda: p.texte(p.controle(j, "Lecture")) == texte, "la lecture gardée dans le journal")
-    question = p.controle(j, "Question\u00a0: Faut-il partir en mai ?", R.LABEL)
+    question_vue = p.controle(j, "Question\u00a0: " + question, R.LABEL)
     jx, jy, jl, jh = p.place(j)
-    vrai(p.place(question)[1] < jy + jh // 6, "la question en haut de la lecture (%s)" % (p.place(question),))
-    vignettes = [acc for acc in descendants(j) if acc.get_role() == IMAGE and montre(acc)
-                 and " : " in (acc.get_name() or "")]
-    egal(lames_montrees([acc.get_name() for acc in vignettes]),
-         {nom: int(cartes[n]) for n, nom in enumerate(
-             ["Bande %d, lame %d" % (b, r) for b in (1, 2, 3) for r in (1, 2, 3)]
-             + ["Résultat 1", "Résultat 2", "Résultat 3", "Ultime précision", "La Coupe"])},
-         "les lames de la lecture dans le journal")
-    for acc in vignettes:
+    vrai(p.place(question_vue)[1] < jy + jh // 6, "la question en haut de la lecture (%s)" % (p.place(question_vue),))
+    attendues = {nom: int(cartes[n]) for n, nom in enumerate(
+        ["Bande %d, lame %d" % (b, r) for b in (1, 2, 3) for r in (1, 2, 3)]
+        + ["Résultat 1", "Résultat 2", "Résultat 3", "Ultime précision", "La Coupe"])}
+
+    def vignettes():
+        vues = [acc for acc in descendants(j) if acc.get_role() == IMAGE and montre(acc)
+                and "\u00a0: " in (acc.get_name() or "")]
+        return vues if lames_montrees([acc.get_name() for acc in vues]) == attendues else None
+    for acc in attends(vignettes, "les lames de la lecture dans le journal"):
         x, y, largeur, hauteur = p.place(acc)
         vrai(hauteur >= 48 * p.echelle and jx <= x and x + largeur <= jx + jl and jy <= y and y + hauteur <= jy + jh,
-             "« %s » entière et lisible (%d, %d, %d x %d)" % (acc.get_name(), x, y, largeur, hauteur))
+             "« %s » entière et lisible (%d, %d, %d x %d)" % (acc.get_name(), x, y, largeur, hauteur))
     l.photo("journal-velmira")
 
-    # Shown again on its board: the same cards, the analysis as it was kept.
+    # Shown again on its board: the same cards, the analysis as it was kept,
+    # what it is above it, and the keyboard on its « OK ».
     p.clique(p.controle(j, "Rouvrir", R.PUSH_BUTTON))
     p.attends_fenetres([MENU, JOURNAL, VELMIRA])
     v = p.fenetre(VELMIRA)
     egal(attends(lambda: l.rapport(v, "Analyse de la Velmira"), "l'analyse rouverte"), texte, "l'analyse rouverte")
     egal(lames_montrees(p.noms_visibles(v, IMAGE)), sur_la_planche, "les lames rouvertes")
+    en_tete = attends(lambda: next((n for n in p.noms_visibles(v, R.LABEL)
+                                    if n.startswith("Lecture du journal, tirée le ")), None), "ce qu'est la lecture")
+    egal(en_tete.split("\n")[1:], ["Question\u00a0: " + question, "Notes\u00a0: " + notes],
+         "la question et les notes de la lecture rouverte")
+    attends(lambda: p.a_le_focus(p.controle(v, "OK", R.PUSH_BUTTON)), "le focus sur « OK » de la lecture rouverte")
     l.photo("lecture-rouverte")
-    p.clique(p.controle(v, "OK", R.PUSH_BUTTON))
+    p.touche(v, "space")
     p.attends_fenetres([MENU, JOURNAL])
     p.attends_active(j)
     p.controle(j, "1 lecture")
 
-    pdf = os.path.join(tempfile.mkdtemp(prefix="velmira-pdf-"), "lecture.pdf")
+    pdf = os.path.join(dossier, "lecture.pdf")
     p.clique(p.controle(j, "Imprimer…", R.PUSH_BUTTON))
     contenu = imprime_en_pdf(l, j, pdf)
     vrai(b"/Subtype /Image" in contenu, "les lames sur la page imprimée")
-    shutil.rmtree(os.path.dirname(pdf))
+    feuille_imprimee(pdf, question, notes)
+    if l.captures:
+        subprocess.run(["pdftoppm", "-r", "60", "-png", pdf, os.path.join(l.captures, "feuille-imprimee-" + l.suffixe)],
+                       check=True)
+    shutil.rmtree(dossier)
     p.touche(j, "Escape")
     p.attends_fenetres([MENU])
 
