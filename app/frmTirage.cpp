@@ -22,6 +22,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QCloseEvent>
 #include <QDir>
 #include <QHideEvent>
 #include <QPushButton>
@@ -42,6 +43,9 @@ frmTirage::frmTirage(TableDesTirages table) : enCours(std::make_shared<Seance>()
     relie();
     offreLeDossierEtLeJournal();
     montreLeDossier();
+    // The keyboard starts where a reading starts: on the first spread.
+    if (!choixDesTirages.isEmpty())
+        choixDesTirages.first()->setFocus();
 
     show();
     setWindowTitle(QStringLiteral("L'Oracle de la Velmira - V.1.0a "));
@@ -194,6 +198,17 @@ void frmTirage::hideEvent(QHideEvent* evenement)
     if (!evenement->spontaneous())
         place = geometry().topLeft();
     QWidget::hideEvent(evenement);
+}
+
+// The menu's close box, or Alt+F4, ends the program as "Fin" does, every
+// window with it: the menu is the program.
+void frmTirage::closeEvent(QCloseEvent* evenement)
+{
+    if (programmeEnFin())
+        return QWidget::closeEvent(evenement);
+    // Ended once this close is over: the menu closes with the others then.
+    evenement->ignore();
+    QMetaObject::invokeMethod(this, &finProgramme, Qt::QueuedConnection);
 }
 
 void frmTirage::showEvent(QShowEvent* evenement)

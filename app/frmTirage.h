@@ -47,6 +47,7 @@ public:
     QPushButton* boutonDossier;            // Dossier, "Dossier du jeu…"
 
 protected:
+    void closeEvent(QCloseEvent* evenement) override;
     void hideEvent(QHideEvent* evenement) override;
     void showEvent(QShowEvent* evenement) override;
 

@@ -18,6 +18,8 @@
 #include <QWidget>
 
 namespace {
+bool enFin = false;
+
 QPointer<frmTirage>& menu()
 {
     static QPointer<frmTirage> fenetre;
@@ -43,6 +45,7 @@ void Main()
     Q_UNUSED(traduit);
     // ...and write their numbers the French way.
     QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    enFin = false;
     menu() = new frmTirage;
 }
 
@@ -61,6 +64,11 @@ frmTirage* menuPrincipal()
     return menu();
 }
 
+bool programmeEnFin()
+{
+    return enFin;
+}
+
 void finProgramme()
 {
     // The journal's notes first: the program ends once they are saved, or
@@ -70,6 +78,7 @@ void finProgramme()
         journal->fermePuis(&finProgramme);
         return;
     }
+    enFin = true;
     const auto fenetres = QApplication::topLevelWidgets();
     for (QWidget* fenetre : fenetres)
         fenetre->close();

@@ -31,6 +31,15 @@ FenetreTirage::FenetreTirage(const Tirage& etale, std::shared_ptr<Seance> partag
     fond(this, couleurFond);
     // The size it will have maximised, known before it is shown.
     resize(screen()->availableGeometry().size());
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &FenetreTirage::echap);
+}
+
+// Escape leaves the board as "Fin" does, where "Fin" is offered; a reading
+// on show is never thrown away by it.
+void FenetreTirage::echap()
+{
+    if (boutonFin && boutonFin->isVisible() && boutonFin->isEnabled() && (!reponse || reponse->text().isEmpty()))
+        boutonFin->click();
 }
 
 QSize FenetreTirage::tailleDuDessin() const

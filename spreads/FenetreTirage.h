@@ -121,6 +121,7 @@ protected:
     Seance& seance;
 
 private:
+    void echap();
     void tire();
     void ok();
     void montreLesCommandes();

@@ -8,6 +8,7 @@
 #include "spreads/tirages.h"
 #include "tests/fixture.h"
 #include "tirages/seance.h"
+#include "ui/Picture.h"
 #include "ui/TextBox.h"
 
 #include <QApplication>
@@ -17,6 +18,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QTest>
+#include <QWindow>
 
 namespace {
 
@@ -297,14 +299,30 @@ private slots:
         }
     }
 
+    // "Fin", or the menu's close box, ends the program and every window
+    // with it.
+    void finFermeTout_data()
+    {
+        QTest::addColumn<bool>("caseDeFermeture");
+        QTest::newRow("Fin") << false;
+        QTest::newRow("the close box") << true;
+    }
     void finFermeTout()
     {
+        QFETCH(bool, caseDeFermeture);
         FAIT(choisis("Option6"));
         seance().modeTirage = ModeTirage::Manuel;
         seance().prepareJeu();
         montreCarte(seance().jeu, 3);
-        QVERIFY(termineLeProgramme(
-            [&] { QTest::mouseClick(menu()->findChild<QPushButton*>("Command1"), Qt::LeftButton); }));
+        // The card's own word (its picture is missing) told before the end.
+        Picture::attendsLesDecodages();
+        QCoreApplication::processEvents();
+        QVERIFY(termineLeProgramme([&] {
+            if (caseDeFermeture)
+                menu()->windowHandle()->close();  // as the window manager asks
+            else
+                QTest::mouseClick(menu()->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+        }));
         for (QWidget* f : QApplication::topLevelWidgets())
             QVERIFY2(!f->isVisible(), qPrintable(f->objectName()));
     }

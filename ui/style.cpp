@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QStyleOption>
 #include <QtMath>
+#include <algorithm>
 
 namespace {
 
@@ -65,11 +66,15 @@ public:
             const int bande = qRound(2 * qMax(1.0, echelleDe(controle)));
             const QWidget* dessous = controle->parentWidget();
             const bool bloc = dessous && controle->autoFillBackground() && fondSous(dessous) != fondSous(controle);
-            if (element == CE_RadioButton)
-                anneauDeFocus(controle->rect().adjusted(bloc * bande, bloc * bande, -bloc * bande, -bloc * bande),
-                              peintre, controle);
-            else if (element == CE_PushButtonLabel)
+            if (element == CE_RadioButton) {
+                // The ring goes round the caption, clear of the circle.
+                QRect cadre = controle->rect().adjusted(bloc * bande, bloc * bande, -bloc * bande, -bloc * bande);
+                cadre.setLeft(
+                    std::max(cadre.left(), subElementRect(SE_RadioButtonIndicator, option, controle).right() + 2));
+                anneauDeFocus(cadre, peintre, controle);
+            } else if (element == CE_PushButtonLabel) {
                 anneauDeFocus(controle->rect().marginsRemoved(QMargins(2, 2, 2, 2)), peintre, controle);
+            }
         }
         QProxyStyle::drawControl(element, option, peintre, controle);
     }

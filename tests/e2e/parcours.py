@@ -165,15 +165,29 @@ class Lecture:
         return self.p.fenetre(nom)
 
     def saisit(self, tirage, entrees):
-        """Manual reading: the entries typed box after box, Tab between them."""
+        """Manual reading: the entries, given for boxes 1, 2..., typed as Tab
+        goes over the plan (row by row from the top, each row from the left),
+        until the last of them is typed."""
         d = self.choisit(tirage)
         self.p.clique(self.p.controle(d, "Tirage Manuel", OPTION))
-        attends(lambda: self.p.a_le_focus(self.p.controle(d, "Case 1")), "le focus dans la case 1")
-        for i, entree in enumerate(entrees):
-            if i:
+        restent = {"Case %d" % (i + 1): entree for i, entree in enumerate(entrees)}
+        for n, case in enumerate(self.ordre_du_plan(d, tirage)):
+            if not restent:
+                break
+            if n:
                 self.p.touche(d, "Tab")
-            self.p.tape(d, entree)
+            attends(lambda: self.p.a_le_focus(case), "le focus dans « %s »" % case.get_name())
+            if case.get_name() in restent:
+                self.p.tape(d, restent.pop(case.get_name()))
         return d
+
+    def ordre_du_plan(self, d, tirage):
+        """The plan's boxes on show, in the order it is read; the keyboard
+        in the first."""
+        cases = [acc for acc in descendants(d) if (acc.get_name() or "").startswith("Case ") and montre(acc)]
+        ordre = sorted(cases, key=lambda acc: (self.p.place(acc)[1], self.p.place(acc)[0]))
+        attends(lambda: self.p.a_le_focus(ordre[0]), "le focus dans la première case du plan de « %s »" % tirage)
+        return ordre
 
     def tirages(self):
         """The spreads the menu offers, top to bottom: a choice for each row of the program's table."""
@@ -379,9 +393,9 @@ def saisie_refusee_puis_corrigee(l):
     d = l.saisit("Tirage en Triangle", ["7", "58", "3"])
     refus(l, d, "2ème Lame : un nombre de 1 à 57", "Case 2", "saisie-refusee")
     p.tape(d, "8")  # replaces the selected "58"
-    p.touche(d, "Tab", "Tab")
+    p.touche(d, "Tab")  # the plan read from the left: the 4th box, then the 3rd
     p.tape(d, "40")
-    p.touche(d, "Tab", "space")  # Space on the focused "OK"
+    p.touche(d, "Tab", "Tab", "space")  # Space on the focused "OK"
     p.attends_fenetres([TRIANGLE])
     t = p.fenetre(TRIANGLE)
     texte = l.attends_rapport(t, "VOICI LA REPONSE")
@@ -462,6 +476,49 @@ def croix_manuelle(l):
     l.retour_au_menu(position)
 
 
+def lecture_au_clavier(l):
+    """A whole reading by the keyboard alone: Tab to the cross, Enter on the
+    choice, on the dialog's mode and on each step of the board; Escape keeps
+    the reading on show, then, the board covered, leaves it as « FIN » does;
+    Escape in the menu ends the program."""
+    p = l.p
+    m = l.menu()
+    p.attends_active(m)
+    attends(lambda: p.a_le_focus(p.controle(m, "Tirage en Triangle", OPTION)), "le focus sur le premier tirage")
+    p.touche(m, "Tab")
+    attends(lambda: p.a_le_focus(p.controle(m, "Tirage en Croix", OPTION)), "le focus sur « Tirage en Croix »")
+    p.touche(m, "Return")
+    d = p.fenetre(DIALOGUE)
+    attends(lambda: p.a_le_focus(p.controle(d, "Tirage automatique", OPTION)), "le focus sur « Tirage automatique »")
+    l.photo("focus-sur-une-option")
+    p.touche(d, "Return")
+    p.attends_fenetres([CROIX])
+    c = p.fenetre(CROIX)
+    attends(lambda: p.a_le_focus(p.controle(c, "Tirage", OPTION)), "le focus sur « Tirage » à l'ouverture")
+    p.touche(c, "Return")
+    attends(lambda: p.visible(c, "Complément"), "les lames données, « Complément » offert")
+    attends(lambda: p.a_le_focus(p.controle(c, "Complément", OPTION)), "le focus sur « Complément »")
+    p.touche(c, "Return", "Tab")
+    attends(lambda: p.a_le_focus(p.controle(c, "Analyse", OPTION)), "le focus sur « Analyse », pas dans les consignes")
+    p.touche(c, "Return")
+    attends(lambda: l.rapport(c), "le rapport de la croix")
+    attends(lambda: p.a_le_focus(p.controle(c, "OK", R.PUSH_BUTTON)), "le focus sur « OK » après l'analyse")
+    # Escape leaves a reading on show where it is: the Enter after it still
+    # finds the board, its report and « OK ».
+    p.touche(c, "Escape", "Return")
+    attends(lambda: not p.visible(c, "Réponse de l'Oracle"), "le rapport effacé par OK, après Échap")
+    attends(lambda: p.a_le_focus(p.controle(c, "Tirage", OPTION)), "le focus sur « Tirage » après OK")
+    p.touche(c, "Escape")  # as « FIN »
+    p.attends_fenetres([MENU])
+    attends(lambda: p.a_le_focus(p.controle(l.menu(), "Tirage en Croix", OPTION)), "le focus rendu à la croix")
+    p.touche(l.menu(), "Escape")
+    egal(p.attends_fin(), 0, "code de sortie après Échap")
+
+
+lecture_au_clavier.termine = True
+journey(lecture_au_clavier)
+
+
 def texte_fixe(cle):
     """A fixed text of the deck, as the reports write it."""
     with open(os.path.join(ORACLE, "textes.txt"), encoding="utf-8") as f:
@@ -519,7 +576,7 @@ def plans_des_tirages(l):
     for rang, tirage in enumerate(l.tirages(), 1):
         d = l.choisit(tirage)
         p.clique(p.controle(d, "Tirage Manuel", OPTION))
-        attends(lambda: p.a_le_focus(p.controle(d, "Case 1")), "le focus dans la case 1")
+        l.ordre_du_plan(d, tirage)
         cases = [n for n in range(1, 15) if p.visible(d, "Case %d" % n)]
         legendes = [acc.get_name() for acc in descendants(d) if acc.get_role() == R.LABEL and montre(acc)
                     and acc.get_name() and not acc.get_name().startswith(("Tapez", "L'Oracle", "Patientez"))]
@@ -1505,13 +1562,7 @@ def fin(l, comment):
             p.case_de_fermeture(m)
         else:
             p.touche(m, "alt+F4")
-    if comment in ("case", "alt+F4"):
-        # Closing the menu leaves the viewer, which keeps the program alive
-        # until it closes in turn.
-        p.attends_fenetres([VISIONNEUSE])
-        v = p.fenetre(VISIONNEUSE)
-        p.clique(p.controle(v, "Texte"))
-        p.touche(v, "Escape")
+    # However the menu is closed, the program ends, the viewer with it.
     egal(p.attends_fin(), 0, "code de sortie")
 
 
@@ -1670,7 +1721,8 @@ def main():
                                                            "croix_saisie_sur_le_plan", "plans_des_tirages",
                                                            "entree_sur_un_choix", "commandes_en_vue",
                                                            "velmira_en_proportion", "lame_du_jour",
-                                                           "journal_rouvrir_et_imprimer", "journal_reste_utilisable")]
+                                                           "journal_rouvrir_et_imprimer", "journal_reste_utilisable",
+                                                           "lecture_au_clavier")]
     arrete_la_charge = charge() if a.charge else None
     ecran = Ecran(*taille)
     rates = []
