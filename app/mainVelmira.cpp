@@ -6,6 +6,7 @@
 #include "app/ligneDeCommande.h"
 #include "lectures/frmJournal.h"
 #include "ui/avertissement.h"
+#include "ui/fenetres.h"
 #include "ui/polices.h"
 #include "ui/style.h"
 
@@ -32,6 +33,7 @@ void Main()
     installePolices();
     installeStyle();
     installeAvertissements();
+    titreLesFenetres();
     // Qt's own dialogs (saving, printing) speak French too, where Qt's
     // translations are installed.
     static const bool traduit = [] {

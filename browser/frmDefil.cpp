@@ -52,6 +52,7 @@ frmDefil::frmDefil(std::shared_ptr<Seance> enCours) : seance(std::move(enCours))
     boutonSuivante = bouton(this, "Command1", QStringLiteral("Suivante"), {1560, 6030, 1095, 240});
     boutonFin = bouton(this, "Command2", QStringLiteral("Fin"), {2760, 6030, 1095, 240});
     tailleFenetreTwips(this, 7410, 6420, Cadre::AvecTitre);
+    gardeSaTaille(this);
     empile({boutonPrecedente, boutonSuivante, boutonFin, sens, lame, licorne, Shape1});
     offreLeTexte(sens, lame);
     setTabOrder(boutonSuivante, boutonFin);

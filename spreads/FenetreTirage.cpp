@@ -239,6 +239,10 @@ void FenetreTirage::montreLame(Picture* image, int position)
 void FenetreTirage::affiche()
 {
     showMaximized();
+    // Kept out of the switcher, the board is not given the keyboard by the
+    // window manager as it maps: it asks for it, as the enlarged card does.
+    raise();
+    activateWindow();
 }
 
 void FenetreTirage::closeEvent(QCloseEvent* evenement)

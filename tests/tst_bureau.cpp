@@ -20,6 +20,7 @@
 
 #include <QContextMenuEvent>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -374,6 +375,41 @@ private slots:
         QVERIFY(croix);
         FAIT(verifie(croix->findChild<QAbstractButton*>(QStringLiteral("Option1"))));
         FAIT(verifie(croix->boutonFin));
+    }
+
+    // Every caption reads at 4.5 to 1 on its ground while its control is
+    // disabled too: the steps a board does not offer yet, the buttons it
+    // holds back.
+    void contrasteDesTextesEteints()
+    {
+        const auto sous = [](const QWidget* c) {
+            for (const QWidget* w = c; w; w = w->parentWidget())
+                if (w->autoFillBackground() || w->isWindow())
+                    return w->palette().color(qobject_cast<const QPushButton*>(w) ? QPalette::Button
+                                                                                  : w->backgroundRole());
+            return c->palette().color(QPalette::Window);
+        };
+        const auto verifie = [&sous](QWidget* f) {
+            for (QWidget* c : f->findChildren<QWidget*>()) {
+                if (!qobject_cast<QAbstractButton*>(c) && !qobject_cast<QLabel*>(c))
+                    continue;
+                const QColor texte = c->palette().color(QPalette::Disabled, c->foregroundRole());
+                const double vu = contraste(texte, sous(c));
+                QVERIFY2(vu >= 4.5, qPrintable(QStringLiteral("%1/%2 : %3 sur %4, %5")
+                                                   .arg(f->objectName(), c->objectName(), texte.name(), sous(c).name())
+                                                   .arg(vu, 0, 'f', 2)));
+            }
+        };
+        FAIT(verifie(menu()));
+        for (const Tirage* tirage : {&tirageEnTriangle, &tirageEnCroix, &tirageDeLaVelmira}) {
+            FAIT(ouvreLecture(*tirage));
+            QPointer<FenetreTirage> f = fenetreDuTirage();
+            FAIT(verifie(f));
+            f->close();
+            QTRY_VERIFY(!f);
+        }
+        FAIT(clique(menu(), "Option1"));
+        FAIT(verifie(fenetre(QStringLiteral("frmWait"))));
     }
 
     // What the program writes into a box is not the user's edit to undo;

@@ -130,6 +130,13 @@ class Lecture:
         textes = " ".join(acc.get_name() or "" for acc in descendants(message) if acc.get_role() == R.LABEL)
         for defaut in defauts:
             vrai(defaut in textes, "« %s » manque au message : %r" % (defaut, textes))
+        vrai("le bouton «\u00a0Dossier du jeu…\u00a0» du menu" in textes, "le bouton du menu nommé : %r" % textes)
+        # Beside the menu, its top level with the menu's.
+        attends(lambda: self.p.placee(message), "le message placé")
+        mx, my, ml, mh = self.p.place(message)
+        x, y, largeur, hauteur = self.p.place(self.menu())
+        vrai(abs(mx - (x + largeur)) < 40 or abs(mx + ml - x) < 40, "le message à côté du menu (%s, menu %s)"
+             % ((mx, my, ml, mh), (x, y, largeur, hauteur)))
         self.photo("message-du-jeu")
         self.p.clique(self.p.controle(message, bouton, R.PUSH_BUTTON), effet=lambda: not montre(message),
                       quoi="le message sur le jeu fermé par « %s »" % bouton)
@@ -517,6 +524,23 @@ def lecture_au_clavier(l):
 
 lecture_au_clavier.termine = True
 journey(lecture_au_clavier)
+
+
+@journey
+def planches_hors_du_selecteur(l):
+    """The boards stay out of the task bar and of the window manager's
+    switcher: the window manager is told so."""
+    p = l.p
+    position = p.place(l.menu())[:2]
+    for tirage, nom in (("Tirage en Triangle", TRIANGLE), ("Tirage en Croix", CROIX)):
+        planche = l.automatique(tirage, nom)
+        attends(lambda: p.placee(planche), "la planche placée")
+        etat = subprocess.run(["xprop", "-id", p._client_x(planche), "_NET_WM_STATE"], capture_output=True,
+                              text=True).stdout
+        for mot in ("_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"):
+            vrai(mot in etat, "%s sur « %s » (%s)" % (mot, nom, etat.strip()))
+        p.touche(planche, "Escape")  # as « Fin » on the covered board
+        l.retour_au_menu(position)
 
 
 def texte_fixe(cle):
