@@ -77,6 +77,9 @@ void titreLesFenetres()
 void gardeSaTaille(QWidget* fenetre)
 {
     fenetre->setFixedSize(fenetre->size());
+    // Told to the window manager too, which may offer it all the same.
+    fenetre->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 }
 
 void fermeParEchap(QWidget* fenetre)

@@ -1067,6 +1067,45 @@ def reglages_sur_un_tube(l):
 reglages_sur_un_tube.prepare_reglages = tube_sous_les_reglages
 
 
+def texte_a_150_pour_cent(reglages):
+    os.mkdir(os.path.join(reglages, "velmira"))
+    with open(os.path.join(reglages, "velmira", "velmira.conf"), "w", encoding="utf-8") as f:
+        f.write("[affichage]\ntailleDuTexte=150\n")
+
+
+@journey
+def texte_a_150(l):
+    """The text size set to 150 % in the settings: the whole program half as
+    large again, the menu's « Fin » (41 x 22 pixels by design) among it, a
+    reading given on its board, the viewer beside the menu."""
+    p = l.p
+    position = p.place(l.menu())[:2]
+    _, _, largeur, hauteur = p.place(p.controle(l.menu(), "Fin", R.PUSH_BUTTON))
+    vrai(abs(largeur - 61.5) <= 2 and abs(hauteur - 33) <= 2, "« Fin » à 150 %% : %dx%d" % (largeur, hauteur))
+    # Its controls keep their places: the window manager offers no maximise.
+    actions = subprocess.run(["xprop", "-id", p._client_x(l.menu()), "_NET_WM_ALLOWED_ACTIONS"],
+                             capture_output=True, text=True).stdout
+    vrai("_NET_WM_ACTION_MAXIMIZE" not in actions and "_NET_WM_ACTION_RESIZE" not in actions,
+         "le menu sans agrandir (%s)" % actions.strip())
+    l.photo("menu-a-150")
+    t = l.automatique("Tirage en Triangle", TRIANGLE)
+    p.clique(p.controle(t, "Tirage", R.PUSH_BUTTON))
+    l.attends_rapport(t, "VOICI LA REPONSE")
+    l.photo("triangle-a-150")
+    p.clique(p.controle(t, "OK", R.PUSH_BUTTON))
+    p.clique(p.controle(t, "Fin", R.PUSH_BUTTON))
+    l.retour_au_menu(position)
+    v = l.introduction()
+    ne_couvre_aucun_choix(l, v)
+    l.photo("introduction-a-150")
+    l.finit()
+
+
+texte_a_150.prepare_reglages = texte_a_150_pour_cent
+texte_a_150.taille_du_texte = 1.5
+texte_a_150.termine = True
+
+
 def vide(dossier):
     for f in os.listdir(dossier):
         os.remove(os.path.join(dossier, f))
@@ -1660,8 +1699,12 @@ def un_parcours(j, a):
         echelle = getattr(j, "echelle", a.echelle)
         if echelle != "1":
             env["QT_SCALE_FACTOR"] = echelle
-        l = Lecture(lambda: Programme(a.velmira, dossier, arguments, env=env), a.captures, "x" + echelle,
-                    env["XDG_DATA_HOME"])
+        def programme():
+            p = Programme(a.velmira, dossier, arguments, env=env)
+            # The text size a journey's settings choose scales the program too.
+            p.echelle *= getattr(j, "taille_du_texte", 1)
+            return p
+        l = Lecture(programme, a.captures, "x" + echelle, env["XDG_DATA_HOME"])
         j(l)
         if not getattr(j, "termine", False):
             l.finit()
@@ -1746,7 +1789,7 @@ def main():
                                                            "entree_sur_un_choix", "commandes_en_vue",
                                                            "velmira_en_proportion", "lame_du_jour",
                                                            "journal_rouvrir_et_imprimer", "journal_reste_utilisable",
-                                                           "lecture_au_clavier")]
+                                                           "lecture_au_clavier", "texte_a_150")]
     arrete_la_charge = charge() if a.charge else None
     ecran = Ecran(*taille)
     rates = []
