@@ -33,7 +33,7 @@ void Main()
     installePolices();
     installeStyle();
     installeAvertissements();
-    titreLesFenetres();
+    installeHabitudesDesFenetres();
     // Qt's own dialogs (saving, printing) speak French too, where Qt's
     // translations are installed.
     static const bool traduit = [] {

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QShortcut>
+#include <QTimer>
 #include <QWidget>
 #include <xcb/xcb.h>
 
@@ -58,6 +59,27 @@ public:
     }
 };
 
+// A dialog that closes over a board gives the keyboard back to the board:
+// the window manager passes the keyboard on only to windows of its
+// switcher, which the boards are not.
+class RendLeClavier : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* objet, QEvent* evenement) override
+    {
+        auto* fenetre = qobject_cast<QWidget*>(objet);
+        if (evenement->type() != QEvent::Hide || !fenetre || fenetre->windowType() != Qt::Dialog ||
+            !fenetre->parentWidget())
+            return false;
+        // Once the dialog is gone from the screen.
+        QTimer::singleShot(0, fenetre->parentWidget()->window(), [dessous = fenetre->parentWidget()->window()] {
+            if (dessous->isVisible() && dessous->windowType() == Qt::Tool)
+                dessous->activateWindow();
+        });
+        return false;
+    }
+};
+
 }  // namespace
 
 void sansEntreeDeTache(QWidget* fenetre)
@@ -68,10 +90,12 @@ void sansEntreeDeTache(QWidget* fenetre)
     fenetre->installEventFilter(new HorsDuSelecteur(fenetre));
 }
 
-void titreLesFenetres()
+void installeHabitudesDesFenetres()
 {
     static TitreParDefaut titre;
+    static RendLeClavier clavier;
     qApp->installEventFilter(&titre);
+    qApp->installEventFilter(&clavier);
 }
 
 void gardeSaTaille(QWidget* fenetre)

@@ -27,9 +27,10 @@ void placeACoteDe(QWidget* fenetre, const QWidget* voisine);
 // window lives.
 void tientACoteDe(QWidget* fenetre, QWidget* voisine);
 
-// Every window shown with no title of its own (a message, a dialog) is
-// titled with the program's name. Once, at start.
-void titreLesFenetres();
+// Once, at start, for every window: one shown with no title of its own (a
+// message, a dialog) is titled with the program's name; a dialog that
+// closes over a board gives the keyboard back to the board.
+void installeHabitudesDesFenetres();
 
 // A window whose controls keep the places of its design, whatever its size:
 // held at its size, it cannot be shrunk past its controls, and no maximise

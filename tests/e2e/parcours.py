@@ -135,8 +135,9 @@ class Lecture:
         attends(lambda: self.p.placee(message), "le message placé")
         mx, my, ml, mh = self.p.place(message)
         x, y, largeur, hauteur = self.p.place(self.menu())
-        vrai(abs(mx - (x + largeur)) < 40 or abs(mx + ml - x) < 40, "le message à côté du menu (%s, menu %s)"
-             % ((mx, my, ml, mh), (x, y, largeur, hauteur)))
+        # (or as close as the screen allows, at its edge)
+        vrai(abs(mx - (x + largeur)) < 40 or abs(mx + ml - x) < 40 or mx + ml >= ecran.largeur - 40,
+             "le message à côté du menu (%s, menu %s)" % ((mx, my, ml, mh), (x, y, largeur, hauteur)))
         self.photo("message-du-jeu")
         self.p.clique(self.p.controle(message, bouton, R.PUSH_BUTTON), effet=lambda: not montre(message),
                       quoi="le message sur le jeu fermé par « %s »" % bouton)
@@ -1103,6 +1104,7 @@ def texte_a_150(l):
 
 texte_a_150.prepare_reglages = texte_a_150_pour_cent
 texte_a_150.taille_du_texte = 1.5
+texte_a_150.echelle = "1"  # the text size alone
 texte_a_150.termine = True
 
 
