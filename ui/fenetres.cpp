@@ -8,6 +8,7 @@
 #include <QShortcut>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
 #include <xcb/xcb.h>
 
 namespace {
@@ -119,10 +120,11 @@ QSize cadreDe(const QWidget* fenetre)
 }
 
 namespace {
+// A window larger than the screen keeps its top left corner in sight.
 QRect dansLEcran(QRect place, const QRect& disponible)
 {
-    place.moveLeft(qBound(disponible.left(), place.left(), disponible.right() + 1 - place.width()));
-    place.moveTop(qBound(disponible.top(), place.top(), disponible.bottom() + 1 - place.height()));
+    place.moveLeft(std::max(disponible.left(), std::min(place.left(), disponible.right() + 1 - place.width())));
+    place.moveTop(std::max(disponible.top(), std::min(place.top(), disponible.bottom() + 1 - place.height())));
     return place;
 }
 }  // namespace
