@@ -28,6 +28,8 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSplitter>
+#include <QStyle>
+#include <QTextDocument>
 #include <QTreeView>
 #include <QVBoxLayout>
 #include <utility>
@@ -144,6 +146,11 @@ void frmJournal::creeLesControles()
     rapport->setObjectName(QStringLiteral("rapport"));
     rapport->setReadOnly(true);
     rapport->setAccessibleName(QStringLiteral("Lecture"));
+    // A report reads at about 90 characters a line: its box grows no wider,
+    // and stands in the middle of the room it is given.
+    const int marges = 2 * (rapport->frameWidth() + qRound(rapport->document()->documentMargin())) +
+                       rapport->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, rapport);
+    rapport->setMaximumWidth(90 * rapport->fontMetrics().averageCharWidth() + marges);
     notes = new QPlainTextEdit(this);
     notes->setObjectName(QStringLiteral("notes"));
     notes->setTabChangesFocus(true);
