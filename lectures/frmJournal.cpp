@@ -252,6 +252,9 @@ void frmJournal::elargitLesColonnes()
     }
     entrees->setColumnWidth(ModeleDuJournal::Question,
                             std::max(largeurDeQuestion, entrees->viewport()->width() - autres));
+    // The list is never narrower than its columns: none is cut.
+    entrees->setMinimumWidth(autres + largeurDeQuestion + 2 * entrees->frameWidth() +
+                             entrees->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, entrees));
 }
 
 void frmJournal::relie()

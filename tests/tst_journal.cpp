@@ -626,6 +626,16 @@ private slots:
                                 .arg(colonne.x())
                                 .arg(colonne.width())
                                 .arg(journal->entrees->viewport()->width())));
+        // ...and no column of it is cut.
+        for (int c = 0; c < journal->entrees->model()->columnCount(); ++c) {
+            const QRect case_ = journal->entrees->visualRect(journal->entrees->model()->index(0, c));
+            QVERIFY2(journal->entrees->viewport()->rect().contains(case_),
+                     qPrintable(QStringLiteral("colonne %1 : %2 + %3 dans %4")
+                                    .arg(c)
+                                    .arg(case_.x())
+                                    .arg(case_.width())
+                                    .arg(journal->entrees->viewport()->width())));
+        }
     }
 
     // "Rouvrir" shows a kept reading on its own board, as a board shows
