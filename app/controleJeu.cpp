@@ -11,6 +11,7 @@
 #include "ui/avertissement.h"
 #include "ui/decodeCarte.h"
 #include "ui/dessinLame.h"
+#include "ui/fenetres.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -163,7 +164,8 @@ QString ceQueDoitContenirLeJeu()
     return QStringLiteral(
         "Le dossier du jeu doit contenir la base de textes « velmira1.dir » et les 57 images des lames, "
         "« velmira01.gif » à « velmira57.gif » (images GIF). Pour prendre un autre dossier : "
-        "« Choisir le dossier du jeu… » dans le menu du clic droit de la fenêtre principale.");
+        "le bouton « Dossier du jeu… » du menu, sous le logo ; il offre aussi « Utiliser le jeu de "
+        "l'Oracle », le jeu qui vient avec le programme.");
 }
 
 bool choisitUnDossier(QWidget* parent)
@@ -203,6 +205,9 @@ void verifieLeJeu(QWidget* parent)
     QPushButton* continuer = message.addButton(QStringLiteral("Continuer"), QMessageBox::AcceptRole);
     message.setDefaultButton(continuer);
     message.setEscapeButton(continuer);
+    // Beside the menu, whose button it names.
+    if (parent && parent->isVisible())
+        tientACoteDe(&message, parent->window());
     message.exec();
     if (message.clickedButton() == choisir) {
         if (!choisitUnDossier(parent))

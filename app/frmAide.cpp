@@ -19,11 +19,12 @@ frmAide::frmAide()
     texte->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     texte->setAccessibleName(QStringLiteral("Texte"));
     tailleFenetreTwips(this, 6450, 7320, Cadre::AvecTitre);
+    gardeSaTaille(this);
 }
 
 void frmAide::ajusteLargeur(int largeur)
 {
     const int marges = width() - texte->width();
-    resize(largeur, height());
+    setFixedWidth(largeur);
     texte->resize(largeur - marges, texte->height());
 }

@@ -1,6 +1,7 @@
 #include "app/frmTirage.h"
 
 #include "app/controleJeu.h"
+#include "app/dossierDuJeu.h"
 #include "app/frmAide.h"
 #include "app/frmWait.h"
 #include "app/mainVelmira.h"
@@ -17,13 +18,19 @@
 #include "ui/TextBox.h"
 #include "ui/controles.h"
 #include "ui/couleurs.h"
+#include "ui/fenetres.h"
 #include "ui/geometrie.h"
 #include "ui/tableDeControles.h"
+#include "ui/tailleDuTexte.h"
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QActionGroup>
+#include <QCloseEvent>
 #include <QDir>
 #include <QHideEvent>
+#include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
@@ -42,6 +49,9 @@ frmTirage::frmTirage(TableDesTirages table) : enCours(std::make_shared<Seance>()
     relie();
     offreLeDossierEtLeJournal();
     montreLeDossier();
+    // The keyboard starts where a reading starts: on the first spread.
+    if (!choixDesTirages.isEmpty())
+        choixDesTirages.first()->setFocus();
 
     show();
     setWindowTitle(QStringLiteral("L'Oracle de la Velmira - V.1.0a "));
@@ -93,6 +103,7 @@ void frmTirage::construit(TableDesTirages table)
     logo->setDessin(QStringLiteral(":/art/logo.svg"));
     logo->setAccessibleName(QStringLiteral("Logo de l'Oracle de la Velmira"));
     tailleFenetreTwips(this, 6960, 5355 + decalage, Cadre::AvecTitre);
+    gardeSaTaille(this);
     std::vector<QWidget*> devantDerriere(dessin.begin(), dessin.begin() + 4);
     devantDerriere.insert(devantDerriere.end(), choixDesTirages.crbegin(), choixDesTirages.crend());
     devantDerriere.insert(devantDerriere.end(), {cadreDesTirages, cadreDesTextes, logo});
@@ -141,8 +152,9 @@ void frmTirage::entree()
         finProgramme();
 }
 
-// The deck folder is chosen, and the journal opened, from two buttons under
-// the logo, and from the window's context menu.
+// The deck folder is chosen, the program's own deck taken back, and the
+// journal opened, from two buttons under the logo, and from the window's
+// context menu.
 void frmTirage::offreLeDossierEtLeJournal()
 {
     auto* choixDuDossier = new QAction(QStringLiteral("Choisir le dossier du jeu…"), this);
@@ -151,24 +163,63 @@ void frmTirage::offreLeDossierEtLeJournal()
         if (choisitUnDossier(this))
             montreLeDossier();
     });
-    addAction(choixDuDossier);
+    jeuDeLOracle = new QAction(QStringLiteral("Utiliser le jeu de l'Oracle"), this);
+    jeuDeLOracle->setObjectName(QStringLiteral("jeuDeLOracle"));
+    connect(jeuDeLOracle, &QAction::triggered, this, [this] {
+        changeDeJeu(dossierDuJeuFourni());
+        montreLeDossier();
+    });
     auto* journal = new QAction(QStringLiteral("Journal des lectures…"), this);
     journal->setObjectName(QStringLiteral("journal"));
     journal->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_J));
     connect(journal, &QAction::triggered, this, &montreLeJournal);
-    addAction(journal);
+    addActions({choixDuDossier, jeuDeLOracle, journal, tailleDuTexteAChoisir()});
     setContextMenuPolicy(Qt::ActionsContextMenu);
     boutonJournal = boutonDeCommande(journal, "Journal", QStringLiteral("Journal des lectures…"), 2745);
-    boutonDossier = boutonDeCommande(choixDuDossier, "Dossier", QStringLiteral("Dossier du jeu…"), 4755);
+    boutonDossier = bouton(this, "Dossier", QStringLiteral("Dossier du jeu…"), placeSousLeLogo(4755));
+    // Both ways to a deck, under the button that names the deck.
+    auto* dossiers = new QMenu(boutonDossier);
+    dossiers->addActions({choixDuDossier, jeuDeLOracle});
+    boutonDossier->setMenu(dossiers);
 }
 
-// A button under the logo for one of the menu's commands, in the free row
-// below it.
-QPushButton* frmTirage::boutonDeCommande(QAction* commande, const char* nom, const QString& texte, int gauche)
+// "Taille du texte": the sizes on offer, the one in use checked; a size
+// chosen is kept for the next start, which the program scales by it.
+QAction* frmTirage::tailleDuTexteAChoisir()
+{
+    auto* tailles = new QMenu(QStringLiteral("Taille du texte"), this);
+    tailles->setObjectName(QStringLiteral("tailleDuTexte"));
+    tailles->setAccessibleName(tailles->title());
+    auto* groupe = new QActionGroup(tailles);
+    for (const int pourcent : taillesDuTexte) {
+        QAction* taille = tailles->addAction(QStringLiteral("%1 %").arg(pourcent));
+        taille->setCheckable(true);
+        taille->setChecked(pourcent == tailleDuTexte());
+        groupe->addAction(taille);
+        connect(taille, &QAction::triggered, this, [this, pourcent] {
+            if (pourcent == tailleDuTexte())
+                return;
+            retiensTailleDuTexte(pourcent);
+            QMessageBox::information(this, QStringLiteral("Taille du texte"),
+                                     QStringLiteral("Le texte de l'Oracle sera à %1 % dès son prochain démarrage : "
+                                                    "fermez le programme avec « Fin », puis ouvrez-le de nouveau.")
+                                         .arg(pourcent));
+        });
+    }
+    return tailles->menuAction();
+}
+
+// Where a button goes in the free row under the logo.
+Twips frmTirage::placeSousLeLogo(int gauche) const
 {
     const QRect sousLeLogo = logo->property(proprieteTwips).toRect();
-    const int haut = sousLeLogo.y() + sousLeLogo.height() + 105;
-    QPushButton* b = bouton(this, nom, texte, {gauche, haut, 1905, 330});
+    return {gauche, sousLeLogo.y() + sousLeLogo.height() + 105, 1905, 330};
+}
+
+// A button under the logo for one of the menu's commands.
+QPushButton* frmTirage::boutonDeCommande(QAction* commande, const char* nom, const QString& texte, int gauche)
+{
+    QPushButton* b = bouton(this, nom, texte, placeSousLeLogo(gauche));
     connect(b, &QPushButton::clicked, commande, &QAction::trigger);
     return b;
 }
@@ -176,10 +227,13 @@ QPushButton* frmTirage::boutonDeCommande(QAction* commande, const char* nom, con
 void frmTirage::montreLeDossier()
 {
     const QString chemin = QDir::toNativeSeparators(QDir::currentPath());
-    const QString dossier =
-        QStringLiteral("Dossier du jeu : %1\n"
-                       "Clic droit : « Journal des lectures… » (Ctrl+J) et « Choisir le dossier du jeu… »")
-            .arg(chemin);
+    const QString dossier = QStringLiteral("Dossier du jeu : %1\n"
+                                           "Clic droit : « Choisir le dossier du jeu… », « Utiliser le jeu de "
+                                           "l'Oracle » et « Journal des lectures… » (Ctrl+J)")
+                                .arg(chemin);
+    // The program's own deck is on offer wherever it is not the one in use.
+    const QString fourni = dossierDuJeuFourni();
+    jeuDeLOracle->setEnabled(!fourni.isEmpty() && QDir(fourni) != QDir::current());
     setToolTip(dossier);
     setAccessibleDescription(dossier);
     boutonDossier->setToolTip(QStringLiteral("Choisir le dossier du jeu (en ce moment\u00a0: %1)").arg(chemin));
@@ -194,6 +248,17 @@ void frmTirage::hideEvent(QHideEvent* evenement)
     if (!evenement->spontaneous())
         place = geometry().topLeft();
     QWidget::hideEvent(evenement);
+}
+
+// The menu's close box, or Alt+F4, ends the program as "Fin" does, every
+// window with it: the menu is the program.
+void frmTirage::closeEvent(QCloseEvent* evenement)
+{
+    if (programmeEnFin())
+        return QWidget::closeEvent(evenement);
+    // Ended once this close is over: the menu closes with the others then.
+    evenement->ignore();
+    QMetaObject::invokeMethod(this, &finProgramme, Qt::QueuedConnection);
 }
 
 void frmTirage::showEvent(QShowEvent* evenement)

@@ -4,6 +4,7 @@
 
 #include "spreads/tirages.h"
 #include "texts/rapport.h"
+#include "ui/Twips.h"
 
 #include <QList>
 #include <QPoint>
@@ -44,9 +45,10 @@ public:
     OptionButton* choixAide;               // Option6
     QPushButton* boutonFin;                // Command1
     QPushButton* boutonJournal;            // Journal, "Journal des lectures…"
-    QPushButton* boutonDossier;            // Dossier, "Dossier du jeu…"
+    QPushButton* boutonDossier;            // Dossier, "Dossier du jeu…", its menu the two ways to a deck
 
 protected:
+    void closeEvent(QCloseEvent* evenement) override;
     void hideEvent(QHideEvent* evenement) override;
     void showEvent(QShowEvent* evenement) override;
 
@@ -55,6 +57,8 @@ private:
     void relie();
     void offreLeDossierEtLeJournal();
     void entree();
+    QAction* tailleDuTexteAChoisir();
+    Twips placeSousLeLogo(int gauche) const;
     QPushButton* boutonDeCommande(QAction* commande, const char* nom, const QString& texte, int gauche);
     void choisitTirage(const Presentation& presentation);
     void placeLaVisionneuse();
@@ -66,5 +70,6 @@ private:
     Groupe* cadreDesTextes;                // Frame2
     Picture* logo;                         // Image1
     QPointer<frmAide> aide;
+    QAction* jeuDeLOracle;        // "Utiliser le jeu de l'Oracle"
     std::optional<QPoint> place;  // where the menu stood when it was hidden
 };

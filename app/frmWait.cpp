@@ -18,6 +18,9 @@
 #include <QPushButton>
 #include <QToolTip>
 #include <algorithm>
+#include <numeric>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -146,10 +149,18 @@ void frmWait::disposeLePlan()
 void frmWait::relie()
 {
     setTabOrder(choixAutomatique, choixManuel);
-    setTabOrder(choixManuel, cases[1]);
-    for (int i = 1; i < nombreDeCases; ++i)
-        setTabOrder(cases[i], cases[i + 1]);
-    setTabOrder(cases[nombreDeCases], boutonOK);
+    // The boxes in the order the plan is read, row by row from the top,
+    // each row from the left, as the eye goes over the board.
+    ordreDuPlan.resize(std::min<std::size_t>(presentation.plan.size(), nombreDeCases));
+    std::iota(ordreDuPlan.begin(), ordreDuPlan.end(), 1);
+    std::stable_sort(ordreDuPlan.begin(), ordreDuPlan.end(), [this](int a, int b) {
+        const CaseDuPlan &pa = presentation.plan[a - 1], &pb = presentation.plan[b - 1];
+        return std::pair(pa.ligne, pa.colonne) < std::pair(pb.ligne, pb.colonne);
+    });
+    QWidget* precedent = choixManuel;
+    for (int i : ordreDuPlan)
+        setTabOrder(std::exchange(precedent, cases[i]), cases[i]);
+    setTabOrder(precedent, boutonOK);
 
     connect(choixAutomatique, &OptionButton::selectionne, this, &frmWait::tirageAutomatique);
     connect(choixManuel, &OptionButton::selectionne, this, &frmWait::tirageManuel);
@@ -182,8 +193,8 @@ void frmWait::tirageManuel()
     boutonOK->show();
     consigne->show();
     seance->modeTirage = ModeTirage::Manuel;
-    // Typing goes where the user looks: the first box.
-    cases[1]->setFocus();
+    // Typing goes where the user looks: the first box of the plan.
+    cases[ordreDuPlan.empty() ? 1 : ordreDuPlan.front()]->setFocus();
 }
 
 // "OK": the entries are kept as typed; the reading opens only if every

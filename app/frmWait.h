@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <array>
 #include <memory>
+#include <vector>
 
 class OptionButton;
 class QLabel;
@@ -59,4 +60,5 @@ private:
     std::shared_ptr<Seance> seance;
     const Presentation& presentation;
     bool tirageLance = false;
+    std::vector<int> ordreDuPlan;  // the boxes as Tab goes: the plan read row by row
 };

@@ -1,5 +1,6 @@
 #include "app/ligneDeCommande.h"
 #include "app/mainVelmira.h"
+#include "ui/tailleDuTexte.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -19,6 +20,9 @@ int main(int argc, char* argv[])
         std::fputs(ligne.message.toLocal8Bit().constData(), stdout);
         return 0;
     }
+    // The text size the user chose scales the whole program, from the
+    // start.
+    appliqueTailleDuTexte();
     // The rest once Qt has taken its own options (-platform, -style...) out
     // of argv.
     QApplication application(argc, argv);

@@ -6,6 +6,7 @@
 #include "app/ligneDeCommande.h"
 #include "lectures/frmJournal.h"
 #include "ui/avertissement.h"
+#include "ui/fenetres.h"
 #include "ui/polices.h"
 #include "ui/style.h"
 
@@ -18,6 +19,8 @@
 #include <QWidget>
 
 namespace {
+bool enFin = false;
+
 QPointer<frmTirage>& menu()
 {
     static QPointer<frmTirage> fenetre;
@@ -30,6 +33,7 @@ void Main()
     installePolices();
     installeStyle();
     installeAvertissements();
+    installeHabitudesDesFenetres();
     // Qt's own dialogs (saving, printing) speak French too, where Qt's
     // translations are installed.
     static const bool traduit = [] {
@@ -43,6 +47,7 @@ void Main()
     Q_UNUSED(traduit);
     // ...and write their numbers the French way.
     QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    enFin = false;
     menu() = new frmTirage;
 }
 
@@ -61,6 +66,11 @@ frmTirage* menuPrincipal()
     return menu();
 }
 
+bool programmeEnFin()
+{
+    return enFin;
+}
+
 void finProgramme()
 {
     // The journal's notes first: the program ends once they are saved, or
@@ -70,6 +80,7 @@ void finProgramme()
         journal->fermePuis(&finProgramme);
         return;
     }
+    enFin = true;
     const auto fenetres = QApplication::topLevelWidgets();
     for (QWidget* fenetre : fenetres)
         fenetre->close();

@@ -19,3 +19,5 @@ frmTirage* menuPrincipal();
 // notes are saved, and the user who keeps notes that cannot be keeps every
 // window too.
 void finProgramme();
+// Whether the program is ending: its windows are closing for good.
+bool programmeEnFin();

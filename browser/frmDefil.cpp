@@ -56,6 +56,7 @@ frmDefil::frmDefil(std::shared_ptr<Seance> enCours) : seance(std::move(enCours))
     boutonFin = bouton(this, "Command2", QStringLiteral("Fin"), {2760, 6030, 1095, 240});
     creeAllerA();
     tailleFenetreTwips(this, 7410, 6420, Cadre::AvecTitre);
+    gardeSaTaille(this);
     empile({allerA, boutonPrecedente, boutonSuivante, boutonFin, sens, lame, licorne, Shape1});
     offreLeTexte(sens, lame);
     setTabOrder(boutonSuivante, boutonFin);

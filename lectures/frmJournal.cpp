@@ -29,6 +29,8 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSplitter>
+#include <QStyle>
+#include <QTextDocument>
 #include <QTreeView>
 #include <QVBoxLayout>
 #include <utility>
@@ -145,6 +147,11 @@ void frmJournal::creeLesControles()
     rapport->setObjectName(QStringLiteral("rapport"));
     rapport->setReadOnly(true);
     rapport->setAccessibleName(QStringLiteral("Lecture"));
+    // A report reads at about 90 characters a line: its box grows no wider,
+    // and stands in the middle of the room it is given.
+    const int marges = 2 * (rapport->frameWidth() + qRound(rapport->document()->documentMargin())) +
+                       rapport->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, rapport);
+    rapport->setMaximumWidth(90 * rapport->fontMetrics().averageCharWidth() + marges);
     notes = new QPlainTextEdit(this);
     notes->setObjectName(QStringLiteral("notes"));
     notes->setTabChangesFocus(true);
@@ -248,6 +255,9 @@ void frmJournal::elargitLesColonnes()
     }
     entrees->setColumnWidth(ModeleDuJournal::Question,
                             std::max(largeurDeQuestion, entrees->viewport()->width() - autres));
+    // The list is never narrower than its columns: none is cut.
+    entrees->setMinimumWidth(autres + largeurDeQuestion + 2 * entrees->frameWidth() +
+                             entrees->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, entrees));
 }
 
 void frmJournal::relie()

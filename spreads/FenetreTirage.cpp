@@ -32,6 +32,15 @@ FenetreTirage::FenetreTirage(const Tirage& etale, std::shared_ptr<Seance> partag
     fond(this, couleurFond);
     // The size it will have maximised, known before it is shown.
     resize(screen()->availableGeometry().size());
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &FenetreTirage::echap);
+}
+
+// Escape leaves the board as "Fin" does, where "Fin" is offered; a reading
+// on show is never thrown away by it.
+void FenetreTirage::echap()
+{
+    if (boutonFin && boutonFin->isVisible() && boutonFin->isEnabled() && (!reponse || reponse->text().isEmpty()))
+        boutonFin->click();
 }
 
 QSize FenetreTirage::tailleDuDessin() const
@@ -284,6 +293,10 @@ void FenetreTirage::montreLame(Picture* image, int position)
 void FenetreTirage::affiche()
 {
     showMaximized();
+    // Kept out of the switcher, the board is not given the keyboard by the
+    // window manager as it maps: it asks for it, as the enlarged card does.
+    raise();
+    activateWindow();
 }
 
 void FenetreTirage::closeEvent(QCloseEvent* evenement)

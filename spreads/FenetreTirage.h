@@ -132,6 +132,7 @@ protected:
     Seance& seance;
 
 private:
+    void echap();
     void tire();
     void ok();
     void montreLesCommandes();

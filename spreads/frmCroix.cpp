@@ -51,6 +51,8 @@ void frmCroix::construit()
     consignes->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     consignes->centreLeTexte();
     consignes->setAccessibleName(QStringLiteral("Consignes"));
+    // Instructions are read, not typed into: Tab passes them by.
+    consignes->setFocusPolicy(Qt::NoFocus);
     boutonOK = bouton(this, "Command2", QStringLiteral("OK"), {3720, 2205, 495, 240});
     reponse = boiteRapport("Text1", {6600, 0, 5415, 8970}, {.fond = bleuClair, .texte = Qt::black});
     reponse->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -98,12 +100,12 @@ void frmCroix::construit()
 
 void frmCroix::relie()
 {
-    setTabOrder(boutonFin, choixAnalyse);
-    setTabOrder(choixAnalyse, choixComplement);
-    setTabOrder(choixComplement, choixTirage);
-    setTabOrder(choixTirage, consignes);
-    setTabOrder(consignes, boutonOK);
-    setTabOrder(boutonOK, reponse);
+    // The steps in the order a reading takes them, the way out after them.
+    setTabOrder(choixTirage, choixComplement);
+    setTabOrder(choixComplement, choixAnalyse);
+    setTabOrder(choixAnalyse, boutonOK);
+    setTabOrder(boutonOK, boutonFin);
+    setTabOrder(boutonFin, reponse);
 
     connect(choixTirage, &OptionButton::selectionne, this, &frmCroix::tire);
     connect(choixComplement, &OptionButton::selectionne, this, &frmCroix::complement);
@@ -141,6 +143,8 @@ void frmCroix::charge()
         choixTirage->show();
         choixComplement->hide();
         choixAnalyse->hide();
+        // The board opens on its next step, not on the way out.
+        choixTirage->setFocus();
     } else {
         for (int k = 1; k <= 5; ++k)
             enCours.croix[k] = positionDeSaisie(seance.saisie[k]);
@@ -203,9 +207,11 @@ void frmCroix::tire()
     consignes->setText(texteDonne);
     enCours.compl1 = 0;
     enCours.compl2 = 0;
-    choixTirage->hide();
     choixComplement->show();
     choixAnalyse->show();
+    // The keyboard goes on to the next step; "Tirage" hides once it is there.
+    choixComplement->setFocus();
+    choixTirage->hide();
     couvre(false);
 }
 

@@ -177,6 +177,8 @@ void frmVelmira::charge()
         montreCoupe();
     if (!seance.automatique())
         choixAnalyse->setChecked(true);
+    // The board opens on its next step: the deal, or past the analysis "OK".
+    (seance.automatique() ? static_cast<QWidget*>(choixTirage) : boutonOK)->setFocus();
     affiche();
 }
 

@@ -22,13 +22,16 @@
 
 #include <QContextMenuEvent>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -195,6 +198,94 @@ private slots:
         QVERIFY(menu()->isVisible());
     }
 
+    // Enter on a focused option chooses it, as Space does: the dialog's
+    // mode, a board's step.
+    void entreeSurUneOption_data()
+    {
+        QTest::addColumn<int>("touche");
+        QTest::newRow("Return") << int(Qt::Key_Return);
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
+    }
+    void entreeSurUneOption()
+    {
+        QFETCH(int, touche);
+        FAIT(clique(menu(), "Option2"));
+        auto* d = qobject_cast<frmWait*>(fenetre(QStringLiteral("frmWait")));
+        d->activateWindow();
+        QTRY_VERIFY(d->isActiveWindow());
+        QCOMPARE(QApplication::focusWidget(), d->choixAutomatique);
+        QTest::keyClick(d->choixAutomatique, Qt::Key(touche));
+        auto* croix = qobject_cast<frmCroix*>(fenetreDuTirage());
+        QVERIFY(croix);
+        croix->activateWindow();
+        QTRY_VERIFY(croix->isActiveWindow());
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Option1"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(touche));
+        QVERIFY(croix->lames[1]->isVisible());
+        // The keyboard follows the steps: "Complément", then "Analyse".
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Option2"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(touche));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Option3"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(touche));
+        QVERIFY(croix->reponse->isVisible() && !croix->reponse->text().isEmpty());
+        QCOMPARE(QApplication::focusWidget(), croix->boutonOK);
+    }
+
+    // Each board opens with the keyboard on its next step; Tab never stops
+    // in its instructions.
+    void premierFocus_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("premier");
+        QTest::newRow("triangle") << 1 << "Command2";
+        QTest::newRow("cross") << 2 << "Option1";
+        QTest::newRow("Velmira") << 3 << "Tirage";
+    }
+    void premierFocus()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, premier);
+        QCOMPARE(menu()->focusWidget()->objectName(), QStringLiteral("Option1"));
+        FAIT(ouvreLecture(tirageNumero(short(type))));
+        FenetreTirage* f = fenetreDuTirage();
+        f->activateWindow();
+        QTRY_VERIFY(f->isActiveWindow());
+        QCOMPARE(QApplication::focusWidget()->objectName(), premier);
+        for (int i = 0; i < 12; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QVERIFY2(QApplication::focusWidget()->objectName() != QLatin1String("Text2"), "Tab dans les consignes");
+        }
+    }
+
+    // Escape leaves a board as "Fin" does where "Fin" is offered, and
+    // leaves a reading on show where it is.
+    void echapSurUnePlanche_data()
+    {
+        QTest::addColumn<QStringList>("entrees");
+        QTest::addColumn<bool>("fermee");
+        QTest::newRow("covered board, Fin offered") << QStringList{} << true;
+        QTest::newRow("reading on show") << QStringList{"7", "12", "33", "57"} << false;
+    }
+    void echapSurUnePlanche()
+    {
+        QFETCH(QStringList, entrees);
+        QFETCH(bool, fermee);
+        FAIT(ouvreLecture(tirageEnTriangle, entrees));
+        QPointer<FenetreTirage> f = fenetreDuTirage();
+        f->activateWindow();
+        QTRY_VERIFY(f->isActiveWindow());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        if (fermee) {
+            QTRY_VERIFY(!f);
+            QVERIFY(menu()->isVisible());
+        } else {
+            QApplication::processEvents();
+            QVERIFY(f && f->isVisible());
+            QVERIFY(!f->reponse->text().isEmpty());
+        }
+    }
+
     // After "OK" the keyboard is on the next step, where Enter goes on: a
     // new deal.
     void focusApresOK_data()
@@ -242,14 +333,25 @@ private slots:
             const QImage sans = controle->grab().toImage();
             controle->setFocus(Qt::TabFocusReason);
             const QImage avec = controle->grab().toImage();
-            // From two opposite corners inwards, the first pixel the focus changes.
-            const QPoint bout(sans.width() - 1, sans.height() - 1);
-            for (const auto& [coin, pas] : {std::pair{QPoint(0, 0), QPoint(1, 1)}, std::pair{bout, QPoint(-1, -1)}}) {
+            // From the two right-hand corners inwards, the first pixel the
+            // focus changes.
+            const int droite = sans.width() - 1, bas = sans.height() - 1;
+            for (const auto& [coin, pas] :
+                 {std::pair{QPoint(droite, 0), QPoint(-1, 1)}, std::pair{QPoint(droite, bas), QPoint(-1, -1)}}) {
                 QPoint p = coin;
                 while ((p - coin).manhattanLength() < 10 && sans.pixel(p) == avec.pixel(p))
                     p += pas;
                 QVERIFY2((p - coin).manhattanLength() < 10, nom);
                 QVERIFY2(contraste(avec.pixelColor(p), sans.pixelColor(p)) >= 3, nom);
+            }
+            // An option's circle is left whole.
+            if (auto* choix = qobject_cast<QRadioButton*>(controle)) {
+                QStyleOptionButton o;
+                o.initFrom(choix);
+                const QRect rond = choix->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &o, choix);
+                for (int y = rond.top(); y <= rond.bottom(); ++y)
+                    for (int x = rond.left(); x <= rond.right(); ++x)
+                        QVERIFY2(sans.pixel(x, y) == avec.pixel(x, y), nom + " (rond)");
             }
             // The letters' ink: pixels of nearly the text's colour.
             const QColor lettre = controle->palette().color(QPalette::ButtonText);
@@ -279,6 +381,41 @@ private slots:
         FAIT(verifie(croix->boutonFin));
     }
 
+    // Every caption reads at 4.5 to 1 on its ground while its control is
+    // disabled too: the steps a board does not offer yet, the buttons it
+    // holds back.
+    void contrasteDesTextesEteints()
+    {
+        const auto sous = [](const QWidget* c) {
+            for (const QWidget* w = c; w; w = w->parentWidget())
+                if (w->autoFillBackground() || w->isWindow())
+                    return w->palette().color(qobject_cast<const QPushButton*>(w) ? QPalette::Button
+                                                                                  : w->backgroundRole());
+            return c->palette().color(QPalette::Window);
+        };
+        const auto verifie = [&sous](QWidget* f) {
+            for (QWidget* c : f->findChildren<QWidget*>()) {
+                if (!qobject_cast<QAbstractButton*>(c) && !qobject_cast<QLabel*>(c))
+                    continue;
+                const QColor texte = c->palette().color(QPalette::Disabled, c->foregroundRole());
+                const double vu = contraste(texte, sous(c));
+                QVERIFY2(vu >= 4.5, qPrintable(QStringLiteral("%1/%2 : %3 sur %4, %5")
+                                                   .arg(f->objectName(), c->objectName(), texte.name(), sous(c).name())
+                                                   .arg(vu, 0, 'f', 2)));
+            }
+        };
+        FAIT(verifie(menu()));
+        for (const Tirage* tirage : {&tirageEnTriangle, &tirageEnCroix, &tirageDeLaVelmira}) {
+            FAIT(ouvreLecture(*tirage));
+            QPointer<FenetreTirage> f = fenetreDuTirage();
+            FAIT(verifie(f));
+            f->close();
+            QTRY_VERIFY(!f);
+        }
+        FAIT(clique(menu(), "Option1"));
+        FAIT(verifie(fenetre(QStringLiteral("frmWait"))));
+    }
+
     // What the program writes into a box is not the user's edit to undo;
     // what the user types after it is.
     void annulerGardeLaLecture()
@@ -300,18 +437,33 @@ private slots:
         QCOMPARE(triangle->reponse->toPlainText(), lecture);
     }
 
+    // Tab goes over the plan as it is read: row by row from the top, each
+    // row from the left.
+    void ordreDeTabulationDuDialogue_data()
+    {
+        QTest::addColumn<QString>("choix");
+        QTest::newRow("triangle") << "Option1";
+        QTest::newRow("cross") << "Option2";
+        QTest::newRow("Velmira") << "Option3";
+    }
     void ordreDeTabulationDuDialogue()
     {
-        FAIT(clique(menu(), "Option3"));
+        QFETCH(QString, choix);
+        FAIT(clique(menu(), choix));
         auto* d = qobject_cast<frmWait*>(fenetre(QStringLiteral("frmWait")));
         FAIT(clique(d, "Option1"));
         d->activateWindow();
         QTRY_VERIFY(d->isActiveWindow());
         d->choixAutomatique->setFocus();
-        QList<QWidget*> attendu = {d->choixManuel};
-        for (int i = 1; i <= 14; ++i)
-            attendu << d->cases[i];
-        attendu << d->boutonOK << d->choixAutomatique;
+        QList<QWidget*> cases;
+        for (int i = 1; i <= nombreDeCases; ++i)
+            if (d->cases[i]->isVisible())
+                cases << d->cases[i];
+        std::stable_sort(cases.begin(), cases.end(), [](const QWidget* a, const QWidget* b) {
+            return std::pair(a->y(), a->x()) < std::pair(b->y(), b->x());
+        });
+        const QList<QWidget*> attendu =
+            QList<QWidget*>{d->choixManuel} + cases + QList<QWidget*>{d->boutonOK, d->choixAutomatique};
         for (QWidget* suivant : attendu) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), suivant);

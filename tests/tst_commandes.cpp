@@ -217,14 +217,25 @@ private slots:
 
         QPushButton* dossierDuJeu = menu()->findChild<QPushButton*>(QStringLiteral("Dossier"));
         QVERIFY(dossierDuJeu->toolTip().contains(QDir::toNativeSeparators(dossier->chemin())));
+        // Under the button, both ways to a deck; the first asks for a folder.
+        QStringList offerts;
         bool choix = false;
+        quand([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); },
+              [&offerts] {
+                  auto* sous = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                  for (QAction* a : sous->actions())
+                      offerts << a->text() + (a->isEnabled() ? "" : " (grisé)");
+                  sous->actions().first()->trigger();
+                  sous->close();
+              });
         quand([] { return qobject_cast<QFileDialog*>(QApplication::activeModalWidget()); },
               [&choix] {
                   choix = true;
                   qobject_cast<QFileDialog*>(QApplication::activeModalWidget())->reject();
               });
         FAIT(clique(menu(), "Dossier"));
-        QVERIFY(choix);
+        QTRY_VERIFY(choix);
+        QCOMPARE(offerts, (QStringList{"Choisir le dossier du jeu…", "Utiliser le jeu de l'Oracle"}));
     }
 };
 

@@ -145,7 +145,12 @@ private slots:
         QCOMPARE(visibles(d, etiquettes), etiquettesMontrees);
         QVERIFY(d->boutonOK->isVisible());
         QCOMPARE(seance().modeTirage, ModeTirage::Manuel);
-        QCOMPARE(QApplication::focusWidget(), d->cases[1]);
+        // The keyboard in the plan's first box: the top row's leftmost.
+        QWidget* premiere = d->cases[1];
+        for (QWidget* c : d->cases)
+            if (c && c->isVisible() && std::pair(c->y(), c->x()) < std::pair(premiere->y(), premiere->x()))
+                premiere = c;
+        QCOMPARE(QApplication::focusWidget(), premiere);
         // Choosing it again changes nothing.
         FAIT(tape(d, "txtLame1", "9"));
         FAIT(clique(d, "Option1"));

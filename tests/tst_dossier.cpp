@@ -508,6 +508,24 @@ private slots:
         QCOMPARE(defautsDuJeu(QDir::currentPath()), QStringList());
     }
 
+    // The program's own deck, from the menu's context menu: offered while
+    // another deck is in use.
+    void leJeuDeLOracleDuMenu()
+    {
+        DossierDeTest vide;
+        FAIT(demarreLeProgramme());
+        QAction* action = nullptr;
+        for (QAction* a : menu()->actions())
+            if (a->text() == QStringLiteral("Utiliser le jeu de l'Oracle"))
+                action = a;
+        QVERIFY(action && action->isEnabled());
+        action->trigger();
+        QCOMPARE(QDir::currentPath(), QDir(VELMIRA_DEMO_DIR).canonicalPath());
+        QCOMPARE(dossierMemorise(), QDir::currentPath());
+        QVERIFY(menu()->toolTip().contains(QDir::toNativeSeparators(QDir::currentPath())));
+        QVERIFY(!action->isEnabled());
+    }
+
     void ligneDeCommande_data()
     {
         QTest::addColumn<QStringList>("arguments");

@@ -589,6 +589,7 @@ private slots:
         QTest::addColumn<QSize>("taille");
         QTest::newRow("1100 x 720") << QSize(1100, 720);
         QTest::newRow("864 x 486") << QSize(864, 486);
+        QTest::newRow("1900 x 1000, maximised") << QSize(1900, 1000);
     }
     void velmiraLisible()
     {
@@ -616,6 +617,9 @@ private slots:
         QVERIFY(journal->rapport->mapTo(journal, QPoint()).y() > images.last()->mapTo(journal, QPoint()).y());
         QVERIFY2(journal->rapport->viewport()->height() >= 5 * journal->rapport->fontMetrics().lineSpacing(),
                  qPrintable(QString::number(journal->rapport->viewport()->height())));
+        // ...at about 90 characters a line at most.
+        QVERIFY2(journal->rapport->viewport()->width() <= 92 * journal->rapport->fontMetrics().averageCharWidth(),
+                 qPrintable(QString::number(journal->rapport->viewport()->width())));
         // The list shows the question whole enough to be told apart.
         const QRect colonne = journal->entrees->visualRect(journal->entrees->model()->index(0, 3));
         QVERIFY2(journal->entrees->viewport()->rect().contains(colonne) && colonne.width() >= 170,
@@ -623,6 +627,16 @@ private slots:
                                 .arg(colonne.x())
                                 .arg(colonne.width())
                                 .arg(journal->entrees->viewport()->width())));
+        // ...and no column of it is cut.
+        for (int c = 0; c < journal->entrees->model()->columnCount(); ++c) {
+            const QRect case_ = journal->entrees->visualRect(journal->entrees->model()->index(0, c));
+            QVERIFY2(journal->entrees->viewport()->rect().contains(case_),
+                     qPrintable(QStringLiteral("colonne %1 : %2 + %3 dans %4")
+                                    .arg(c)
+                                    .arg(case_.x())
+                                    .arg(case_.width())
+                                    .arg(journal->entrees->viewport()->width())));
+        }
     }
 
     // A keep cancelled leaves what was typed for the next try; kept, the

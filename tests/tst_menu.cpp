@@ -8,15 +8,20 @@
 #include "spreads/tirages.h"
 #include "tests/fixture.h"
 #include "tirages/seance.h"
+#include "ui/Picture.h"
 #include "ui/TextBox.h"
+#include "ui/tailleDuTexte.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QGroupBox>
+#include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QTest>
+#include <QWindow>
 
 namespace {
 
@@ -297,14 +302,64 @@ private slots:
         }
     }
 
+    // "Taille du texte" in the menu's context menu: the sizes on offer, the
+    // one in use checked; a size chosen is kept, and the next start scales
+    // the whole program by it, times the desktop's own scale.
+    void tailleDuTexteChoisie()
+    {
+        auto* tailles = menu()->findChild<QMenu*>(QStringLiteral("tailleDuTexte"));
+        QVERIFY(tailles && menu()->actions().contains(tailles->menuAction()));
+        QStringList offertes, cochees;
+        for (QAction* a : tailles->actions()) {
+            offertes << a->text();
+            if (a->isChecked())
+                cochees << a->text();
+        }
+        QCOMPARE(offertes, (QStringList{"100\u00a0%", "125\u00a0%", "150\u00a0%", "200\u00a0%"}));
+        QCOMPARE(cochees, QStringList{"100\u00a0%"});
+        QString dit;
+        quand([] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); },
+              [&dit] {
+                  auto* message = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                  dit = message->text();
+                  message->accept();
+              });
+        tailles->actions().at(2)->trigger();
+        QCOMPARE(dit, QStringLiteral("Le texte de l'Oracle sera à 150\u00a0% dès son prochain démarrage\u00a0: "
+                                     "fermez le programme avec «\u00a0Fin\u00a0», puis ouvrez-le de nouveau."));
+        QCOMPARE(tailleDuTexte(), 150);
+        const QByteArray avant = qgetenv("QT_SCALE_FACTOR");
+        qputenv("QT_SCALE_FACTOR", "2");
+        appliqueTailleDuTexte();
+        QCOMPARE(qgetenv("QT_SCALE_FACTOR").toDouble(), 3.0);
+        qputenv("QT_SCALE_FACTOR", avant);
+        retiensTailleDuTexte(100);
+    }
+
+    // "Fin", or the menu's close box, ends the program and every window
+    // with it.
+    void finFermeTout_data()
+    {
+        QTest::addColumn<bool>("caseDeFermeture");
+        QTest::newRow("Fin") << false;
+        QTest::newRow("the close box") << true;
+    }
     void finFermeTout()
     {
+        QFETCH(bool, caseDeFermeture);
         FAIT(choisis("Option6"));
         seance().modeTirage = ModeTirage::Manuel;
         seance().prepareJeu();
         montreCarte(seance().jeu, 3);
-        QVERIFY(termineLeProgramme(
-            [&] { QTest::mouseClick(menu()->findChild<QPushButton*>("Command1"), Qt::LeftButton); }));
+        // The card's own word (its picture is missing) told before the end.
+        Picture::attendsLesDecodages();
+        QCoreApplication::processEvents();
+        QVERIFY(termineLeProgramme([&] {
+            if (caseDeFermeture)
+                menu()->windowHandle()->close();  // as the window manager asks
+            else
+                QTest::mouseClick(menu()->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+        }));
         for (QWidget* f : QApplication::topLevelWidgets())
             QVERIFY2(!f->isVisible(), qPrintable(f->objectName()));
     }

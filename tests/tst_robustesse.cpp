@@ -609,28 +609,28 @@ private slots:
         QTRY_VERIFY(!uneFenetreDeTirage());
     }
 
-    void menuFermeAvecLeNavigateurOuvert()
+    // The menu closed while hidden (a session ending, say) ends the program
+    // as "Fin" does, the windows it opened with it.
+    void menuFermeAvecUneFenetreOuverte_data()
     {
+        QTest::addColumn<QString>("choix");
+        QTest::addColumn<QString>("ouverte");
+        QTest::newRow("the browser") << "Option4"
+                                     << "frmDefil";
+        QTest::newRow("the viewer") << "Option6"
+                                    << "frmAide";
+    }
+    void menuFermeAvecUneFenetreOuverte()
+    {
+        QFETCH(QString, choix);
+        QFETCH(QString, ouverte);
         FAIT(dossier->ecrisImages({1}));
         FAIT(demarreLeProgramme());
-        FAIT(clique(menu(), "Option4"));
-        menu()->close();  // hidden, yet closed: a session ending, say
-        QTRY_VERIFY(!menu());
-        QWidget* navigateur = fenetre(QStringLiteral("frmDefil"));
-        QVERIFY(navigateur && navigateur->isVisible());
-        // With no menu to come back to, closing the last window ends the program.
-        QVERIFY(termineLeProgramme([&] { FAIT(clique(navigateur, "Command2")); }));
-    }
-
-    void menuFermeAvecLaVisionneuseOuverte()
-    {
-        FAIT(demarreLeProgramme());
-        FAIT(clique(menu(), "Option6"));
-        menu()->close();
-        QTRY_VERIFY(!menu());
-        QWidget* visionneuse = fenetre(QStringLiteral("frmAide"));
-        QVERIFY(visionneuse && visionneuse->isVisible());
-        QVERIFY(termineLeProgramme([&] { visionneuse->close(); }));
+        FAIT(clique(menu(), choix));
+        QPointer<QWidget> f = fenetre(ouverte);
+        QVERIFY(f && f->isVisible());
+        QVERIFY(termineLeProgramme([] { menu()->close(); }));
+        QVERIFY(!f || !f->isVisible());
     }
 };
 

@@ -10,23 +10,32 @@ bool estEntree(const QKeyEvent* touche)
 }
 }  // namespace
 
+bool retientEntree(QEvent* evenement)
+{
+    if (evenement->type() != QEvent::ShortcutOverride || !estEntree(static_cast<QKeyEvent*>(evenement)))
+        return false;
+    evenement->accept();
+    return true;
+}
+
+bool cliqueSurEntree(QAbstractButton* bouton, const QKeyEvent* touche)
+{
+    if (!estEntree(touche) || touche->isAutoRepeat())
+        return false;
+    bouton->click();
+    return true;
+}
+
 CommandButton::CommandButton(const QString& texte, QWidget* fenetre) : QPushButton(texte, fenetre) { }
 
+// The focused button takes Enter before any shortcut of its window.
 bool CommandButton::event(QEvent* evenement)
 {
-    // The focused button takes Enter before any shortcut of its window.
-    if (evenement->type() == QEvent::ShortcutOverride && estEntree(static_cast<QKeyEvent*>(evenement))) {
-        evenement->accept();
-        return true;
-    }
-    return QPushButton::event(evenement);
+    return retientEntree(evenement) || QPushButton::event(evenement);
 }
 
 void CommandButton::keyPressEvent(QKeyEvent* evenement)
 {
-    if (estEntree(evenement) && !evenement->isAutoRepeat()) {
-        click();
-        return;
-    }
-    QPushButton::keyPressEvent(evenement);
+    if (!cliqueSurEntree(this, evenement))
+        QPushButton::keyPressEvent(evenement);
 }

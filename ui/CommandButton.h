@@ -4,6 +4,15 @@
 
 #include <QPushButton>
 
+class QAbstractButton;
+class QKeyEvent;
+
+// How a focused control of the program takes Enter as a click: the window's
+// shortcuts let the key through to it (a ShortcutOverride accepted, true),
+// and the key pressed clicks it (true when it did).
+bool retientEntree(QEvent* evenement);
+bool cliqueSurEntree(QAbstractButton* bouton, const QKeyEvent* touche);
+
 class CommandButton : public QPushButton {
     Q_OBJECT
 public:

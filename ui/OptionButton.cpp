@@ -1,6 +1,9 @@
 #include "ui/OptionButton.h"
 
+#include "ui/CommandButton.h"
+
 #include <QCoreApplication>
+#include <QKeyEvent>
 
 OptionButton::OptionButton(const QString& texte, QWidget* fenetre) : QRadioButton(texte, fenetre)
 {
@@ -8,6 +11,19 @@ OptionButton::OptionButton(const QString& texte, QWidget* fenetre) : QRadioButto
     // select; the group is kept here instead.
     setAutoExclusive(false);
     connect(this, &QAbstractButton::toggled, this, &OptionButton::surBascule);
+}
+
+// The focused option takes Enter before any shortcut of its window, as a
+// focused button does.
+bool OptionButton::event(QEvent* evenement)
+{
+    return retientEntree(evenement) || QRadioButton::event(evenement);
+}
+
+void OptionButton::keyPressEvent(QKeyEvent* evenement)
+{
+    if (!cliqueSurEntree(this, evenement))
+        QRadioButton::keyPressEvent(evenement);
 }
 
 // A click on a selected option leaves it selected, as in any radio group.

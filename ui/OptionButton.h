@@ -3,7 +3,8 @@
 // becomes selected, whether the user picks it or code selects it (also while
 // it is disabled or hidden); clearing it in code runs nothing, and moving the
 // focus to it selects nothing. The options placed on one window form one
-// group: selecting one clears the others.
+// group: selecting one clears the others. Enter on a focused option chooses
+// it, as Space does.
 
 #include <QRadioButton>
 
@@ -16,6 +17,8 @@ signals:
     void selectionne();
 
 protected:
+    bool event(QEvent* evenement) override;
+    void keyPressEvent(QKeyEvent* evenement) override;
     void nextCheckState() override;
     bool hitButton(const QPoint& position) const override;
 

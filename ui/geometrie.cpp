@@ -1,5 +1,7 @@
 #include "ui/geometrie.h"
 
+#include "ui/style.h"
+
 #include <QAbstractScrollArea>
 #include <QLabel>
 #include <QPainter>
@@ -95,23 +97,22 @@ void fond(QWidget* controle, const QColor& couleur)
     palette.setColor(controle->backgroundRole(), couleur);
     if (qobject_cast<QAbstractScrollArea*>(controle))
         palette.setColor(QPalette::Base, couleur);
+    // A text that keeps the desktop's colour fades into this ground.
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        palette.setColor(QPalette::Disabled, role, couleurEteinte(palette.color(QPalette::Active, role), couleur));
     controle->setPalette(palette);
     controle->setAutoFillBackground(true);
 }
 
 void couleurTexte(QWidget* controle, const QColor& couleur)
 {
-    // Disabled, the text fades halfway into the control's background: the
-    // user sees which steps are offered, and the colours of the design stay
-    // those of the steps that are.
+    // The colours of the design stay those of the steps on offer.
     QPalette palette = controle->palette();
-    const QColor sous = palette.color(QPalette::Active, controle->backgroundRole());
-    const QColor terne = QColor::fromRgbF((couleur.redF() + sous.redF()) / 2, (couleur.greenF() + sous.greenF()) / 2,
-                                          (couleur.blueF() + sous.blueF()) / 2);
+    const QColor eteinte = couleurEteinte(couleur, palette.color(QPalette::Active, controle->backgroundRole()));
     for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
         palette.setColor(QPalette::Active, role, couleur);
         palette.setColor(QPalette::Inactive, role, couleur);
-        palette.setColor(QPalette::Disabled, role, terne);
+        palette.setColor(QPalette::Disabled, role, eteinte);
     }
     controle->setPalette(palette);
 }

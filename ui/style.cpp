@@ -11,6 +11,8 @@
 #include <QRadioButton>
 #include <QStyleOption>
 #include <QtMath>
+#include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -65,11 +67,15 @@ public:
             const int bande = qRound(2 * qMax(1.0, echelleDe(controle)));
             const QWidget* dessous = controle->parentWidget();
             const bool bloc = dessous && controle->autoFillBackground() && fondSous(dessous) != fondSous(controle);
-            if (element == CE_RadioButton)
-                anneauDeFocus(controle->rect().adjusted(bloc * bande, bloc * bande, -bloc * bande, -bloc * bande),
-                              peintre, controle);
-            else if (element == CE_PushButtonLabel)
+            if (element == CE_RadioButton) {
+                // The ring goes round the caption, clear of the circle.
+                QRect cadre = controle->rect().adjusted(bloc * bande, bloc * bande, -bloc * bande, -bloc * bande);
+                cadre.setLeft(
+                    std::max(cadre.left(), subElementRect(SE_RadioButtonIndicator, option, controle).right() + 2));
+                anneauDeFocus(cadre, peintre, controle);
+            } else if (element == CE_PushButtonLabel) {
                 anneauDeFocus(controle->rect().marginsRemoved(QMargins(2, 2, 2, 2)), peintre, controle);
+            }
         }
         QProxyStyle::drawControl(element, option, peintre, controle);
     }
@@ -95,6 +101,12 @@ double luminance(const QColor& c)
     return 0.2126 * lineaire(c.redF()) + 0.7152 * lineaire(c.greenF()) + 0.0722 * lineaire(c.blueF());
 }
 
+QColor melange(const QColor& a, const QColor& b, double part)
+{
+    return QColor::fromRgbF(a.redF() + (b.redF() - a.redF()) * part, a.greenF() + (b.greenF() - a.greenF()) * part,
+                            a.blueF() + (b.blueF() - a.blueF()) * part);
+}
+
 }  // namespace
 
 double contraste(const QColor& a, const QColor& b)
@@ -108,8 +120,26 @@ QColor couleurDeFocus(const QColor& fond)
     return contraste(fond, jaune) >= contraste(fond, bleuNuit) ? jaune : bleuNuit;
 }
 
+QColor couleurEteinte(const QColor& couleur, const QColor& sous)
+{
+    const QColor moitie = melange(couleur, sous, 0.5);
+    const QColor loin = contraste(sous, Qt::white) > contraste(sous, Qt::black) ? QColor(Qt::white) : QColor(Qt::black);
+    QColor c = moitie;
+    for (int pas = 1; pas <= 20 && contraste(c, sous) < contrasteMinimal; ++pas)
+        c = melange(moitie, loin, pas / 20.0);
+    return c;
+}
+
 void installeStyle()
 {
     if (!dynamic_cast<StyleVelmira*>(QApplication::style()))
         QApplication::setStyle(new StyleVelmira);
+    // The controls in the desktop's colours fade the same way.
+    QPalette palette = QApplication::palette();
+    for (const auto& [texte, sous] :
+         {std::pair{QPalette::WindowText, QPalette::Window}, std::pair{QPalette::Text, QPalette::Base},
+          std::pair{QPalette::ButtonText, QPalette::Button}})
+        palette.setColor(QPalette::Disabled, texte,
+                         couleurEteinte(palette.color(QPalette::Active, texte), palette.color(QPalette::Active, sous)));
+    QApplication::setPalette(palette);
 }

@@ -13,3 +13,11 @@ void installeStyle();
 QColor couleurDeFocus(const QColor& fond);
 // The contrast of two colours, 1 to 21, as accessibility guidelines measure it.
 double contraste(const QColor& a, const QColor& b);
+// The least contrast a text of the program has with its ground, enabled or
+// not: what accessibility guidelines ask of ordinary text.
+inline constexpr double contrasteMinimal = 4.5;
+// A text's colour while its control is disabled: faded halfway into its
+// ground, then lightened (on a dark ground) or darkened (on a light one) as
+// far as it must to read at contrasteMinimal, so that a step not on offer
+// shows as such and can still be read.
+QColor couleurEteinte(const QColor& couleur, const QColor& sous);

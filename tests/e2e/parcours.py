@@ -130,6 +130,14 @@ class Lecture:
         textes = " ".join(acc.get_name() or "" for acc in descendants(message) if acc.get_role() == R.LABEL)
         for defaut in defauts:
             vrai(defaut in textes, "« %s » manque au message : %r" % (defaut, textes))
+        vrai("le bouton «\u00a0Dossier du jeu…\u00a0» du menu" in textes, "le bouton du menu nommé : %r" % textes)
+        # Beside the menu, its top level with the menu's.
+        attends(lambda: self.p.placee(message), "le message placé")
+        mx, my, ml, mh = self.p.place(message)
+        x, y, largeur, hauteur = self.p.place(self.menu())
+        # (or as close as the screen allows, at its edge)
+        vrai(abs(mx - (x + largeur)) < 40 or abs(mx + ml - x) < 40 or mx + ml >= ecran.largeur - 40,
+             "le message à côté du menu (%s, menu %s)" % ((mx, my, ml, mh), (x, y, largeur, hauteur)))
         self.photo("message-du-jeu")
         self.p.clique(self.p.controle(message, bouton, R.PUSH_BUTTON), effet=lambda: not montre(message),
                       quoi="le message sur le jeu fermé par « %s »" % bouton)
@@ -165,15 +173,29 @@ class Lecture:
         return self.p.fenetre(nom)
 
     def saisit(self, tirage, entrees):
-        """Manual reading: the entries typed box after box, Tab between them."""
+        """Manual reading: the entries, given for boxes 1, 2..., typed as Tab
+        goes over the plan (row by row from the top, each row from the left),
+        until the last of them is typed."""
         d = self.choisit(tirage)
         self.p.clique(self.p.controle(d, "Tirage Manuel", OPTION))
-        attends(lambda: self.p.a_le_focus(self.p.controle(d, "Case 1")), "le focus dans la case 1")
-        for i, entree in enumerate(entrees):
-            if i:
+        restent = {"Case %d" % (i + 1): entree for i, entree in enumerate(entrees)}
+        for n, case in enumerate(self.ordre_du_plan(d, tirage)):
+            if not restent:
+                break
+            if n:
                 self.p.touche(d, "Tab")
-            self.p.tape(d, entree)
+            attends(lambda: self.p.a_le_focus(case), "le focus dans « %s »" % case.get_name())
+            if case.get_name() in restent:
+                self.p.tape(d, restent.pop(case.get_name()))
         return d
+
+    def ordre_du_plan(self, d, tirage):
+        """The plan's boxes on show, in the order it is read; the keyboard
+        in the first."""
+        cases = [acc for acc in descendants(d) if (acc.get_name() or "").startswith("Case ") and montre(acc)]
+        ordre = sorted(cases, key=lambda acc: (self.p.place(acc)[1], self.p.place(acc)[0]))
+        attends(lambda: self.p.a_le_focus(ordre[0]), "le focus dans la première case du plan de « %s »" % tirage)
+        return ordre
 
     def tirages(self):
         """The spreads the menu offers, top to bottom: a choice for each row of the program's table."""
@@ -379,9 +401,9 @@ def saisie_refusee_puis_corrigee(l):
     d = l.saisit("Tirage en Triangle", ["7", "58", "3"])
     refus(l, d, "2ème Lame : un nombre de 1 à 57", "Case 2", "saisie-refusee")
     p.tape(d, "8")  # replaces the selected "58"
-    p.touche(d, "Tab", "Tab")
+    p.touche(d, "Tab")  # the plan read from the left: the 4th box, then the 3rd
     p.tape(d, "40")
-    p.touche(d, "Tab", "space")  # Space on the focused "OK"
+    p.touche(d, "Tab", "Tab", "space")  # Space on the focused "OK"
     p.attends_fenetres([TRIANGLE])
     t = p.fenetre(TRIANGLE)
     texte = l.attends_rapport(t, "VOICI LA REPONSE")
@@ -462,6 +484,66 @@ def croix_manuelle(l):
     l.retour_au_menu(position)
 
 
+def lecture_au_clavier(l):
+    """A whole reading by the keyboard alone: Tab to the cross, Enter on the
+    choice, on the dialog's mode and on each step of the board; Escape keeps
+    the reading on show, then, the board covered, leaves it as « FIN » does;
+    Escape in the menu ends the program."""
+    p = l.p
+    m = l.menu()
+    p.attends_active(m)
+    attends(lambda: p.a_le_focus(p.controle(m, "Tirage en Triangle", OPTION)), "le focus sur le premier tirage")
+    p.touche(m, "Tab")
+    attends(lambda: p.a_le_focus(p.controle(m, "Tirage en Croix", OPTION)), "le focus sur « Tirage en Croix »")
+    p.touche(m, "Return")
+    d = p.fenetre(DIALOGUE)
+    attends(lambda: p.a_le_focus(p.controle(d, "Tirage automatique", OPTION)), "le focus sur « Tirage automatique »")
+    l.photo("focus-sur-une-option")
+    p.touche(d, "Return")
+    p.attends_fenetres([CROIX])
+    c = p.fenetre(CROIX)
+    attends(lambda: p.a_le_focus(p.controle(c, "Tirage", OPTION)), "le focus sur « Tirage » à l'ouverture")
+    p.touche(c, "Return")
+    attends(lambda: p.visible(c, "Complément"), "les lames données, « Complément » offert")
+    attends(lambda: p.a_le_focus(p.controle(c, "Complément", OPTION)), "le focus sur « Complément »")
+    p.touche(c, "Return", "Tab")
+    attends(lambda: p.a_le_focus(p.controle(c, "Analyse", OPTION)), "le focus sur « Analyse », pas dans les consignes")
+    p.touche(c, "Return")
+    attends(lambda: l.rapport(c), "le rapport de la croix")
+    attends(lambda: p.a_le_focus(p.controle(c, "OK", R.PUSH_BUTTON)), "le focus sur « OK » après l'analyse")
+    # Escape leaves a reading on show where it is: the Enter after it still
+    # finds the board, its report and « OK ».
+    p.touche(c, "Escape", "Return")
+    attends(lambda: not p.visible(c, "Réponse de l'Oracle"), "le rapport effacé par OK, après Échap")
+    attends(lambda: p.a_le_focus(p.controle(c, "Tirage", OPTION)), "le focus sur « Tirage » après OK")
+    p.touche(c, "Escape")  # as « FIN »
+    p.attends_fenetres([MENU])
+    attends(lambda: p.a_le_focus(p.controle(l.menu(), "Tirage en Croix", OPTION)), "le focus rendu à la croix")
+    p.touche(l.menu(), "Escape")
+    egal(p.attends_fin(), 0, "code de sortie après Échap")
+
+
+lecture_au_clavier.termine = True
+journey(lecture_au_clavier)
+
+
+@journey
+def planches_hors_du_selecteur(l):
+    """The boards stay out of the task bar and of the window manager's
+    switcher: the window manager is told so."""
+    p = l.p
+    position = p.place(l.menu())[:2]
+    for tirage, nom in (("Tirage en Triangle", TRIANGLE), ("Tirage en Croix", CROIX)):
+        planche = l.automatique(tirage, nom)
+        attends(lambda: p.placee(planche), "la planche placée")
+        etat = subprocess.run(["xprop", "-id", p._client_x(planche), "_NET_WM_STATE"], capture_output=True,
+                              text=True).stdout
+        for mot in ("_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"):
+            vrai(mot in etat, "%s sur « %s » (%s)" % (mot, nom, etat.strip()))
+        p.touche(planche, "Escape")  # as « Fin » on the covered board
+        l.retour_au_menu(position)
+
+
 def texte_fixe(cle):
     """A fixed text of the deck, as the reports write it."""
     with open(os.path.join(ORACLE, "textes.txt"), encoding="utf-8") as f:
@@ -519,7 +601,7 @@ def plans_des_tirages(l):
     for rang, tirage in enumerate(l.tirages(), 1):
         d = l.choisit(tirage)
         p.clique(p.controle(d, "Tirage Manuel", OPTION))
-        attends(lambda: p.a_le_focus(p.controle(d, "Case 1")), "le focus dans la case 1")
+        l.ordre_du_plan(d, tirage)
         cases = [n for n in range(1, 15) if p.visible(d, "Case %d" % n)]
         legendes = [acc.get_name() for acc in descendants(d) if acc.get_role() == R.LABEL and montre(acc)
                     and acc.get_name() and not acc.get_name().startswith(("Tapez", "L'Oracle", "Patientez"))]
@@ -984,6 +1066,46 @@ def reglages_sur_un_tube(l):
 
 
 reglages_sur_un_tube.prepare_reglages = tube_sous_les_reglages
+
+
+def texte_a_150_pour_cent(reglages):
+    os.mkdir(os.path.join(reglages, "velmira"))
+    with open(os.path.join(reglages, "velmira", "velmira.conf"), "w", encoding="utf-8") as f:
+        f.write("[affichage]\ntailleDuTexte=150\n")
+
+
+@journey
+def texte_a_150(l):
+    """The text size set to 150 % in the settings: the whole program half as
+    large again, the menu's « Fin » (41 x 22 pixels by design) among it, a
+    reading given on its board, the viewer beside the menu."""
+    p = l.p
+    position = p.place(l.menu())[:2]
+    _, _, largeur, hauteur = p.place(p.controle(l.menu(), "Fin", R.PUSH_BUTTON))
+    vrai(abs(largeur - 61.5) <= 2 and abs(hauteur - 33) <= 2, "« Fin » à 150 %% : %dx%d" % (largeur, hauteur))
+    # Its controls keep their places: the window manager offers no maximise.
+    actions = subprocess.run(["xprop", "-id", p._client_x(l.menu()), "_NET_WM_ALLOWED_ACTIONS"],
+                             capture_output=True, text=True).stdout
+    vrai("_NET_WM_ACTION_MAXIMIZE" not in actions and "_NET_WM_ACTION_RESIZE" not in actions,
+         "le menu sans agrandir (%s)" % actions.strip())
+    l.photo("menu-a-150")
+    t = l.automatique("Tirage en Triangle", TRIANGLE)
+    p.clique(p.controle(t, "Tirage", R.PUSH_BUTTON))
+    l.attends_rapport(t, "VOICI LA REPONSE")
+    l.photo("triangle-a-150")
+    p.clique(p.controle(t, "OK", R.PUSH_BUTTON))
+    p.clique(p.controle(t, "Fin", R.PUSH_BUTTON))
+    l.retour_au_menu(position)
+    v = l.introduction()
+    ne_couvre_aucun_choix(l, v)
+    l.photo("introduction-a-150")
+    l.finit()
+
+
+texte_a_150.prepare_reglages = texte_a_150_pour_cent
+texte_a_150.taille_du_texte = 1.5
+texte_a_150.echelle = "1"  # the text size alone
+texte_a_150.termine = True
 
 
 def vide(dossier):
@@ -1552,13 +1674,7 @@ def fin(l, comment):
             p.case_de_fermeture(m)
         else:
             p.touche(m, "alt+F4")
-    if comment in ("case", "alt+F4"):
-        # Closing the menu leaves the viewer, which keeps the program alive
-        # until it closes in turn.
-        p.attends_fenetres([VISIONNEUSE])
-        v = p.fenetre(VISIONNEUSE)
-        p.clique(p.controle(v, "Texte"))
-        p.touche(v, "Escape")
+    # However the menu is closed, the program ends, the viewer with it.
     egal(p.attends_fin(), 0, "code de sortie")
 
 
@@ -1632,8 +1748,12 @@ def un_parcours(j, a):
         echelle = getattr(j, "echelle", a.echelle)
         if echelle != "1":
             env["QT_SCALE_FACTOR"] = echelle
-        l = Lecture(lambda: Programme(a.velmira, dossier, arguments, env=env), a.captures, "x" + echelle,
-                    env["XDG_DATA_HOME"])
+        def programme():
+            p = Programme(a.velmira, dossier, arguments, env=env)
+            # The text size a journey's settings choose scales the program too.
+            p.echelle *= getattr(j, "taille_du_texte", 1)
+            return p
+        l = Lecture(programme, a.captures, "x" + echelle, env["XDG_DATA_HOME"])
         j(l)
         if not getattr(j, "termine", False):
             l.finit()
@@ -1717,7 +1837,8 @@ def main():
                                                            "croix_saisie_sur_le_plan", "plans_des_tirages",
                                                            "entree_sur_un_choix", "commandes_en_vue",
                                                            "velmira_en_proportion", "lame_du_jour",
-                                                           "journal_rouvrir_et_imprimer", "journal_reste_utilisable")]
+                                                           "journal_rouvrir_et_imprimer", "journal_reste_utilisable",
+                                                           "lecture_au_clavier", "texte_a_150")]
     arrete_la_charge = charge() if a.charge else None
     ecran = Ecran(*taille)
     rates = []
