@@ -74,7 +74,8 @@ public:
             return false;
         // Once the dialog is gone from the screen.
         QTimer::singleShot(0, fenetre->parentWidget()->window(), [dessous = fenetre->parentWidget()->window()] {
-            if (dessous->isVisible() && dessous->windowType() == Qt::Tool)
+            // Not while another dialog has come up in its place.
+            if (dessous->isVisible() && dessous->windowType() == Qt::Tool && !QApplication::activeModalWidget())
                 dessous->activateWindow();
         });
         return false;
