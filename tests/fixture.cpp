@@ -51,6 +51,9 @@ QTemporaryDir reglages;
 // The same for the journal of readings; each test starts with none.
 [[maybe_unused]] const bool donneesAPart =
     qputenv("XDG_DATA_HOME", QFile::encodeName(reglages.path() + QStringLiteral("/donnees")));
+// And for what the deck check remembers of the files it looked at.
+[[maybe_unused]] const bool cacheAPart =
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(reglages.path() + QStringLiteral("/cache")));
 }  // namespace
 
 QByteArray baseDe(const QList<Enregistrement>& enregistrements)

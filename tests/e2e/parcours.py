@@ -1579,7 +1579,8 @@ def un_parcours(j, a):
         j.prepare_reglages(reglages)
     try:
         arguments = j.arguments(dossier) if hasattr(j, "arguments") else []
-        env = dict(XDG_CONFIG_HOME=reglages, XDG_DATA_HOME=os.path.join(reglages, "donnees"))
+        env = dict(XDG_CONFIG_HOME=reglages, XDG_DATA_HOME=os.path.join(reglages, "donnees"),
+                   XDG_CACHE_HOME=os.path.join(reglages, "cache"))
         # A journey may ask for its own scale, whatever the run's.
         echelle = getattr(j, "echelle", a.echelle)
         if echelle != "1":
