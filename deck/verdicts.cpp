@@ -79,7 +79,8 @@ Verdicts& verdicts()
 
 QString fichierDesVerdicts()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/verdicts-du-jeu");
+    return QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) +
+           QStringLiteral("/velmira/verdicts-du-jeu");
 }
 
 std::optional<int> verdictConnu(SorteDeFichier sorte, const struct stat& etat)
