@@ -282,9 +282,20 @@ void ajouteLesLames(Lecture& lecture, const QString& texte)
         const qlonglong n = t.toLongLong(&lu);
         return lu ? QVariant(n) : QVariant();
     };
-    for (QStringView lame : QStringView(texte).split(u',', Qt::SkipEmptyParts)) {
-        const QList<QStringView> valeurs = lame.split(u':');
-        ajouteLameLue(lecture, {nombre(valeurs.value(0)), nombre(valeurs.value(1)), {}, {}, {}, {}});
+    // Read in place, without lists: an export reads 100,000 of these.
+    const auto avant = [](QStringView t, char16_t separateur) {
+        const qsizetype fin = t.indexOf(separateur);
+        return fin < 0 ? t : t.first(fin);
+    };
+    for (QStringView reste(texte); !reste.isEmpty();) {
+        const QStringView lame = avant(reste, u',');
+        reste = reste.sliced(qMin(lame.size() + 1, reste.size()));
+        if (lame.isEmpty())
+            continue;
+        const QStringView place = avant(lame, u':');
+        const QStringView carte =
+            place.size() < lame.size() ? avant(lame.sliced(place.size() + 1), u':') : QStringView();
+        ajouteLameLue(lecture, {nombre(place), nombre(carte), {}, {}, {}, {}});
     }
 }
 

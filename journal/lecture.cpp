@@ -7,6 +7,7 @@
 
 #include <QLocale>
 #include <QStringList>
+#include <QTimeZone>
 #include <algorithm>
 #include <optional>
 
@@ -67,19 +68,28 @@ QString cartesDeLecture(const Lecture& lecture)
 
 QString dateDeLecture(const QDateTime& quand)
 {
-    return QLocale(QLocale::French, QLocale::France)
-        .toString(quand.toLocalTime(), QStringLiteral("d MMMM yyyy 'à' HH:mm"));
+    // The zone is read once, by each thread (the journal's thread writes
+    // dates while the windows show them): asking for local time looks at
+    // the system's zone file again every time, a status call for each of
+    // a journal's dates.
+    static thread_local const QTimeZone zone = QTimeZone::systemTimeZone();
+    static thread_local const QLocale francais(QLocale::French, QLocale::France);
+    const QDateTime local = quand.toTimeZone(zone);
+    const QDate jour = local.date();
+    const QTime heure = local.time();
+    const auto chiffres = [](int n, int largeur) { return QString::number(n).rightJustified(largeur, u'0'); };
+    return QString::number(jour.day()) + u' ' + francais.monthName(jour.month()) + u' ' + chiffres(jour.year(), 4) +
+           QStringLiteral(" à ") + chiffres(heure.hour(), 2) + u':' + chiffres(heure.minute(), 2);
 }
 
 QString enTeteDeLecture(const Lecture& lecture, const Tirage& tirage)
 {
-    QString texte = QStringLiteral("L'Oracle de la Velmira, lecture du %1\n").arg(dateDeLecture(lecture.quand));
-    texte +=
-        QStringLiteral("%1, %2\n")
-            .arg(tirage.nom, lecture.modeTirage == short(ModeTirage::Automatique) ? QStringLiteral("tirage automatique")
-                                                                                  : QStringLiteral("tirage manuel"));
+    QString texte = QStringLiteral("L'Oracle de la Velmira, lecture du ") + dateDeLecture(lecture.quand) + u'\n' +
+                    tirage.nom +
+                    (lecture.modeTirage == short(ModeTirage::Automatique) ? QStringLiteral(", tirage automatique\n")
+                                                                          : QStringLiteral(", tirage manuel\n"));
     for (const LameDeLecture& posee : lecture.lames)
-        texte += QStringLiteral("%1 : %2\n").arg(nomDeLaPlace(tirage, posee.place), carteNommee(posee.carte));
+        texte += nomDeLaPlace(tirage, posee.place) + QStringLiteral("\u00a0: ") + carteNommee(posee.carte) + u'\n';
     return texte;
 }
 
@@ -87,10 +97,21 @@ QString lectureEnTexte(const Lecture& lecture, const Tirage& tirage)
 {
     QString texte = enTeteDeLecture(lecture, tirage);
     if (!lecture.question.isEmpty())
-        texte += QStringLiteral("Question : %1\n").arg(lecture.question);
+        texte += QStringLiteral("Question\u00a0: ") + lecture.question + u'\n';
     if (!lecture.notes.isEmpty())
-        texte += QStringLiteral("Notes : %1\n").arg(QString(lecture.notes).replace(u'\n', QStringLiteral("\n  ")));
-    QString rapport = lecture.rapport;
-    rapport.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    return texte + u'\n' + rapport;
+        texte +=
+            QStringLiteral("Notes\u00a0: ") + QString(lecture.notes).replace(u'\n', QStringLiteral("\n  ")) + u'\n';
+    texte += u'\n';
+    // The report with its CR LF line ends made LF, run by run, into the text.
+    texte.reserve(texte.size() + lecture.rapport.size());
+    QStringView rapport(lecture.rapport);
+    for (qsizetype cr = rapport.indexOf(u'\r'); cr >= 0; cr = rapport.indexOf(u'\r', cr + 1)) {
+        if (cr + 1 < rapport.size() && rapport[cr + 1] == u'\n') {
+            texte += rapport.first(cr);
+            rapport = rapport.sliced(cr + 1);
+            cr = 0;
+        }
+    }
+    texte += rapport;
+    return texte;
 }
