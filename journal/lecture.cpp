@@ -88,6 +88,8 @@ QString enTeteDeLecture(const Lecture& lecture, const Tirage& tirage)
                     tirage.nom +
                     (lecture.modeTirage == short(ModeTirage::Automatique) ? QStringLiteral(", tirage automatique\n")
                                                                           : QStringLiteral(", tirage manuel\n"));
+    // Room for every card's line at once, rather than a copy every few.
+    texte.reserve(texte.size() + 64 * lecture.lames.size());
     for (const LameDeLecture& posee : lecture.lames)
         texte += nomDeLaPlace(tirage, posee.place) + QStringLiteral("\u00a0: ") + carteNommee(posee.carte) + u'\n';
     return texte;
@@ -96,6 +98,7 @@ QString enTeteDeLecture(const Lecture& lecture, const Tirage& tirage)
 QString lectureEnTexte(const Lecture& lecture, const Tirage& tirage)
 {
     QString texte = enTeteDeLecture(lecture, tirage);
+    texte.reserve(texte.size() + lecture.question.size() + 2 * lecture.notes.size() + lecture.rapport.size() + 32);
     if (!lecture.question.isEmpty())
         texte += QStringLiteral("Question\u00a0: ") + lecture.question + u'\n';
     if (!lecture.notes.isEmpty())
@@ -103,7 +106,6 @@ QString lectureEnTexte(const Lecture& lecture, const Tirage& tirage)
             QStringLiteral("Notes\u00a0: ") + QString(lecture.notes).replace(u'\n', QStringLiteral("\n  ")) + u'\n';
     texte += u'\n';
     // The report with its CR LF line ends made LF, run by run, into the text.
-    texte.reserve(texte.size() + lecture.rapport.size());
     QStringView rapport(lecture.rapport);
     for (qsizetype cr = rapport.indexOf(u'\r'); cr >= 0; cr = rapport.indexOf(u'\r', cr + 1)) {
         if (cr + 1 < rapport.size() && rapport[cr + 1] == u'\n') {
