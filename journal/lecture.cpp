@@ -66,6 +66,15 @@ QString cartesDeLecture(const Lecture& lecture)
     return cartes.join(QStringLiteral(", "));
 }
 
+namespace {
+// Each piece is appended in turn: a sum of strings makes a new string at
+// every step, and an export writes 100,000 of these texts.
+template <typename... Morceaux> void ajoute(QString& texte, const Morceaux&... morceaux)
+{
+    (texte.append(morceaux), ...);
+}
+}  // namespace
+
 QString dateDeLecture(const QDateTime& quand)
 {
     // The zone is read once, by each thread (the journal's thread writes
@@ -73,25 +82,40 @@ QString dateDeLecture(const QDateTime& quand)
     // the system's zone file again every time, a status call for each of
     // a journal's dates.
     static thread_local const QTimeZone zone = QTimeZone::systemTimeZone();
-    static thread_local const QLocale francais(QLocale::French, QLocale::France);
+    static thread_local const QStringList mois = [] {
+        const QLocale francais(QLocale::French, QLocale::France);
+        QStringList noms;
+        for (int m = 1; m <= 12; ++m)
+            noms << francais.monthName(m);
+        return noms;
+    }();
     const QDateTime local = quand.toTimeZone(zone);
+    if (!local.isValid())
+        return {};
     const QDate jour = local.date();
     const QTime heure = local.time();
-    const auto chiffres = [](int n, int largeur) { return QString::number(n).rightJustified(largeur, u'0'); };
-    return QString::number(jour.day()) + u' ' + francais.monthName(jour.month()) + u' ' + chiffres(jour.year(), 4) +
-           QStringLiteral(" à ") + chiffres(heure.hour(), 2) + u':' + chiffres(heure.minute(), 2);
+    QString date;
+    date.reserve(32);
+    const auto deuxChiffres = [&date](int n) { ajoute(date, QChar(u'0' + n / 10), QChar(u'0' + n % 10)); };
+    ajoute(date, QString::number(jour.day()), u' ', mois.value(jour.month() - 1), u' ',
+           QString::number(jour.year()).rightJustified(4, u'0'), QStringLiteral(" à "));
+    deuxChiffres(heure.hour());
+    date += u':';
+    deuxChiffres(heure.minute());
+    return date;
 }
 
 QString enTeteDeLecture(const Lecture& lecture, const Tirage& tirage)
 {
-    QString texte = QStringLiteral("L'Oracle de la Velmira, lecture du ") + dateDeLecture(lecture.quand) + u'\n' +
-                    tirage.nom +
-                    (lecture.modeTirage == short(ModeTirage::Automatique) ? QStringLiteral(", tirage automatique\n")
-                                                                          : QStringLiteral(", tirage manuel\n"));
-    // Room for every card's line at once, rather than a copy every few.
-    texte.reserve(texte.size() + 64 * lecture.lames.size());
+    QString texte;
+    // Room for every line at once, rather than a copy every few.
+    texte.reserve(128 + 64 * lecture.lames.size());
+    ajoute(texte, QStringLiteral("L'Oracle de la Velmira, lecture du "), dateDeLecture(lecture.quand), u'\n',
+           tirage.nom,
+           lecture.modeTirage == short(ModeTirage::Automatique) ? QStringLiteral(", tirage automatique\n")
+                                                                : QStringLiteral(", tirage manuel\n"));
     for (const LameDeLecture& posee : lecture.lames)
-        texte += nomDeLaPlace(tirage, posee.place) + QStringLiteral("\u00a0: ") + carteNommee(posee.carte) + u'\n';
+        ajoute(texte, nomDeLaPlace(tirage, posee.place), QStringLiteral("\u00a0: "), carteNommee(posee.carte), u'\n');
     return texte;
 }
 
@@ -100,10 +124,10 @@ QString lectureEnTexte(const Lecture& lecture, const Tirage& tirage)
     QString texte = enTeteDeLecture(lecture, tirage);
     texte.reserve(texte.size() + lecture.question.size() + 2 * lecture.notes.size() + lecture.rapport.size() + 32);
     if (!lecture.question.isEmpty())
-        texte += QStringLiteral("Question\u00a0: ") + lecture.question + u'\n';
+        ajoute(texte, QStringLiteral("Question\u00a0: "), lecture.question, u'\n');
     if (!lecture.notes.isEmpty())
-        texte +=
-            QStringLiteral("Notes\u00a0: ") + QString(lecture.notes).replace(u'\n', QStringLiteral("\n  ")) + u'\n';
+        ajoute(texte, QStringLiteral("Notes\u00a0: "), QString(lecture.notes).replace(u'\n', QStringLiteral("\n  ")),
+               u'\n');
     texte += u'\n';
     // The report with its CR LF line ends made LF, run by run, into the text.
     QStringView rapport(lecture.rapport);
