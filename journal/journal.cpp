@@ -268,18 +268,19 @@ const QString colonnesLame = QStringLiteral("place, carte, gauche, haut, largeur
 
 // A reading's cards in one text, each "place * 1000 + carte" (a number is
 // the least the database has to write, and to read back), in the order of
-// their places, for its line of the list and its export. A value that is
-// not a whole number from 0 to 999, which no version writes, stands as "?",
-// which reads as no card: a text may hold the very commas that part them.
+// their places, for its line of the list and its export. A value that no
+// version writes reads as no card: a text or a blob is past the bounds
+// and stands as "?", a real makes the sum a real, written with its decimal
+// point ("5007.0"); a text may hold the very commas that part the cards.
 constexpr int parPlace = 1000;
 const QString lamesEnUnTexte =
-    QStringLiteral("(SELECT group_concat(CASE WHEN typeof(place) = 'integer' AND typeof(carte) = 'integer'"
-                   " AND place BETWEEN 0 AND %1 AND carte BETWEEN 0 AND %1 THEN place * %2 + carte ELSE '?' END)"
+    QStringLiteral("(SELECT group_concat(CASE WHEN place BETWEEN 0 AND %1 AND carte BETWEEN 0 AND %1"
+                   " THEN place * %2 + carte ELSE '?' END)"
                    " FROM (SELECT place, carte FROM lame WHERE lecture = l.id ORDER BY place))")
         .arg(parPlace - 1)
         .arg(parPlace);
 
-// The number a card stands as, or nothing for "?".
+// The number a card stands as, or nothing for "?" or a real.
 std::optional<int> lameEnNombre(QStringView texte)
 {
     if (texte.isEmpty() || texte.size() > 6)

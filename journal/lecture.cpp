@@ -6,9 +6,11 @@
 #include "tirages/tirage.h"
 
 #include <QLocale>
+#include <QStringEncoder>
 #include <QStringList>
 #include <QTimeZone>
 #include <algorithm>
+#include <cstring>
 #include <optional>
 
 namespace {
@@ -73,6 +75,22 @@ template <typename... Morceaux> void ajoute(QString& texte, const Morceaux&... m
 {
     (texte.append(morceaux), ...);
 }
+
+// Makes every CR LF of the bytes from `debut` to `fin` a LF, in place, run
+// by run; where the bytes now end.
+char* finsDeLigneLF(char* debut, const char* fin)
+{
+    char* ecrit = debut;
+    for (const char* lu = debut; lu < fin;) {
+        const char* cr = static_cast<const char*>(std::memchr(lu, '\r', size_t(fin - lu)));
+        const bool crlf = cr && cr + 1 < fin && cr[1] == '\n';
+        const char* jusque = crlf ? cr : (cr ? cr + 1 : fin);
+        std::memmove(ecrit, lu, size_t(jusque - lu));
+        ecrit += jusque - lu;
+        lu = crlf ? cr + 1 : jusque;
+    }
+    return ecrit;
+}
 }  // namespace
 
 QString dateDeLecture(const QDateTime& quand)
@@ -119,25 +137,27 @@ QString enTeteDeLecture(const Lecture& lecture, const Tirage& tirage)
     return texte;
 }
 
+QByteArray lectureEnUtf8(const Lecture& lecture, const Tirage& tirage)
+{
+    QString debut = enTeteDeLecture(lecture, tirage);
+    if (!lecture.question.isEmpty())
+        ajoute(debut, QStringLiteral("Question\u00a0: "), lecture.question, u'\n');
+    if (!lecture.notes.isEmpty())
+        ajoute(debut, QStringLiteral("Notes\u00a0: "), QString(lecture.notes).replace(u'\n', QStringLiteral("\n  ")),
+               u'\n');
+    debut += u'\n';
+    // The report is encoded straight after the rest, in one buffer, then
+    // its line ends made LF in place: an export writes 100,000 reports of
+    // some 3 KB.
+    QStringEncoder utf8(QStringEncoder::Utf8);
+    QByteArray texte(utf8.requiredSpace(debut.size() + lecture.rapport.size()), Qt::Uninitialized);
+    char* const rapport = utf8.appendToBuffer(texte.data(), debut);
+    char* const fin = utf8.appendToBuffer(rapport, lecture.rapport);
+    texte.truncate(finsDeLigneLF(rapport, fin) - texte.data());
+    return texte;
+}
+
 QString lectureEnTexte(const Lecture& lecture, const Tirage& tirage)
 {
-    QString texte = enTeteDeLecture(lecture, tirage);
-    texte.reserve(texte.size() + lecture.question.size() + 2 * lecture.notes.size() + lecture.rapport.size() + 32);
-    if (!lecture.question.isEmpty())
-        ajoute(texte, QStringLiteral("Question\u00a0: "), lecture.question, u'\n');
-    if (!lecture.notes.isEmpty())
-        ajoute(texte, QStringLiteral("Notes\u00a0: "), QString(lecture.notes).replace(u'\n', QStringLiteral("\n  ")),
-               u'\n');
-    texte += u'\n';
-    // The report with its CR LF line ends made LF, run by run, into the text.
-    QStringView rapport(lecture.rapport);
-    for (qsizetype cr = rapport.indexOf(u'\r'); cr >= 0; cr = rapport.indexOf(u'\r', cr + 1)) {
-        if (cr + 1 < rapport.size() && rapport[cr + 1] == u'\n') {
-            texte += rapport.first(cr);
-            rapport = rapport.sliced(cr + 1);
-            cr = 0;
-        }
-    }
-    texte += rapport;
-    return texte;
+    return QString::fromUtf8(lectureEnUtf8(lecture, tirage));
 }

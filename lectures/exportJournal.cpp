@@ -47,7 +47,7 @@ Fin ecrisLeJournal(Journal& journal, const QString& chemin, Avancement& avanceme
     }
     bool ecrite = true;
     const bool complet = journal.parcourt([&](const Lecture& lecture) {
-        const QByteArray texte = lectureEnTexte(lecture, tirageNumero(lecture.typeTirage)).toUtf8();
+        const QByteArray texte = lectureEnUtf8(lecture, tirageNumero(lecture.typeTirage));
         if (avancement.faites > 0)
             ecrite = fichier.write(separation) == separation.size();
         ecrite = ecrite && fichier.write(texte) == texte.size();
