@@ -9,9 +9,10 @@
 
 namespace {
 
-// Four decks of 57 pictures and 57 drawings, each line some 60 bytes.
+// Four decks of 57 pictures and 57 drawings, each line some 60 bytes and
+// never more than 150 (seven numbers of at most 20 digits).
 constexpr int plusDeVerdicts = 512;
-constexpr qint64 plusGrosFichier = plusDeVerdicts * 100;
+constexpr qint64 plusGrosFichier = plusDeVerdicts * 150;
 // A file written this recently may be written again without its time
 // changing: its verdict is found anew each time.
 constexpr time_t secondesDeDoute = 2;
@@ -90,7 +91,8 @@ std::optional<int> verdictConnu(SorteDeFichier sorte, const struct stat& etat)
     const auto trouve = tous.connus.constFind(cle);
     if (trouve == tous.connus.constEnd())
         return std::nullopt;
-    tous.changes = tous.changes || !tous.deCeTour.contains(cle);
+    // Used again, it is kept first at the next save; an unchanged deck
+    // writes nothing.
     tous.deCeTour.insert(cle);
     return *trouve;
 }
