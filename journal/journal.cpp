@@ -298,6 +298,7 @@ std::optional<int> lameEnNombre(QStringView texte)
 // in place, without lists: an export reads 100,000 of these.
 void ajouteLesLames(Lecture& lecture, const QString& texte)
 {
+    lecture.lames.reserve(lecture.lames.size() + texte.count(u',') + 1);
     for (QStringView reste(texte); !reste.isEmpty();) {
         const qsizetype virgule = reste.indexOf(u',');
         const QStringView lame = virgule < 0 ? reste : reste.first(virgule);
