@@ -5,6 +5,7 @@
 #include "deck/fichierOrdinaire.h"
 #include "deck/figures.h"
 #include "deck/jeu.h"
+#include "deck/verdicts.h"
 #include "texts/bilanDeLaBase.h"
 #include "texts/cles.h"
 #include "texts/ligneTexte.h"
@@ -42,18 +43,14 @@ QString enFrancais(Defaut defaut, bool plusieurs)
     return {};
 }
 
-Defaut defautDImage(const QString& chemin)
+// What a picture's bytes are, read from `fichier` of status `etat`.
+Defaut defautDuContenu(int fichier, const struct stat& etat)
 {
-    struct stat etat { };
-    const int fichier = ouvreFichierOrdinaire(QFile::encodeName(chemin), etat);
-    if (fichier < 0)
-        return errno == ENOENT ? Defaut::Absente : Defaut::Illisible;
     // The whole file is read, as a card is: what its codes would cost to
     // decode is told here, not found out as a window hangs.
     const bool tropGros = etat.st_size > plusGrosseCarte;
     QByteArray octets(tropGros ? 6 : etat.st_size, Qt::Uninitialized);
     const bool lue = lisA(fichier, 0, octets.data(), octets.size()) == octets.size();
-    ::close(fichier);
     if (!lue || (!octets.startsWith("GIF87a") && !octets.startsWith("GIF89a")))
         return Defaut::PasGif;
     if (tropGros)
@@ -69,6 +66,43 @@ Defaut defautDImage(const QString& chemin)
     return Defaut::Aucun;
 }
 
+Defaut defautDImage(const QString& chemin)
+{
+    struct stat etat { };
+    const int fichier = ouvreFichierOrdinaire(QFile::encodeName(chemin), etat);
+    if (fichier < 0)
+        return errno == ENOENT ? Defaut::Absente : Defaut::Illisible;
+    // A picture seen before as it is now is not read again.
+    const std::optional<int> connu = verdictConnu(SorteDeFichier::Image, etat);
+    const bool valable = connu && *connu >= int(Defaut::Aucun) && *connu <= int(Defaut::Demesuree) &&
+                         *connu != int(Defaut::Absente) && *connu != int(Defaut::Illisible);
+    const Defaut defaut = valable ? Defaut(*connu) : defautDuContenu(fichier, etat);
+    ::close(fichier);
+    if (!valable)
+        retiensVerdict(SorteDeFichier::Image, etat, int(defaut));
+    return defaut;
+}
+
+// What a drawing is, remembered while its file stays the same; the file is
+// looked at again after its examination, so that a verdict found in a file
+// replaced meanwhile is not kept for the new one.
+EtatDessin etatDuDessin(const QString& chemin)
+{
+    struct stat avant { };
+    const QByteArray nom = QFile::encodeName(chemin);
+    if (::stat(nom.constData(), &avant) != 0 || !S_ISREG(avant.st_mode))
+        return examineFichierDessin(chemin);
+    if (const std::optional<int> connu = verdictConnu(SorteDeFichier::Dessin, avant);
+        connu && *connu >= int(EtatDessin::Sain) && *connu <= int(EtatDessin::Vide) &&
+        *connu != int(EtatDessin::Illisible))
+        return EtatDessin(*connu);
+    const EtatDessin etat = examineFichierDessin(chemin);
+    struct stat apres { };
+    if (etat != EtatDessin::Illisible && ::stat(nom.constData(), &apres) == 0 && identiteDe(apres) == identiteDe(avant))
+        retiensVerdict(SorteDeFichier::Dessin, avant, int(etat));
+    return etat;
+}
+
 // The vector drawings the deck holds beside its GIFs that the program will
 // not use, each named with why: those cards are drawn from their GIFs.
 QStringList defautsDesDessins(const QDir& dossier)
@@ -81,7 +115,7 @@ QStringList defautsDesDessins(const QDir& dossier)
             continue;
         // Rendering 57 drawings would hold the menu back; a drawing that
         // renders no pixel is left to its GIF by the worker that draws it.
-        const EtatDessin etat = examineFichierDessin(fichier.filePath());
+        const EtatDessin etat = etatDuDessin(fichier.filePath());
         if (etat != EtatDessin::Sain)
             defauts << dessinRefuse(nom, raisonDuRefus(etat));
     }
@@ -156,7 +190,9 @@ QStringList defautsDuJeu(const QString& dossier)
         }
     }
     ferme(nombreDeLames);
-    return defauts + defautsDesDessins(d);
+    defauts += defautsDesDessins(d);
+    enregistreVerdicts();
+    return defauts;
 }
 
 QString ceQueDoitContenirLeJeu()

@@ -4,7 +4,8 @@
 //   - a manual Velmira reading, from "OK" in the dialog to the analysis on
 //     screen, against decoding its 14 card pictures: its cards kept from the
 //     first reading, then drawn anew from their drawings each time;
-//   - a page of the card browser against decoding one card picture.
+//   - a page of the card browser against a bare window that decodes one
+//     card picture and paints it and its text in place.
 // Run from anywhere: velmira-bench DEMO_DIR
 
 #include "app/frmWait.h"
@@ -27,7 +28,9 @@
 #include <QFile>
 #include <QImageReader>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPixmap>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -230,6 +233,43 @@ void lectureVelmira(bool anew)
     fermeTout();
 }
 
+// The page turn's floor: a window of the browser's size holding a picture
+// and a text box where the browser has them, whose turn decodes the next
+// picture at its control's size and puts it and the next text in place,
+// then paints.
+class PageNue : public QWidget {
+public:
+    PageNue(const frmDefil& navigateur, const QStringList& lesPages) : pages(lesPages)
+    {
+        resize(navigateur.size());
+        place = QRect(navigateur.lame->mapTo(&navigateur, QPoint()), navigateur.lame->size());
+        texte = new QPlainTextEdit(this);
+        texte->setReadOnly(true);
+        texte->setGeometry(QRect(navigateur.sens->mapTo(&navigateur, QPoint()), navigateur.sens->size()));
+        show();
+    }
+    void tourne()
+    {
+        QImageReader lecteur(pages[2 * n]);
+        lecteur.setScaledSize(place.size() * devicePixelRatio());
+        image = lecteur.read();
+        texte->setPlainText(pages[2 * n + 1]);
+        n ^= 1;
+        update(place);
+        QApplication::processEvents();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override { QPainter(this).drawImage(place, image); }
+
+private:
+    QStringList pages;  // picture, text, picture, text
+    QRect place;
+    QPlainTextEdit* texte;
+    QImage image;
+    int n = 0;
+};
+
 void pageDuNavigateur()
 {
     std::printf("\n== Card browser page turn ==\n");
@@ -237,6 +277,17 @@ void pageDuNavigateur()
     fenetre("frmTirage")->findChild<OptionButton*>("Option4")->setChecked(true);
     auto* navigateur = static_cast<frmDefil*>(fenetre("frmDefil"));
     if (!QTest::qWaitForWindowExposed(navigateur))
+        std::abort();
+    // The floor turns between the first two cards as the browser shows them.
+    QStringList pages;
+    for (const QString carte : {QStringLiteral("01"), QStringLiteral("02")}) {
+        Picture::attendsLesDecodages();
+        pages << QStringLiteral("velmira%1.gif").arg(carte) << navigateur->sens->text();
+        navigateur->boutonSuivante->click();
+        QApplication::processEvents();
+    }
+    PageNue nue(*navigateur, pages);
+    if (!QTest::qWaitForWindowExposed(&nue))
         std::abort();
     // The click, then the repaint of what it changed, as the event loop does
     // it. Between two clicks the next card is read ahead, as it is while a
@@ -247,9 +298,9 @@ void pageDuNavigateur()
             navigateur->boutonSuivante->click();
             QApplication::processEvents();
         },
-        [] { decode({QStringLiteral("velmira30.gif")}); }, &Picture::attendsLesDecodages);
+        [&] { nue.tourne(); }, &Picture::attendsLesDecodages);
     rapporte("\"Suivante\", painted", page);
-    rapporte("floor: decoding one card picture", plancher);
+    rapporte("floor: decoding one picture and its text, painted in place", plancher);
     ratio("page turn / floor", page, plancher, 1.5);
     fermeTout();
 }

@@ -62,6 +62,29 @@ class Sonde:
         self.p.kill()
 
 
+# A repetition whose probe saw nothing change measured nothing: the input
+# went astray or the screen was read too early. It is done again, from its
+# start, rather than counted as -1 ms; this many times at most.
+ESSAIS = 5
+
+
+def repete(fois, *mesures):
+    """Each of `mesures` in turn, `fois` times: each a whole repetition that
+    ends where it began and returns (first change ms, settled ms). One list
+    of results per measure."""
+    resultats = [[] for _ in mesures]
+    for _ in range(fois):
+        for mesure, liste in zip(mesures, resultats):
+            for _ in range(ESSAIS):
+                premier, calme = mesure()
+                if premier >= 0:
+                    liste.append((premier, calme))
+                    break
+            else:
+                raise RuntimeError("aucun changement à l'écran en %d essais" % ESSAIS)
+    return resultats
+
+
 def quartiles(valeurs):
     q = statistics.quantiles(valeurs, n=4, method="inclusive")
     return q[0], statistics.median(valeurs), q[2]
@@ -69,14 +92,16 @@ def quartiles(valeurs):
 
 def demarrage(sonde, build, fois):
     """Start-up to the menu on screen, against a bare window with the same logo."""
-    programme, plancher = [], []
-    for _ in range(fois):
-        for cible, mesures in ((os.path.join(build, "velmira-bench-nu") + " --reste", plancher),
-                               (os.path.join(build, "velmira"), programme)):
+    def lance(cible):
+        def mesure():
             pid, premier, calme = sonde.commande("lance " + cible)
-            mesures.append((premier, calme))
             os.kill(pid, signal.SIGKILL)
             time.sleep(0.3)
+            return premier, calme
+        return mesure
+
+    plancher, programme = repete(fois, lance(os.path.join(build, "velmira-bench-nu") + " --reste"),
+                                 lance(os.path.join(build, "velmira")))
     return programme, plancher
 
 
@@ -112,16 +137,20 @@ def lame_agrandie(sonde, build, fois):
     time.sleep(1.0)
     declencheur = declencheur_du_plancher()
     milieu = (ecran_taille[0] // 2, ecran_taille[1] // 2)
-    programme, plancher = [], []
-    try:
-        for _ in range(fois):
-            _, premier, calme = sonde.commande("clic %d %d" % declencheur)
-            plancher.append((premier, calme))
+    def au_plancher():
+        _, premier, calme = sonde.commande("clic %d %d" % declencheur)
+        if premier >= 0:
             sonde.commande("clic %d %d" % milieu)  # closes the floor's window
-            _, premier, calme = sonde.commande("clic %d %d" % carte)
-            programme.append((premier, calme))
-            c = p.fenetre(CARTE)
-            sonde.commande("clic %d %d" % centre(p, c))  # a click on the card closes it
+        return premier, calme
+
+    def au_programme():
+        _, premier, calme = sonde.commande("clic %d %d" % carte)
+        if premier >= 0:
+            sonde.commande("clic %d %d" % centre(p, p.fenetre(CARTE)))  # a click on the card closes it
+        return premier, calme
+
+    try:
+        plancher, programme = repete(fois, au_plancher, au_programme)
     finally:
         plancher_p.kill()
         p.tue()
@@ -153,17 +182,17 @@ def page_du_navigateur(sonde, build, fois):
     for _ in range(2):
         mot, x, y = plancher_p.stdout.readline().split()
         points[mot] = (int(x), int(y))
-    programme, plancher = [], []
-    try:
-        for _ in range(fois):
+    def tourne(actif, bouton):
+        def mesure():
             # The window is made active first, so that the window manager's
             # frame does not change during the measure.
-            sonde.commande("clic %d %d" % points["neutre"])
-            _, premier, calme = sonde.commande("clic %d %d" % points["bouton"])
-            plancher.append((premier, calme))
-            sonde.commande("clic %d %d" % neutre)
-            _, premier, calme = sonde.commande("clic %d %d" % suivante)
-            programme.append((premier, calme))
+            sonde.commande("clic %d %d" % actif)
+            _, premier, calme = sonde.commande("clic %d %d" % bouton)
+            return premier, calme
+        return mesure
+
+    try:
+        plancher, programme = repete(fois, tourne(points["neutre"], points["bouton"]), tourne(neutre, suivante))
     finally:
         plancher_p.kill()
         p.tue()
@@ -217,16 +246,19 @@ def lecture_manuelle(tirage, fenetre, entrees, rapport, fin):
         plancher_p = subprocess.Popen([os.path.join(build, "velmira-plancher"), "planche", description])
         time.sleep(1.0)
         declencheur = declencheur_du_plancher()
-        programme, plancher = [], []
-        try:
-            for _ in range(fois):
-                _, premier, calme = sonde.commande("clic %d %d" % declencheur)
-                plancher.append((premier, calme))
+        def au_plancher():
+            _, premier, calme = sonde.commande("clic %d %d" % declencheur)
+            if premier >= 0:
                 sonde.commande("clic 5 5")  # closes the floor's board
-                ok = saisit()
-                _, premier, calme = sonde.commande("clic %d %d" % ok)
-                programme.append((premier, calme))
-                fin(p, p.fenetre(fenetre))
+            return premier, calme
+
+        def au_programme():
+            _, premier, calme = sonde.commande("clic %d %d" % saisit())
+            fin(p, p.fenetre(fenetre))
+            return premier, calme
+
+        try:
+            plancher, programme = repete(fois, au_plancher, au_programme)
         finally:
             plancher_p.kill()
             p.tue()
@@ -259,17 +291,20 @@ def sur_la_planche(tirage, fenetre, avant, mesuree, apres, rapport=None, cartes=
         plancher_p = subprocess.Popen([os.path.join(build, "velmira-plancher"), "en-place", description])
         time.sleep(1.0)
         declencheur = "clic %d %d" % declencheur_du_plancher()
-        programme, plancher = [], []
+        def au_plancher():
+            sonde.commande(declencheur)  # the floor's board, empty
+            _, premier, calme = sonde.commande(declencheur)
+            sonde.commande(declencheur)  # and away
+            return premier, calme
+
+        def au_programme():
+            clique(*avant)
+            _, premier, calme = sonde.commande("clic %d %d" % point)
+            clique(*apres)
+            return premier, calme
+
         try:
-            for _ in range(fois):
-                sonde.commande(declencheur)  # the floor's board, empty
-                _, premier, calme = sonde.commande(declencheur)
-                plancher.append((premier, calme))
-                sonde.commande(declencheur)  # and away
-                clique(*avant)
-                _, premier, calme = sonde.commande("clic %d %d" % point)
-                programme.append((premier, calme))
-                clique(*apres)
+            plancher, programme = repete(fois, au_plancher, au_programme)
         finally:
             plancher_p.kill()
             p.tue()
@@ -284,19 +319,24 @@ def fin_du_tirage(sonde, build, fois):
     plancher_p = subprocess.Popen([os.path.join(build, "velmira-bench-nu"), "--fin"])
     time.sleep(1.0)
     declencheur = "clic %d %d" % declencheur_du_plancher()
-    programme, plancher = [], []
-    try:
-        for _ in range(fois):
-            sonde.commande(declencheur)  # the floor's maximised window
-            _, premier, calme = sonde.commande(declencheur)
-            plancher.append((premier, calme))
+    def au_plancher():
+        sonde.commande(declencheur)  # the floor's maximised window
+        _, premier, calme = sonde.commande(declencheur)
+        return premier, calme
+
+    def au_programme():
+        if MENU in p.fenetres() and TRIANGLE not in p.fenetres():
             p.clique(p.controle(p.fenetre(MENU), "Tirage en Triangle", R.CHECK_BOX))
             p.clique(p.controle(p.fenetre("Choix du tirage"), "Tirage automatique", R.CHECK_BOX))
-            fin = centre(p, p.controle(p.fenetre(TRIANGLE), "Fin", R.PUSH_BUTTON))
-            time.sleep(0.5)
-            _, premier, calme = sonde.commande("clic %d %d" % fin)
-            programme.append((premier, calme))
+        fin = centre(p, p.controle(p.fenetre(TRIANGLE), "Fin", R.PUSH_BUTTON))
+        time.sleep(0.5)
+        _, premier, calme = sonde.commande("clic %d %d" % fin)
+        if premier >= 0:
             p.attends_fenetres([MENU])
+        return premier, calme
+
+    try:
+        plancher, programme = repete(fois, au_plancher, au_programme)
     finally:
         plancher_p.kill()
         p.tue()
@@ -352,6 +392,7 @@ def main():
     subprocess.run(["cp", "-r", os.path.join(os.path.abspath(a.demo), "."), dossier], check=True)
     os.chdir(dossier)
     os.environ["XDG_CONFIG_HOME"] = os.path.join(dossier, ".config")
+    os.environ["XDG_CACHE_HOME"] = os.path.join(dossier, ".cache")
     os.environ["XDG_RUNTIME_DIR"] = os.path.join(dossier, ".run")
     os.mkdir(os.environ["XDG_RUNTIME_DIR"], 0o700)
     os.environ.pop("QT_QPA_PLATFORM", None)

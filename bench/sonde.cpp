@@ -14,7 +14,7 @@
 //   lance PROG ARG…  starts a program in the current folder ("pid N" first)
 //
 //   -> "premier MS calme MS": the first change of the screen, and the last
-//      one before it stayed still for a while; -1 when nothing changed.
+//      one before it stayed still for 1.5 s; -1 when nothing changed.
 //
 // A text cursor blinking is no change: a changed area no wider than 3 pixels
 // is not counted. With VELMIRA_SONDE_DETAIL set, every change is also told on
@@ -45,7 +45,10 @@
 namespace {
 
 using Horloge = std::chrono::steady_clock;
-constexpr auto calmeVoulu = std::chrono::milliseconds(600);
+// The screen is settled once it has stayed still this long: a program that
+// pauses while it loads (a first drawing, then a second of work, then its
+// window) is not taken as done at its first drawing.
+constexpr auto calmeVoulu = std::chrono::milliseconds(1500);
 constexpr auto limite = std::chrono::seconds(15);
 
 struct Image {

@@ -13,29 +13,28 @@ bool elementExterieur(QStringView nom)
            nom == u"animation" || nom == u"handler" || nom == u"listener";
 }
 
-// The element each "url(#id)" of a value names, without its "#".
+// Calls `chaque` with what each "url(...)" of a value names, trimmed: "#id"
+// for a reference inside the file.
+// Most values hold no parenthesis at all: the search goes from one to the
+// next, the quickest search there is, and looks back for "url" there.
 template <typename Chaque> void pourChaqueUrl(QStringView valeur, Chaque chaque)
 {
-    for (qsizetype i = valeur.indexOf(u"url("); i >= 0; i = valeur.indexOf(u"url(", i + 4)) {
-        QStringView cible = valeur.sliced(i + 4);
+    for (qsizetype i = valeur.indexOf(u'('); i >= 0; i = valeur.indexOf(u'(', i + 1)) {
+        if (i < 3 || valeur.sliced(i - 3, 3) != u"url")
+            continue;
+        QStringView cible = valeur.sliced(i + 1);
         const qsizetype fin = cible.indexOf(u')');
-        cible = cible.first(fin < 0 ? cible.size() : fin).trimmed();
-        if (cible.startsWith(u'#'))
-            chaque(cible.sliced(1));
+        chaque(cible.first(fin < 0 ? cible.size() : fin).trimmed());
     }
 }
 
 // A reference inside the file is "#id" or "url(#id)"; anything else names
 // a file, a server or data elsewhere.
-bool valeurExterieure(QStringView nom, QStringView valeur)
+bool valeurExterieure(QStringView valeur)
 {
-    const QStringView v = valeur.trimmed();
-    if (nom == u"href")
-        return !v.startsWith(u'#');
-    for (qsizetype i = v.indexOf(u"url("); i >= 0; i = v.indexOf(u"url(", i + 4))
-        if (!v.sliced(i + 4).trimmed().startsWith(u'#'))
-            return true;
-    return false;
+    bool exterieure = false;
+    pourChaqueUrl(valeur, [&exterieure](QStringView cible) { exterieure = exterieure || !cible.startsWith(u'#'); });
+    return exterieure;
 }
 
 // What a path or a list of points costs beyond its element: a segment per
@@ -64,23 +63,38 @@ bool elementDeTexte(QStringView nom)
 constexpr qint64 coutDUnTexte = 16;
 
 // What an element draws beyond itself: what its references name and its
-// segments.
-void compteElement(const QXmlStreamReader& lecteur, CoutDuDessin& cout)
+// segments; false if a value of it reaches outside the file. Each value is
+// looked at once, for both.
+bool compteElement(const QXmlStreamReader& lecteur, CoutDuDessin& cout)
 {
+    const QXmlStreamAttributes attributs = lecteur.attributes();
     QStringView id;
-    for (const QXmlStreamAttribute& attribut : lecteur.attributes())
+    for (const QXmlStreamAttribute& attribut : attributs)
         if (attribut.name() == u"id")
             id = attribut.value();
     cout.ouvre(id);
     if (elementDeTexte(lecteur.name()))
         cout.ajoute(coutDUnTexte);
-    for (const QXmlStreamAttribute& attribut : lecteur.attributes()) {
+    for (const QXmlStreamAttribute& attribut : attributs) {
         const QStringView valeur = attribut.value().trimmed();
-        if (attribut.name() == u"href" && valeur.startsWith(u'#'))
+        // A link is "#id" as a whole; "url(#id)" stands in any other value.
+        const bool lien = attribut.name() == u"href";
+        if (lien && !valeur.startsWith(u'#'))
+            return false;
+        if (lien)
             cout.refere(valeur.sliced(1));
-        pourChaqueUrl(valeur, [&cout](QStringView cible) { cout.refere(cible); });
+        bool exterieure = false;
+        pourChaqueUrl(valeur, [&](QStringView cible) {
+            if (cible.startsWith(u'#'))
+                cout.refere(cible.sliced(1));
+            else
+                exterieure = exterieure || !lien;
+        });
+        if (exterieure)
+            return false;
         cout.ajoute(segments(attribut.name(), valeur));
     }
+    return true;
 }
 
 // The elements that put anything on the card.
@@ -93,16 +107,13 @@ bool elementVisible(QStringView nom)
     return false;
 }
 
-EtatDessin examineElement(const QXmlStreamReader& lecteur, bool racine)
+EtatDessin examineElement(const QXmlStreamReader& lecteur, bool racine, CoutDuDessin& cout)
 {
     if (racine && lecteur.name() != u"svg")
         return EtatDessin::MalForme;
     if (elementExterieur(lecteur.name()))
         return EtatDessin::Exterieur;
-    for (const QXmlStreamAttribute& attribut : lecteur.attributes())
-        if (valeurExterieure(attribut.name(), attribut.value()))
-            return EtatDessin::Exterieur;
-    return EtatDessin::Sain;
+    return compteElement(lecteur, cout) ? EtatDessin::Sain : EtatDessin::Exterieur;
 }
 
 }  // namespace
@@ -111,7 +122,7 @@ EtatDessin examineDessin(QByteArrayView octets)
 {
     if (octets.size() > plusGrosDessin)
         return EtatDessin::TropLourd;
-    QXmlStreamReader lecteur(octets.toByteArray());
+    QXmlStreamReader lecteur(QByteArray::fromRawData(octets.data(), octets.size()));
     int elements = 0;
     int textes = 0;  // text elements open
     bool visible = false;
@@ -125,7 +136,7 @@ EtatDessin examineDessin(QByteArrayView octets)
         // A style sheet may be fetched by an instruction or imported.
         case QXmlStreamReader::ProcessingInstruction: return EtatDessin::Exterieur;
         case QXmlStreamReader::Characters:
-            if (lecteur.text().contains(u"@import") || valeurExterieure(u"", lecteur.text()))
+            if (lecteur.text().contains(u"@import") || valeurExterieure(lecteur.text()))
                 return EtatDessin::Exterieur;
             if (textes > 0)
                 cout.ajoute(lecteur.text().size());
@@ -133,11 +144,10 @@ EtatDessin examineDessin(QByteArrayView octets)
         case QXmlStreamReader::StartElement:
             if (++elements > plusDElements)
                 return EtatDessin::TropGarni;
-            if (const EtatDessin etat = examineElement(lecteur, elements == 1); etat != EtatDessin::Sain)
+            if (const EtatDessin etat = examineElement(lecteur, elements == 1, cout); etat != EtatDessin::Sain)
                 return etat;
             visible = visible || elementVisible(lecteur.name());
             textes += elementDeTexte(lecteur.name());
-            compteElement(lecteur, cout);
             break;
         case QXmlStreamReader::EndElement:
             textes -= elementDeTexte(lecteur.name());

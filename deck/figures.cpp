@@ -154,7 +154,8 @@ QString nomDeLame(const QString& code)
 QString carteNommee(int carte)
 {
     const QString nom = nomDeFigure(carte);
-    return nom.isEmpty() ? QString::number(carte) : QStringLiteral("%1 (%2)").arg(nom, codeDeLame(carte));
+    // Put together rather than formatted: an export names 1.4 million cards.
+    return nom.isEmpty() ? QString::number(carte) : nom + QStringLiteral(" (") + codeDeLame(carte) + u')';
 }
 
 namespace {

@@ -16,6 +16,7 @@
 #include <atomic>
 #include <fcntl.h>
 #include <memory>
+#include <optional>
 #include <sys/statvfs.h>
 #include <unistd.h>
 
@@ -265,26 +266,47 @@ Annonce& annonce()
 const QString colonnesLecture = QStringLiteral("id, quand, tirage, mode, dossier, rapport, question, notes");
 const QString colonnesLame = QStringLiteral("place, carte, gauche, haut, largeur, hauteur");
 
-// A reading's cards in one text, "place:carte,…" in the order of their
-// places, for its line of the list and its export. A value that is not a
-// whole number, which no version writes, stands as "?", which reads as no
-// card: a text may hold the very commas and colons that part the cards.
+// A reading's cards in one text, each "place * 1000 + carte" (a number is
+// the least the database has to write, and to read back), in the order of
+// their places, for its line of the list and its export. A value that no
+// version writes reads as no card: a text or a blob is past the bounds
+// and stands as "?", a real makes the sum a real, written with its decimal
+// point ("5007.0"); a text may hold the very commas that part the cards.
+constexpr int parPlace = 1000;
 const QString lamesEnUnTexte =
-    QStringLiteral("(SELECT group_concat(CASE WHEN typeof(place) = 'integer' AND typeof(carte) = 'integer'"
-                   " THEN place || ':' || carte ELSE '?' END) FROM (SELECT place, carte FROM lame WHERE lecture = l.id "
-                   "ORDER BY place))");
+    QStringLiteral("(SELECT group_concat(CASE WHEN place BETWEEN 0 AND %1 AND carte BETWEEN 0 AND %1"
+                   " THEN place * %2 + carte ELSE '?' END)"
+                   " FROM (SELECT place, carte FROM lame WHERE lecture = l.id ORDER BY place))")
+        .arg(parPlace - 1)
+        .arg(parPlace);
 
-// The cards of that text, each checked as a row read on its own is.
+// The number a card stands as, or nothing for "?" or a real.
+std::optional<int> lameEnNombre(QStringView texte)
+{
+    if (texte.isEmpty() || texte.size() > 6)
+        return std::nullopt;
+    int n = 0;
+    for (const QChar c : texte) {
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+        n = n * 10 + (c.unicode() - u'0');
+    }
+    return n;
+}
+
+// The cards of that text, each checked as a row read on its own is; read
+// in place, without lists: an export reads 100,000 of these.
 void ajouteLesLames(Lecture& lecture, const QString& texte)
 {
-    const auto nombre = [](QStringView t) {
-        bool lu = false;
-        const qlonglong n = t.toLongLong(&lu);
-        return lu ? QVariant(n) : QVariant();
-    };
-    for (QStringView lame : QStringView(texte).split(u',', Qt::SkipEmptyParts)) {
-        const QList<QStringView> valeurs = lame.split(u':');
-        ajouteLameLue(lecture, {nombre(valeurs.value(0)), nombre(valeurs.value(1)), {}, {}, {}, {}});
+    lecture.lames.reserve(lecture.lames.size() + texte.count(u',') + 1);
+    for (QStringView reste(texte); !reste.isEmpty();) {
+        const qsizetype virgule = reste.indexOf(u',');
+        const QStringView lame = virgule < 0 ? reste : reste.first(virgule);
+        reste = virgule < 0 ? QStringView() : reste.sliced(virgule + 1);
+        if (const std::optional<int> n = lameEnNombre(lame))
+            ajouteLameLue(lecture, {qlonglong(*n / parPlace), qlonglong(*n % parPlace), {}, {}, {}, {}});
+        else if (!lame.isEmpty())
+            ajouteLameLue(lecture, {});
     }
 }
 

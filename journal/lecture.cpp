@@ -6,8 +6,11 @@
 #include "tirages/tirage.h"
 
 #include <QLocale>
+#include <QStringEncoder>
 #include <QStringList>
+#include <QTimeZone>
 #include <algorithm>
+#include <cstring>
 #include <optional>
 
 namespace {
@@ -65,32 +68,96 @@ QString cartesDeLecture(const Lecture& lecture)
     return cartes.join(QStringLiteral(", "));
 }
 
+namespace {
+// Each piece is appended in turn: a sum of strings makes a new string at
+// every step, and an export writes 100,000 of these texts.
+template <typename... Morceaux> void ajoute(QString& texte, const Morceaux&... morceaux)
+{
+    (texte.append(morceaux), ...);
+}
+
+// Makes every CR LF of the bytes from `debut` to `fin` a LF, in place, run
+// by run; where the bytes now end.
+char* finsDeLigneLF(char* debut, const char* fin)
+{
+    char* ecrit = debut;
+    for (const char* lu = debut; lu < fin;) {
+        const char* cr = static_cast<const char*>(std::memchr(lu, '\r', size_t(fin - lu)));
+        const bool crlf = cr && cr + 1 < fin && cr[1] == '\n';
+        const char* jusque = crlf ? cr : (cr ? cr + 1 : fin);
+        std::memmove(ecrit, lu, size_t(jusque - lu));
+        ecrit += jusque - lu;
+        lu = crlf ? cr + 1 : jusque;
+    }
+    return ecrit;
+}
+}  // namespace
+
 QString dateDeLecture(const QDateTime& quand)
 {
-    return QLocale(QLocale::French, QLocale::France)
-        .toString(quand.toLocalTime(), QStringLiteral("d MMMM yyyy 'à' HH:mm"));
+    // The zone is read once, by each thread (the journal's thread writes
+    // dates while the windows show them): asking for local time looks at
+    // the system's zone file again every time, a status call for each of
+    // a journal's dates.
+    static thread_local const QTimeZone zone = QTimeZone::systemTimeZone();
+    static thread_local const QStringList mois = [] {
+        const QLocale francais(QLocale::French, QLocale::France);
+        QStringList noms;
+        for (int m = 1; m <= 12; ++m)
+            noms << francais.monthName(m);
+        return noms;
+    }();
+    const QDateTime local = quand.toTimeZone(zone);
+    if (!local.isValid())
+        return {};
+    const QDate jour = local.date();
+    const QTime heure = local.time();
+    QString date;
+    date.reserve(32);
+    const auto deuxChiffres = [&date](int n) { ajoute(date, QChar(u'0' + n / 10), QChar(u'0' + n % 10)); };
+    ajoute(date, QString::number(jour.day()), u' ', mois.value(jour.month() - 1), u' ',
+           QString::number(jour.year()).rightJustified(4, u'0'), QStringLiteral(" à "));
+    deuxChiffres(heure.hour());
+    date += u':';
+    deuxChiffres(heure.minute());
+    return date;
 }
 
 QString enTeteDeLecture(const Lecture& lecture, const Tirage& tirage)
 {
-    QString texte = QStringLiteral("L'Oracle de la Velmira, lecture du %1\n").arg(dateDeLecture(lecture.quand));
-    texte +=
-        QStringLiteral("%1, %2\n")
-            .arg(tirage.nom, lecture.modeTirage == short(ModeTirage::Automatique) ? QStringLiteral("tirage automatique")
-                                                                                  : QStringLiteral("tirage manuel"));
+    QString texte;
+    // Room for every line at once, rather than a copy every few.
+    texte.reserve(128 + 64 * lecture.lames.size());
+    ajoute(texte, QStringLiteral("L'Oracle de la Velmira, lecture du "), dateDeLecture(lecture.quand), u'\n',
+           tirage.nom,
+           lecture.modeTirage == short(ModeTirage::Automatique) ? QStringLiteral(", tirage automatique\n")
+                                                                : QStringLiteral(", tirage manuel\n"));
     for (const LameDeLecture& posee : lecture.lames)
-        texte += QStringLiteral("%1 : %2\n").arg(nomDeLaPlace(tirage, posee.place), carteNommee(posee.carte));
+        ajoute(texte, nomDeLaPlace(tirage, posee.place), QStringLiteral("\u00a0: "), carteNommee(posee.carte), u'\n');
+    return texte;
+}
+
+QByteArray lectureEnUtf8(const Lecture& lecture, const Tirage& tirage)
+{
+    QString debut = enTeteDeLecture(lecture, tirage);
+    if (!lecture.question.isEmpty())
+        ajoute(debut, QStringLiteral("Question\u00a0: "), lecture.question, u'\n');
+    if (!lecture.notes.isEmpty())
+        ajoute(debut, QStringLiteral("Notes\u00a0: "), QString(lecture.notes).replace(u'\n', QStringLiteral("\n  ")),
+               u'\n');
+    debut += u'\n';
+    // The report is encoded straight after the rest, in one buffer, then
+    // its line ends made LF in place: an export writes 100,000 reports of
+    // some 3 KB.
+    QStringEncoder utf8(QStringEncoder::Utf8);
+    QByteArray texte(utf8.requiredSpace(debut.size() + lecture.rapport.size()), Qt::Uninitialized);
+    char* const rapport = utf8.appendToBuffer(texte.data(), debut);
+    char* const fin = utf8.appendToBuffer(rapport, lecture.rapport);
+    texte.truncate(finsDeLigneLF(rapport, fin) - texte.data());
     return texte;
 }
 
 QString lectureEnTexte(const Lecture& lecture, const Tirage& tirage)
 {
-    QString texte = enTeteDeLecture(lecture, tirage);
-    if (!lecture.question.isEmpty())
-        texte += QStringLiteral("Question : %1\n").arg(lecture.question);
-    if (!lecture.notes.isEmpty())
-        texte += QStringLiteral("Notes : %1\n").arg(QString(lecture.notes).replace(u'\n', QStringLiteral("\n  ")));
-    QString rapport = lecture.rapport;
-    rapport.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    return texte + u'\n' + rapport;
+    return QString::fromUtf8(lectureEnUtf8(lecture, tirage));
 }

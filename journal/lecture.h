@@ -64,6 +64,9 @@ QString dateDeLecture(const QDateTime& quand);
 // the spread and the draw mode, then one line per card, "1ère Lame : 5";
 // lines end in "\n".
 QString enTeteDeLecture(const Lecture& lecture, const Tirage& tirage);
-// A reading as a text file holds it: the heading, the question and notes
-// when there are any, a blank line, then the report with "\n" line ends.
+// A reading as a text file holds it, in UTF-8: the heading, the question
+// and notes when there are any, a blank line, then the report with "\n"
+// line ends.
+QByteArray lectureEnUtf8(const Lecture& lecture, const Tirage& tirage);
+// The same text, for a window or a file dialog.
 QString lectureEnTexte(const Lecture& lecture, const Tirage& tirage);

@@ -18,7 +18,7 @@ namespace {
 // Fewer readings than this are written in well under a second: no progress
 // dialog flashes by.
 constexpr int lecturesSansProgression = 500;
-const QString separation = QStringLiteral("\n* * *\n\n");
+const QByteArray separation = QByteArrayLiteral("\n* * *\n\n");
 const QString titre = QStringLiteral("Exporter le journal");
 
 // What the window and the journal's thread share while the file is written.
@@ -47,10 +47,10 @@ Fin ecrisLeJournal(Journal& journal, const QString& chemin, Avancement& avanceme
     }
     bool ecrite = true;
     const bool complet = journal.parcourt([&](const Lecture& lecture) {
-        const QByteArray texte = ((avancement.faites > 0 ? separation : QString()) +
-                                  lectureEnTexte(lecture, tirageNumero(lecture.typeTirage)))
-                                     .toUtf8();
-        ecrite = fichier.write(texte) == texte.size();
+        const QByteArray texte = lectureEnUtf8(lecture, tirageNumero(lecture.typeTirage));
+        if (avancement.faites > 0)
+            ecrite = fichier.write(separation) == separation.size();
+        ecrite = ecrite && fichier.write(texte) == texte.size();
         ++avancement.faites;
         return ecrite && !avancement.annulee;
     });

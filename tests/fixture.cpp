@@ -51,7 +51,8 @@ QTemporaryDir reglages;
 // The same for the journal of readings; each test starts with none.
 [[maybe_unused]] const bool donneesAPart =
     qputenv("XDG_DATA_HOME", QFile::encodeName(reglages.path() + QStringLiteral("/donnees")));
-// And for the cards drawn kept across runs.
+// And for the cards drawn kept across runs, and what the deck check
+// remembers of the files it looked at.
 [[maybe_unused]] const bool cacheAPart =
     qputenv("XDG_CACHE_HOME", QFile::encodeName(reglages.path() + QStringLiteral("/cache")));
 }  // namespace

@@ -7,6 +7,7 @@
 #include "app/ligneDeCommande.h"
 #include "deck/figures.h"
 #include "deck/jeu.h"
+#include "deck/verdicts.h"
 #include "spreads/frmTriangle.h"
 #include "tests/fixture.h"
 #include "ui/Picture.h"
@@ -180,6 +181,58 @@ private slots:
         Picture::attendsLesDecodages();
         QCoreApplication::processEvents();
         QVERIFY(!fenetreDeType<QMessageBox>("avertissement"));
+    }
+
+    // What the check found is remembered for each file as it is: a file
+    // rewritten after the deck was checked, even at its old size and dated
+    // long ago, is looked at again and its fault told.
+    void verdictsRetenus_data()
+    {
+        QTest::addColumn<QString>("fichier");
+        QTest::addColumn<QByteArray>("contenu");  // padded to the old file's size
+        QTest::addColumn<QString>("defaut");
+        QTest::newRow("image") << QStringLiteral("velmira30.gif") << QByteArray("PNG, pas GIF;")
+                               << QStringLiteral("l'image «\u00a0velmira30.gif\u00a0» n'est pas une image GIF");
+        QTest::newRow("dessin") << QStringLiteral("velmira07.svg")
+                                << QByteArray("<svg xmlns=\"http://www.w3.org/2000/svg\"><image href=\"a.png\" "
+                                              "width=\"9\" height=\"9\"/></svg>")
+                                << QStringLiteral("le dessin «\u00a0velmira07.svg\u00a0» est refusé (référence "
+                                                  "extérieure)\u00a0: la lame est montrée par son image GIF");
+    }
+    void verdictsRetenus()
+    {
+        QFETCH(QString, fichier);
+        QFETCH(QByteArray, contenu);
+        QFETCH(QString, defaut);
+        DossierDeTest dossier;
+        FAIT(dossier.ecrisImages(toutesLesLames()));
+        dossier.ecrisBase(baseDe({{808, "Fin."}}));
+        dossier.ecrisFichier(QStringLiteral("velmira07.svg"),
+                             "<svg xmlns=\"http://www.w3.org/2000/svg\"><rect width=\"9\" height=\"9\"/></svg>" +
+                                 QByteArray(200, ' '));
+        // Files just written may be written again within the clock's grain:
+        // only older ones are remembered.
+        const auto date = [](const QString& nom, int secondes) {
+            QFile f(nom);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.setFileTime(QDateTime::currentDateTime().addSecs(-secondes), QFileDevice::FileModificationTime));
+        };
+        for (const QString& nom : dossier.fichiers())
+            date(nom, 3600);
+        QCOMPARE(defautsDuJeu(dossier.chemin()), QStringList());
+        QFile verdicts(fichierDesVerdicts());
+        QVERIFY(verdicts.open(QIODevice::ReadOnly));
+        QVERIFY(verdicts.readAll().count('\n') >= 58);
+
+        const qint64 taille = QFileInfo(fichier).size();
+        dossier.ecrisFichier(fichier, contenu + QByteArray(taille - contenu.size(), ' '));
+        date(fichier, 3000);
+        QCOMPARE(QFileInfo(fichier).size(), taille);
+        FAIT(demarreLeProgramme());
+        ReponseModale message;
+        message.repondra(QStringLiteral("Continuer"));
+        verifieLeJeu(menu());
+        QVERIFY2(message.texte.contains(defaut), qPrintable(message.texte));
     }
 
     void controleDesFauxEtDesIllisibles()

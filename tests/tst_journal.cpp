@@ -804,6 +804,10 @@ private slots:
                                    << uneLame;
         QTest::newRow("place 15") << QStringList{"UPDATE lame SET place = 15 WHERE place = 2"} << "5, 12, 30"
                                   << uneLame;
+        QTest::newRow("place 2.5") << QStringList{"UPDATE lame SET place = 2.5 WHERE place = 2"} << "5, 12, 30"
+                                   << uneLame;
+        QTest::newRow("lame en octets") << QStringList{"UPDATE lame SET carte = x'07' WHERE place = 2"} << "5, 12, 30"
+                                        << uneLame;
         QTest::newRow("lame 0") << QStringList{"UPDATE lame SET carte = 0 WHERE place = 2"} << "5, 12, 30" << uneLame;
         QTest::newRow("lame 99") << QStringList{"UPDATE lame SET carte = 99 WHERE place = 2"} << "5, 12, 30" << uneLame;
         QTest::newRow("deux lames") << QStringList{"UPDATE lame SET carte = 99 WHERE place = 2",
