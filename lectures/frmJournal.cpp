@@ -226,15 +226,17 @@ void frmJournal::disposeLesControles()
     // Its size where there is room, within the screen where there is not
     // (a large scale on a small screen), and in the middle of the screen: a
     // window manager's own placement may put its foot below the screen's.
+    // Its columns first: the list's least width is part of the window's.
+    elargitLesColonnes();
     const QRect disponible = screen()->availableGeometry();
-    resize(QSize(1100, 720).boundedTo(disponible.size() * 9 / 10).boundedTo(disponible.size() - cadreDe(this)));
+    const QSize dedans = disponible.size() - cadreDe(this);
+    resize(QSize(1100, 720).boundedTo(disponible.size() * 9 / 10).expandedTo(minimumSizeHint()).boundedTo(dedans));
     placeAutourDe(this, disponible.center());
     // The reading has the larger part: its cards and report are what is read.
     partage->setSizes({width() * 2 / 5, width() * 3 / 5});
     // The question second on screen, where a narrow list still shows it.
     entrees->header()->moveSection(ModeleDuJournal::Question, ModeleDuJournal::ColonneTirage);
     entrees->viewport()->installEventFilter(this);
-    elargitLesColonnes();
 }
 
 // Each column as wide as its longest usual text; the question takes the
