@@ -1,6 +1,7 @@
 #include "deck/verdicts.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QHash>
 #include <QSaveFile>
 #include <QSet>
