@@ -70,16 +70,23 @@ void garde(TextBox* boite, const QString& question, const QString& notes = QStri
     QVERIFY(attendsLeJournal());
 }
 
-// Ctrl+J in the menu.
-frmJournal* ouvreLeJournalDesLectures()
+// Ctrl+J in the menu: the journal window, as it opens, before the
+// journal has answered.
+frmJournal* ouvreLaFenetreDuJournal()
 {
     menu()->activateWindow();
     if (!QTest::qWaitFor([] { return menu()->isActiveWindow(); }))
         return nullptr;
     QTest::keyClick(menu(), Qt::Key_J, Qt::ControlModifier);
+    return fenetreDeType<frmJournal>("frmJournal");
+}
+
+// The same, once the journal has answered.
+frmJournal* ouvreLeJournalDesLectures()
+{
     // The new window has the keyboard, as a window manager gives it. It
     // closes again when the journal cannot be used.
-    QPointer<frmJournal> journal = fenetreDeType<frmJournal>("frmJournal");
+    QPointer<frmJournal> journal = ouvreLaFenetreDuJournal();
     if (!journal)
         return nullptr;
     if (!attendsLeJournal() || !journal || !journal->isVisible())
@@ -915,10 +922,7 @@ private slots:
         autre.setDatabaseName(cheminDuJournal());
         QVERIFY(autre.open());
         QVERIFY(QSqlQuery(autre).exec(QStringLiteral("BEGIN IMMEDIATE")));
-        menu()->activateWindow();
-        QVERIFY(QTest::qWaitFor([] { return menu()->isActiveWindow(); }));
-        QTest::keyClick(menu(), Qt::Key_J, Qt::ControlModifier);
-        frmJournal* journal = fenetreDeType<frmJournal>("frmJournal");
+        frmJournal* journal = ouvreLaFenetreDuJournal();
         QVERIFY(journal);
         QTRY_COMPARE(journal->nombre->text(), QStringLiteral("Le journal remet en état son index de recherche…"));
         QVERIFY(QSqlQuery(autre).exec(QStringLiteral("ROLLBACK")));
@@ -1407,10 +1411,7 @@ private slots:
         autre.setDatabaseName(cheminDuJournal());
         QVERIFY(autre.open());
         QVERIFY(QSqlQuery(autre).exec(QStringLiteral("BEGIN EXCLUSIVE")));
-        menu()->activateWindow();
-        QVERIFY(QTest::qWaitFor([] { return menu()->isActiveWindow(); }));
-        QTest::keyClick(menu(), Qt::Key_J, Qt::ControlModifier);
-        frmJournal* journal = fenetreDeType<frmJournal>("frmJournal");
+        frmJournal* journal = ouvreLaFenetreDuJournal();
         QVERIFY(journal);
         QCOMPARE(journal->nombre->text(), QStringLiteral("Ouverture du journal…"));
         QTRY_COMPARE_WITH_TIMEOUT(journal->nombre->text(),
